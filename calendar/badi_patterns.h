@@ -1,0 +1,108 @@
+// Rendering a civil date as Badí' text through a pattern.
+//
+// A pattern is plain text in which runs of d, m and y (either case) stand for
+// the day, the month and the year; everything else is copied as it stands.
+// There is no escape: a d inside a word is a token too. Texts are UTF-8; the
+// tokens are ASCII letters, so a byte scan never splits a character.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/civil_date.h"
+
+namespace orvadel {
+
+struct CalendarName {
+    std::string_view english;
+    std::string_view arabic;
+};
+
+// Indexed by Badí' month number; row 0 is unused.
+inline constexpr std::array<CalendarName, 21> MonthNames{{
+    {"", ""},
+    {"Splendor", "Bahá"},
+    {"Glory", "Jalál"},
+    {"Beauty", "Jamál"},
+    {"Grandeur", "'Azamat"},
+    {"Light", "Núr"},
+    {"Mercy", "Rahmat"},
+    {"Words", "Kalimát"},
+    {"Perfection", "Kamál"},
+    {"Names", "Asmá'"},
+    {"Might", "'Izzat"},
+    {"Will", "Mashíyyat"},
+    {"Knowledge", "'Ilm"},
+    {"Power", "Qudrat"},
+    {"Speech", "Qawl"},
+    {"Questions", "Masá'il"},
+    {"Honor", "Sharaf"},
+    {"Sovereignty", "Sultán"},
+    {"Dominion", "Mulk"},
+    {"Intercalary", "Ayyám-I-Há"},
+    {"Loftiness", "'Alá"},
+}};
+
+// Indexed by std::chrono::weekday::c_encoding() (Sunday = 0). The Badí' week
+// begins on Saturday, which is why Saturday is "Glory".
+inline constexpr std::array<CalendarName, 7> WeekdayNames{{
+    {"Beauty", "Jamál"},              // Sunday
+    {"Perfection", "Kamál"},          // Monday
+    {"Grace", "Fidál"},               // Tuesday
+    {"Justice", "'Idál"},             // Wednesday
+    {"Majesty", "Istijlál"},          // Thursday
+    {"Independence", "Istiqlál"},     // Friday
+    {"Glory", "Jalál"},               // Saturday
+}};
+
+// What a token renders. Day codes 1-5 and month codes 6-10 line up, so that
+// code - base + 1 is the render kind for both.
+enum class TokenCode : std::int16_t {
+    None = 0,          // end of scan
+    Day = 1,           // d
+    Day2 = 2,          // dd
+    WeekdayArabic = 3, // ddda
+    WeekdayEnglish = 4,// ddde
+    WeekdayBoth = 5,   // dddd and longer
+    Month = 6,         // m
+    Month2 = 7,        // mm
+    MonthArabic = 8,   // mmma
+    MonthEnglish = 9,  // mmme
+    MonthBoth = 10,    // mmmm and longer
+    Year = 11,         // any run of y
+};
+
+inline constexpr std::string_view FallbackPattern = "d mmmm, y BE";
+
+// Positions are 0-based byte offsets into the pattern.
+struct Token {
+    TokenCode code;
+    std::size_t start;  // first byte of the token
+    std::size_t end;    // just after the token
+};
+
+// The first token at or after `from`. A run of exactly three d or m that is not
+// followed by a or e gives TokenCode::None, which ends the whole scan there.
+Token NextToken(std::string_view pattern, std::size_t from);
+
+// Measures the run of `letter` (either case) that begins at `start`.
+// `base` is TokenCode::Day or TokenCode::Month.
+Token MeasureRun(TokenCode base, char letter, std::string_view pattern, std::size_t start);
+
+// kind 1: number; 2: at least two digits; 3: Arabic; 4: English; 5: "Arabic (English)".
+std::string RenderToken(int kind, int number, const CalendarName& name);
+
+// Appends to `rendered` the untouched pattern text between `copiedUpTo` and the
+// token's start, then the replacement, and returns where copying resumes (the
+// token's end). The pattern itself is never rewritten, so each splice costs only
+// what it adds and replacements are never scanned again.
+std::size_t SpliceToken(std::string& rendered, std::string_view pattern,
+                        std::string_view replacement, std::size_t copiedUpTo, const Token& token);
+
+// Throws nothing for any pattern; an empty pattern means FallbackPattern.
+std::string FormatBadiDate(CivilDate date, std::string_view pattern);
+
+}  // namespace orvadel
