@@ -1,0 +1,269 @@
+#include "dialog/frm_config.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "calendar/badi_patterns.h"
+#include "dialog/preset_patterns.h"
+#include "stamp/compose.h"
+
+namespace orvadel {
+namespace {
+
+// The design is laid out in twips; at 96 dots per inch a pixel is 15 twips.
+constexpr int kTwipsPerPixel = 15;
+constexpr int kTextLimit = 90;
+const QColor kDarkRed(192, 0, 0);
+
+template <typename W>
+W* Place(W* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                        height / kTwipsPerPixel);
+    return widget;
+}
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Labels show an ampersand as it is typed, never as a keyboard accelerator.
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void PaintDarkRed(QWidget* widget, QPalette::ColorRole role) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, kDarkRed);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+frmConfig::frmConfig(const Host& host, Settings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host),
+      settings_(settings) {
+    BuildControls();
+    ConnectHandlers();
+    Form_Load();
+}
+
+void frmConfig::BuildControls() {
+    setWindowTitle(QStringLiteral("Set Date Preferences"));
+    setWindowIcon(QIcon(QStringLiteral(":/orvadel.svg")));
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+    setGeometry(690 / kTwipsPerPixel, 1515 / kTwipsPerPixel, 5955 / kTwipsPerPixel,
+                5910 / kTwipsPerPixel);
+    setFixedSize(size());
+
+    frmExample = Place(new QGroupBox(QStringLiteral("Example"), this), 210, 135, 5550, 765);
+    frmExample->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(192, 0, 0); }"));
+    lblExample = Place(PlainLabel(QString(), frmExample), 135, 240, 5310, 435);
+
+    lblWatchExample = Place(
+        PlainLabel(QStringLiteral("Watch example above to see how choices affect default text to be "
+                                  "sent to clipboard."),
+                   this),
+        75, 1110, 1335, 1095);
+    lblWatchExample->setWordWrap(true);
+    lblWatchExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PaintDarkRed(lblWatchExample, QPalette::WindowText);
+
+    lblPrefix = Place(PlainLabel(QStringLiteral("Preceding text:"), this), 1590, 1095, 1215, 285);
+    txtPrefix = Place(new QLineEdit(this), 1590, 1350, 4140, 285);
+    txtPrefix->setMaxLength(kTextLimit);
+
+    lblBEdatePref = Place(PlainLabel(QStringLiteral("Select Bahá'í date format from list:"), this),
+                          1575, 1785, 2715, 240);
+    cmbPrefs = Place(new QComboBox(this), 1575, 2040, 4185, 315);
+    cmbPrefs->setEditable(false);
+
+    lblSuffix = Place(PlainLabel(QStringLiteral("Following text:"), this), 1575, 2475, 1215, 240);
+    txtSuffix = Place(new QLineEdit(this), 1575, 2715, 4155, 315);
+    txtSuffix->setMaxLength(kTextLimit);
+
+    chkVoice = Place(new QCheckBox(QStringLiteral("No Voice beep only"), this), 105, 2685, 1110, 435);
+
+    // The rule runs past both edges of the window, as drawn in the design.
+    Line1 = new QFrame(this);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+    Line1->setGeometry(-375 / kTwipsPerPixel, 3240 / kTwipsPerPixel, (6630 + 375) / kTwipsPerPixel, 2);
+
+    chkDual = Place(new QCheckBox(QStringLiteral("Use a Dual Date Format"), this), 120, 3435, 2415, 255);
+
+    // Each frame makes its option buttons a group of their own.
+    frmDual = Place(new QGroupBox(QStringLiteral("Date Order"), this), 240, 3780, 2205, 1200);
+    optGreg1st = Place(new QRadioButton(QStringLiteral("Gregorian First"), frmDual), 375, 390, 1455, 255);
+    optBahai1st = Place(new QRadioButton(QStringLiteral("Bahá'í First"), frmDual), 375, 705, 1215, 255);
+    Frame1 = Place(new QGroupBox(QStringLiteral("Gregorian Format"), this), 3135, 3795, 2520, 1215);
+    optGregShort = Place(new QRadioButton(QStringLiteral("Short Date"), Frame1), 255, 375, 1935, 255);
+    optGregLong = Place(new QRadioButton(QStringLiteral("Long Date"), Frame1), 255, 705, 2175, 255);
+    optGreg1st->setChecked(true);
+    optGregShort->setChecked(true);
+    for (QRadioButton* option : {optGreg1st, optBahai1st, optGregShort, optGregLong})
+        option->setEnabled(false);
+
+    cmdDefault = Place(new QPushButton(QStringLiteral("&Default"), this), 255, 5160, 1515, 420);
+    cmdSaveExit = Place(new QPushButton(QStringLiteral("&Save and Exit"), this), 4140, 5160, 1515, 420);
+    for (QPushButton* button : {cmdDefault, cmdSaveExit}) PaintDarkRed(button, QPalette::ButtonText);
+
+    setTabOrder(txtPrefix, cmbPrefs);
+    setTabOrder(cmbPrefs, txtSuffix);
+    setTabOrder(txtSuffix, chkVoice);
+    setTabOrder(chkVoice, chkDual);
+    setTabOrder(chkDual, optGreg1st);
+    setTabOrder(optGreg1st, optGregShort);
+    setTabOrder(optGregShort, cmdDefault);
+    setTabOrder(cmdDefault, cmdSaveExit);
+}
+
+void frmConfig::ConnectHandlers() {
+    connect(cmbPrefs, &QComboBox::currentIndexChanged, this, &frmConfig::cmbPrefs_Click);
+    connect(txtPrefix, &QLineEdit::textChanged, this, &frmConfig::txtPrefix_Change);
+    connect(txtSuffix, &QLineEdit::textChanged, this, &frmConfig::txtSuffix_Change);
+    connect(chkVoice, &QCheckBox::toggled, this, &frmConfig::chkVoice_Click);
+    connect(chkDual, &QCheckBox::toggled, this, &frmConfig::chkDual_Click);
+    connect(optGreg1st, &QRadioButton::toggled, this, &frmConfig::optGreg1st_Click);
+    connect(optBahai1st, &QRadioButton::toggled, this, &frmConfig::optBahai1st_Click);
+    connect(optGregShort, &QRadioButton::toggled, this, &frmConfig::optGregShort_Click);
+    connect(optGregLong, &QRadioButton::toggled, this, &frmConfig::optGregLong_Click);
+    connect(cmdSaveExit, &QPushButton::clicked, this, &frmConfig::cmdSaveExit_Click);
+    connect(cmdDefault, &QPushButton::clicked, this, &frmConfig::cmdDefault_Click);
+}
+
+void frmConfig::Form_Load() {
+    {
+        // A freshly filled list has no selection yet, so that restoring any
+        // index, 0 included, takes the pattern from the table.
+        const QSignalBlocker quiet(cmbPrefs);
+        for (const auto& preset : PresetPatterns) cmbPrefs->addItem(Text(preset.listText));
+        cmbPrefs->setCurrentIndex(-1);
+    }
+    RestoreSettings();
+}
+
+void frmConfig::RestoreSettings() {
+    for (const QString& warning : LoadSettings(host_.store, settings_, GregorianFlags::Always))
+        host_.messages.Warn(warning);
+    // Copies, since each control's handler writes back into the record.
+    const Settings stored = settings_;
+
+    if (stored.dualDates) chkDual->setChecked(true);
+    if (!stored.gregorianFirst) optBahai1st->setChecked(true);
+    if (!stored.gregorianShort) optGregLong->setChecked(true);
+
+    // An exact match, letter case included; anything else is the first entry.
+    const QByteArray pattern = stored.pattern.toUtf8();
+    int index = 0;
+    for (int i = 0; i < static_cast<int>(PresetPatterns.size()); ++i)
+        if (PresetPatterns[static_cast<std::size_t>(i)].pattern == pattern.toStdString()) index = i;
+    cmbPrefs->setCurrentIndex(index);
+
+    txtPrefix->setText(stored.prefix);
+    txtSuffix->setText(stored.suffix);
+    if (!stored.voice) chkVoice->setChecked(true);
+    RefreshExample();
+}
+
+void frmConfig::RefreshExample() {
+    lblExample->setText(ComposeDateText(settings_, host_.clock.Today(), host_.clock));
+}
+
+void frmConfig::cmbPrefs_Click(int index) {
+    const bool listed = index >= 0 && index < static_cast<int>(PresetPatterns.size());
+    settings_.pattern = Text(PresetPatterns[listed ? static_cast<std::size_t>(index) : 0].pattern);
+    RefreshExample();
+}
+
+void frmConfig::txtPrefix_Change(const QString& text) {
+    settings_.prefix = text;
+    RefreshExample();
+}
+
+void frmConfig::txtSuffix_Change(const QString& text) {
+    settings_.suffix = text;
+    RefreshExample();
+}
+
+void frmConfig::chkVoice_Click(bool ticked) { settings_.voice = !ticked; }
+
+void frmConfig::chkDual_Click(bool ticked) {
+    for (QRadioButton* option : {optGreg1st, optBahai1st, optGregShort, optGregLong})
+        option->setEnabled(ticked);
+    settings_.dualDates = ticked;
+    RefreshExample();
+}
+
+// An option button reports both its selection and its neighbour's release;
+// only the selection counts.
+void frmConfig::optGreg1st_Click(bool selected) {
+    if (!selected) return;
+    settings_.gregorianFirst = true;
+    RefreshExample();
+}
+
+void frmConfig::optBahai1st_Click(bool selected) {
+    if (!selected) return;
+    settings_.gregorianFirst = false;
+    RefreshExample();
+}
+
+void frmConfig::optGregShort_Click(bool selected) {
+    if (!selected) return;
+    settings_.gregorianShort = true;
+    RefreshExample();
+}
+
+void frmConfig::optGregLong_Click(bool selected) {
+    if (!selected) return;
+    settings_.gregorianShort = false;
+    RefreshExample();
+}
+
+void frmConfig::cmdSaveExit_Click() {
+    Settings toSave = settings_;
+    toSave.dualDates = chkDual->isChecked();
+    if (const auto problem = SaveSettings(host_.store, toSave)) {
+        ReportSaveFailure(*problem);  // stay open: the user's choices are still here
+        return;
+    }
+    close();
+}
+
+void frmConfig::cmdDefault_Click() {
+    cmbPrefs->setCurrentIndex(0);
+    txtPrefix->setText(QString());
+    txtSuffix->setText(QString());
+    chkDual->setChecked(false);
+    optGreg1st->setChecked(true);
+    optGregShort->setChecked(true);
+    chkVoice->setChecked(false);
+
+    const Settings defaults;
+    if (const auto problem = SaveSettings(host_.store, defaults)) ReportSaveFailure(*problem);
+    const std::string example =
+        FormatBadiDate(host_.clock.Today(), defaults.pattern.toUtf8().toStdString());
+    lblExample->setText(Text(example));
+    settings_ = defaults;
+}
+
+void frmConfig::ReportSaveFailure(const QString& problem) {
+    host_.messages.ShowMessage(
+        windowTitle(),
+        QStringLiteral("The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem));
+}
+
+}  // namespace orvadel

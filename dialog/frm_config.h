@@ -1,0 +1,79 @@
+// The preferences window: pick a pattern, prefix, suffix, dual date and sound,
+// and watch a live example of what the clipboard would receive today.
+#pragma once
+
+#include <QWidget>
+
+#include "host/host.h"
+#include "stamp/settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orvadel {
+
+// Every change goes at once into the shared Settings record. The handlers hang
+// on Qt's change signals, which fire for the program's own changes as well as
+// the user's, and only when the state really changes; loading and resetting
+// rely on that to keep the record and the controls in step.
+class frmConfig final : public QWidget {
+    Q_OBJECT
+
+public:
+    frmConfig(const Host& host, Settings& settings, QWidget* parent = nullptr);
+
+    // Loads the stored settings into the record and into the controls.
+    void RestoreSettings();
+
+    // The controls, named as in the design; public so that tests can drive them.
+    QGroupBox* frmExample;
+    QLabel* lblExample;
+    QLabel* lblWatchExample;
+    QLabel* lblPrefix;
+    QLineEdit* txtPrefix;
+    QLabel* lblBEdatePref;
+    QComboBox* cmbPrefs;
+    QLabel* lblSuffix;
+    QLineEdit* txtSuffix;
+    QCheckBox* chkVoice;
+    QFrame* Line1;
+    QCheckBox* chkDual;
+    QGroupBox* frmDual;
+    QRadioButton* optGreg1st;
+    QRadioButton* optBahai1st;
+    QGroupBox* Frame1;
+    QRadioButton* optGregShort;
+    QRadioButton* optGregLong;
+    QPushButton* cmdDefault;
+    QPushButton* cmdSaveExit;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void Form_Load();
+    void RefreshExample();
+    void ReportSaveFailure(const QString& problem);
+
+    void cmbPrefs_Click(int index);
+    void txtPrefix_Change(const QString& text);
+    void txtSuffix_Change(const QString& text);
+    void chkVoice_Click(bool ticked);
+    void chkDual_Click(bool ticked);
+    void optGreg1st_Click(bool selected);
+    void optBahai1st_Click(bool selected);
+    void optGregShort_Click(bool selected);
+    void optGregLong_Click(bool selected);
+    void cmdSaveExit_Click();
+    void cmdDefault_Click();
+
+    const Host& host_;
+    Settings& settings_;
+};
+
+}  // namespace orvadel

@@ -1,0 +1,105 @@
+#include "host/alsa_sound_player.h"
+
+#include <alsa/asoundlib.h>
+#include <sndfile.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace orvadel {
+namespace {
+
+// ALSA prints its own complaints to stderr (no such device, unknown plugin);
+// a missing sound is reported by the result alone.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+constexpr sf_count_t kChunkFrames = 4096;
+constexpr unsigned kLatencyUs = 200000;
+
+struct SoundFile {
+    SNDFILE* file = nullptr;
+    SF_INFO info{};
+    ~SoundFile() {
+        if (file) sf_close(file);
+    }
+};
+
+struct Playback {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool played = false;
+};
+
+bool IsWav(const SF_INFO& info) {
+    const int container = info.format & SF_FORMAT_TYPEMASK;
+    return container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX || container == SF_FORMAT_RF64;
+}
+
+// Streams the whole file to the device and waits until the last sample has
+// been played.
+bool PlayOnDevice(SoundFile& sound) {
+    snd_pcm_t* pcm = nullptr;
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return false;
+    const auto channels = static_cast<unsigned>(sound.info.channels);
+    bool ok = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S32, SND_PCM_ACCESS_RW_INTERLEAVED, channels,
+                                 static_cast<unsigned>(sound.info.samplerate), 1, kLatencyUs) == 0;
+    std::vector<int> chunk(static_cast<std::size_t>(kChunkFrames) * channels);
+    sf_count_t total = 0;
+    while (ok) {
+        const sf_count_t frames = sf_readf_int(sound.file, chunk.data(), kChunkFrames);
+        if (frames <= 0) break;
+        total += frames;
+        const int* data = chunk.data();
+        snd_pcm_uframes_t left = static_cast<snd_pcm_uframes_t>(frames);
+        while (left > 0) {
+            snd_pcm_sframes_t written = snd_pcm_writei(pcm, data, left);
+            if (written < 0) written = snd_pcm_recover(pcm, static_cast<int>(written), 1);
+            if (written < 0) {
+                ok = false;
+                break;
+            }
+            left -= static_cast<snd_pcm_uframes_t>(written);
+            data += static_cast<std::size_t>(written) * channels;
+        }
+    }
+    if (ok && total > 0) ok = snd_pcm_drain(pcm) == 0;
+    snd_pcm_close(pcm);
+    return ok && total > 0;
+}
+
+}  // namespace
+
+AlsaSoundPlayer::AlsaSoundPlayer(std::chrono::milliseconds grace) : grace_(grace) {
+    snd_lib_error_set_handler(IgnoreAlsaError);
+}
+
+bool AlsaSoundPlayer::PlayToEnd(const std::filesystem::path& wavFile) {
+    auto sound = std::make_shared<SoundFile>();
+    sound->file = sf_open(wavFile.c_str(), SFM_READ, &sound->info);
+    if (!sound->file || !IsWav(sound->info) || sound->info.frames <= 0 ||
+        sound->info.channels <= 0 || sound->info.samplerate <= 0)
+        return false;
+
+    const auto length = std::chrono::milliseconds(sound->info.frames * 1000 / sound->info.samplerate);
+    auto playback = std::make_shared<Playback>();
+    // The worker keeps its own references: if it is abandoned below, what it
+    // uses stays alive until it returns (or the process ends).
+    std::thread([sound, playback] {
+        const bool played = PlayOnDevice(*sound);
+        std::lock_guard lock(playback->mutex);
+        playback->played = played;
+        playback->done = true;
+        playback->finished.notify_all();
+    }).detach();
+
+    std::unique_lock lock(playback->mutex);
+    if (!playback->finished.wait_for(lock, length + grace_, [&] { return playback->done; }))
+        return false;
+    return playback->played;
+}
+
+}  // namespace orvadel

@@ -1,0 +1,21 @@
+// Telling the user something: a message box that waits for OK, and warnings
+// on the standard error stream.
+#pragma once
+
+#include <QString>
+
+namespace orvadel {
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+
+    // Shows `text` with an OK button and `caption` as the title, and returns
+    // once it is dismissed. Also written to stderr, which is all that is left
+    // when there is no display.
+    virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+    // One line on stderr.
+    virtual void Warn(const QString& line) = 0;
+};
+
+}  // namespace orvadel

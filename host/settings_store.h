@@ -1,0 +1,23 @@
+// The per-user store that keeps the preferences between runs.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orvadel {
+
+// Text values under one section ("Preferences") of the application's store.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored text, or nullopt when the key is absent.
+    virtual std::optional<QString> Read(const QString& key) = 0;
+    virtual void Write(const QString& key, const QString& value) = 0;
+    // Makes the writes durable. Returns why they could not be, or nullopt.
+    virtual std::optional<QString> Commit() = 0;
+    // Where the store lives, for messages to the user.
+    virtual QString Location() const = 0;
+};
+
+}  // namespace orvadel

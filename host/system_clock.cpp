@@ -1,0 +1,34 @@
+#include "host/system_clock.h"
+
+#include <QDate>
+#include <QLocale>
+#include <ctime>
+
+namespace orvadel {
+namespace {
+
+QDate ToQDate(CivilDate date) {
+    const auto ymd = date.Ymd();
+    return QDate(int{ymd.year()}, static_cast<int>(unsigned{ymd.month()}),
+                 static_cast<int>(unsigned{ymd.day()}));
+}
+
+}  // namespace
+
+CivilDate SystemClock::Today() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return CivilDate::FromYmd(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                              static_cast<unsigned>(local.tm_mday));
+}
+
+QString SystemClock::ShortDate(CivilDate date) const {
+    return QLocale::system().toString(ToQDate(date), QLocale::ShortFormat);
+}
+
+QString SystemClock::LongDate(CivilDate date) const {
+    return QLocale::system().toString(ToQDate(date), QLocale::LongFormat);
+}
+
+}  // namespace orvadel

@@ -1,0 +1,23 @@
+// The X11 clipboard, kept alive after the program ends.
+//
+// An X11 selection lives only as long as the client that owns it, so the text
+// is served by a detached child process, as xclip does: it owns the clipboard
+// until another client takes it, then exits. On SIGTERM or SIGHUP it ends its
+// event loop normally, which lets Qt hand the text to a running clipboard
+// manager.
+#pragma once
+
+#include "host/clipboard.h"
+
+namespace orvadel {
+
+class X11Clipboard final : public Clipboard {
+public:
+    // Fails at once, without forking, when no X display can be reached.
+    std::optional<QString> Place(const QString& text) override;
+};
+
+// Checks that DISPLAY names an X server that answers. Returns why not, or nullopt.
+std::optional<QString> CheckX11Display();
+
+}  // namespace orvadel

@@ -1,0 +1,20 @@
+// What the command line asks for.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace orvadel {
+
+enum class Command { Stamp, Preferences, Unrecognised };
+
+inline const QString kApplicationTitle = QStringLiteral("Orvadel");
+
+// `argumentText` is the arguments joined by single spaces. Surrounding spaces
+// do not count; "/s" must match exactly, letter case included.
+Command ParseCommandLine(const QByteArray& argumentText);
+
+// The reply to an argument that is not "/s", quoting it as it was given.
+QString UnrecognisedArgumentMessage(const QByteArray& argumentText);
+
+}  // namespace orvadel

@@ -1,0 +1,65 @@
+#include "stamp/settings.h"
+
+#include <QRegularExpression>
+
+namespace orvadel {
+
+std::optional<bool> ParseFlag(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    // Decided by the digits alone, so that no number is too long to be a flag.
+    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
+    if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
+    return trimmed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+}
+
+QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
+
+namespace {
+
+void ReadText(SettingsStore& store, const QString& key, QString& field) {
+    if (auto value = store.Read(key)) field = *value;
+}
+
+void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList& warnings) {
+    const auto value = store.Read(key);
+    if (!value) return;
+    if (const auto flag = ParseFlag(*value)) {
+        field = *flag;
+        return;
+    }
+    warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
+                               "number; using %4")
+                    .arg(key, store.Location(), *value, FlagText(field));
+}
+
+}  // namespace
+
+QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlags gregorian) {
+    settings = Settings{};
+    QStringList warnings;
+    ReadText(store, keys::Pattern, settings.pattern);
+    ReadText(store, keys::Prefix, settings.prefix);
+    ReadText(store, keys::Suffix, settings.suffix);
+    ReadFlag(store, keys::DualDates, settings.dualDates, warnings);
+    ReadFlag(store, keys::Voice, settings.voice, warnings);
+    if (settings.dualDates || gregorian == GregorianFlags::Always) {
+        ReadFlag(store, keys::GregorianShort, settings.gregorianShort, warnings);
+        ReadFlag(store, keys::GregorianFirst, settings.gregorianFirst, warnings);
+    }
+    return warnings;
+}
+
+std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settings) {
+    store.Write(keys::Pattern, settings.pattern);
+    store.Write(keys::Prefix, settings.prefix);
+    store.Write(keys::Suffix, settings.suffix);
+    store.Write(keys::DualDates, FlagText(settings.dualDates));
+    store.Write(keys::GregorianFirst, FlagText(settings.gregorianFirst));
+    store.Write(keys::GregorianShort, FlagText(settings.gregorianShort));
+    store.Write(keys::Voice, FlagText(settings.voice));
+    return store.Commit();
+}
+
+}  // namespace orvadel

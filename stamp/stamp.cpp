@@ -1,0 +1,19 @@
+#include "stamp/stamp.h"
+
+#include "stamp/compose.h"
+#include "stamp/feedback.h"
+
+namespace orvadel {
+
+int StampToday(const Host& host, Settings& settings) {
+    for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
+    const QString text = ComposeDateText(settings, host.clock.Today(), host.clock);
+    if (const auto problem = host.clipboard.Place(text)) {
+        host.messages.Warn(QStringLiteral("the date was not placed on the clipboard: ") + *problem);
+        return 1;
+    }
+    PlayFeedback(settings.voice, host);
+    return 0;
+}
+
+}  // namespace orvadel

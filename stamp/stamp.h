@@ -1,0 +1,14 @@
+// Stamping today's date onto the clipboard.
+#pragma once
+
+#include "host/host.h"
+#include "stamp/settings.h"
+
+namespace orvadel {
+
+// Loads `settings`, places today's text on the clipboard and plays the
+// feedback. Returns the exit status: 0, or 1 when the clipboard could not be
+// set (then nothing is played).
+int StampToday(const Host& host, Settings& settings);
+
+}  // namespace orvadel

@@ -1,0 +1,116 @@
+// Stand-ins for the desktop, so that the stamp and the dialog run in tests
+// without a display, a sound card or the user's settings file.
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
+#include "host/host.h"
+
+namespace orvadel::testing {
+
+class MemoryStore final : public SettingsStore {
+public:
+    std::optional<QString> Read(const QString& key) override {
+        reads << key;
+        if (!values.contains(key)) return std::nullopt;
+        return values.value(key);
+    }
+    void Write(const QString& key, const QString& value) override { pending[key] = value; }
+    std::optional<QString> Commit() override {
+        ++commits;
+        if (failure) {
+            pending.clear();
+            return failure;
+        }
+        for (auto it = pending.begin(); it != pending.end(); ++it) values[it.key()] = it.value();
+        pending.clear();
+        return std::nullopt;
+    }
+    QString Location() const override { return QStringLiteral("/home/user/.config/Orvadel/Orvadel.conf"); }
+
+    QMap<QString, QString> values;       // what is durably stored
+    QMap<QString, QString> pending;      // written but not yet committed
+    QStringList reads;
+    std::optional<QString> failure;      // set to make commits fail
+    int commits = 0;
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(CivilDate today) : today(today) {}
+    CivilDate Today() const override { return today; }
+    QString ShortDate(CivilDate date) const override { return Describe("short", date); }
+    QString LongDate(CivilDate date) const override { return Describe("long", date); }
+
+    CivilDate today;
+
+private:
+    static QString Describe(const char* form, CivilDate date) {
+        const auto ymd = date.Ymd();
+        return QStringLiteral("%1 %2-%3-%4")
+            .arg(QLatin1String(form))
+            .arg(int{ymd.year()})
+            .arg(unsigned{ymd.month()})
+            .arg(unsigned{ymd.day()});
+    }
+};
+
+class RecordingClipboard final : public Clipboard {
+public:
+    std::optional<QString> Place(const QString& text) override {
+        if (failure) return failure;
+        placed << text;
+        return std::nullopt;
+    }
+    QStringList placed;
+    std::optional<QString> failure;
+};
+
+class ScriptedSoundPlayer final : public SoundPlayer {
+public:
+    bool PlayToEnd(const std::filesystem::path& file) override {
+        played.push_back(file);
+        return plays;
+    }
+    std::vector<std::filesystem::path> played;
+    bool plays = true;
+};
+
+class CountingBeeper final : public Beeper {
+public:
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class RecordingMessages final : public Messages {
+public:
+    void ShowMessage(const QString& caption, const QString& text) override { shown << caption + "|" + text; }
+    void Warn(const QString& line) override { warnings << line; }
+    QStringList shown;
+    QStringList warnings;
+};
+
+class FixedProcessFacts final : public ProcessFacts {
+public:
+    std::filesystem::path ProgramDirectory() const override { return directory; }
+    std::filesystem::path directory = "/opt/Orvadel Dátum";
+};
+
+// One of each, wired into a Host.
+struct FakeHost {
+    explicit FakeHost(CivilDate today) : clock(today) {}
+
+    MemoryStore store;
+    FixedClock clock;
+    RecordingClipboard clipboard;
+    ScriptedSoundPlayer sound;
+    CountingBeeper beeper;
+    RecordingMessages messages;
+    FixedProcessFacts process;
+    Host host{store, clock, clipboard, sound, beeper, messages, process};
+};
+
+}  // namespace orvadel::testing

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "stamp/command_line.h"
+#include "stamp/compose.h"
+#include "stamp/feedback.h"
+#include "stamp/settings.h"
+#include "stamp/stamp.h"
+#include "tests/doubles/fake_host.h"
+
+namespace orvadel {
+namespace {
+
+using testing::FakeHost;
+
+const CivilDate kNawRuz157 = CivilDate::FromYmd(2000, 3, 21);
+
+TEST(ParseFlag, ReadsBooleanWordsAndNumbers) {
+    struct { const char* text; std::optional<bool> flag; } rows[] = {
+        {"True", true},   {"False", false}, {"true", true},    {"FALSE", false}, {" tRuE ", true},
+        {"0", false},     {"-1", true},     {"7", true},       {"+0", false},    {"0.0", false},
+        {"0.5", true},    {".5", true},     {"000", false},
+        {"123456789012345678901234567890", true},
+        {"yes", std::nullopt}, {"", std::nullopt}, {"1x", std::nullopt}, {"--1", std::nullopt},
+        {"True False", std::nullopt}, {".", std::nullopt},
+    };
+    for (const auto& r : rows) EXPECT_EQ(ParseFlag(QString::fromUtf8(r.text)), r.flag) << r.text;
+}
+
+TEST(LoadSettings, AnEmptyStoreGivesTheDefaults) {
+    FakeHost fake(kNawRuz157);
+    Settings settings;
+    settings.prefix = "left over";
+    settings.voice = false;
+    EXPECT_TRUE(LoadSettings(fake.store, settings).isEmpty());
+    EXPECT_EQ(settings, Settings{});
+    EXPECT_EQ(settings.pattern, "d mmma y BE");
+}
+
+TEST(LoadSettings, ReadsTheGregorianFlagsOnlyForDualDates) {
+    FakeHost fake(kNawRuz157);
+    fake.store.values = {{"Gregorian First", "not a flag"}, {"Gregorian Short", "False"}};
+    Settings settings;
+    EXPECT_TRUE(LoadSettings(fake.store, settings).isEmpty());
+    EXPECT_EQ(fake.store.reads,
+              QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice"}));
+    EXPECT_TRUE(settings.gregorianShort);
+
+    fake.store.values["Dual Dates"] = "True";
+    fake.store.reads.clear();
+    const QStringList warnings = LoadSettings(fake.store, settings);
+    EXPECT_EQ(fake.store.reads, QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice",
+                                             "Gregorian Short", "Gregorian First"}));
+    EXPECT_FALSE(settings.gregorianShort);
+    EXPECT_TRUE(settings.gregorianFirst);  // the default, since the text is no flag
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("\"Gregorian First\""));
+    EXPECT_TRUE(warnings[0].contains("\"not a flag\""));
+    EXPECT_TRUE(warnings[0].contains(fake.store.Location()));
+}
+
+TEST(LoadSettings, AMalformedFlagKeepsItsDefaultAndIsReported) {
+    FakeHost fake(kNawRuz157);
+    fake.store.values = {{"Voice", "yes"}, {"Dual Dates", ""}, {"Prefix", "Today: "}};
+    Settings settings;
+    const QStringList warnings = LoadSettings(fake.store, settings);
+    EXPECT_TRUE(settings.voice);
+    EXPECT_FALSE(settings.dualDates);
+    EXPECT_EQ(settings.prefix, "Today: ");
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].contains("\"Dual Dates\""));
+    EXPECT_TRUE(warnings[1].contains("\"Voice\"") && warnings[1].contains("\"yes\""));
+}
+
+TEST(SaveSettings, WritesAllSevenKeysWithFlagsAsWords) {
+    FakeHost fake(kNawRuz157);
+    Settings settings;
+    settings.pattern = "dd/mm/y BE";
+    settings.prefix = "On ";
+    settings.dualDates = true;
+    settings.gregorianShort = false;
+    EXPECT_EQ(SaveSettings(fake.store, settings), std::nullopt);
+    const QMap<QString, QString> expected{
+        {"BE Date Format", "dd/mm/y BE"}, {"Prefix", "On "},  {"Suffix", ""},
+        {"Dual Dates", "True"},           {"Voice", "True"},  {"Gregorian First", "True"},
+        {"Gregorian Short", "False"}};
+    EXPECT_EQ(fake.store.values, expected);
+
+    fake.store.failure = "the disk is full";
+    EXPECT_EQ(SaveSettings(fake.store, settings), std::optional<QString>("the disk is full"));
+}
+
+TEST(ComposeDateText, PlacesPrefixDatesAndSuffix) {
+    struct Row {
+        const char* pattern;
+        const char* prefix;
+        const char* suffix;
+        bool dual, gregorianFirst, gregorianShort;
+        const char* expected;
+    } rows[] = {
+        {"d mmma y BE", "", "", false, true, true, "1 Bahá 157 BE"},
+        {"d mmma y BE", "Today: ", ".", false, true, true, "Today: 1 Bahá 157 BE."},
+        {"d mmma y BE", "<", ">", true, true, true, "<short 2000-3-21, 1 Bahá 157 BE>"},
+        {"d mmma y BE", "<", ">", true, false, true, "<1 Bahá 157 BE, short 2000-3-21>"},
+        {"d mmma y BE", "", "", true, true, false, "long 2000-3-21, 1 Bahá 157 BE"},
+        {"d mmma y BE", "", "", true, false, false, "1 Bahá 157 BE, long 2000-3-21"},
+        {"", "", "", false, true, true, "1 Bahá (Splendor), 157 BE"},
+        {"d/m/y", "dmy ", " ymd", false, true, true, "dmy 1/1/157 ymd"},  // never scanned
+    };
+    for (const auto& r : rows) {
+        Settings settings;
+        settings.pattern = QString::fromUtf8(r.pattern);
+        settings.prefix = QString::fromUtf8(r.prefix);
+        settings.suffix = QString::fromUtf8(r.suffix);
+        settings.dualDates = r.dual;
+        settings.gregorianFirst = r.gregorianFirst;
+        settings.gregorianShort = r.gregorianShort;
+        FakeHost fake(kNawRuz157);
+        EXPECT_EQ(ComposeDateText(settings, kNawRuz157, fake.clock), QString::fromUtf8(r.expected));
+    }
+}
+
+TEST(StampToday, PlacesTheTextThenPlaysTheFeedbackFromTheProgramFolder) {
+    FakeHost fake(kNawRuz157);
+    fake.store.values = {{"Prefix", "Today: "}, {"Suffix", "."}};
+    Settings settings;
+    EXPECT_EQ(StampToday(fake.host, settings), 0);
+    EXPECT_EQ(fake.clipboard.placed, QStringList{"Today: 1 Bahá 157 BE."});
+    ASSERT_EQ(fake.sound.played.size(), 1u);
+    EXPECT_EQ(fake.sound.played[0], std::filesystem::path("/opt/Orvadel Dátum/feedback.wav"));
+    EXPECT_EQ(fake.beeper.beeps, 0);
+}
+
+TEST(PlayFeedback, BeepsWhenTheSoundIsOffOrPlaysNothing) {
+    struct { bool voice; bool plays; size_t attempts; int beeps; } rows[] = {
+        {true, true, 1, 0}, {true, false, 1, 1}, {false, true, 0, 1},
+    };
+    for (const auto& r : rows) {
+        FakeHost fake(kNawRuz157);
+        fake.sound.plays = r.plays;
+        PlayFeedback(r.voice, fake.host);
+        EXPECT_EQ(fake.sound.played.size(), r.attempts);
+        EXPECT_EQ(fake.beeper.beeps, r.beeps);
+    }
+}
+
+TEST(StampToday, AClipboardFailureEndsTheRunWithoutSound) {
+    FakeHost fake(kNawRuz157);
+    fake.clipboard.failure = "the X display :9 did not answer";
+    Settings settings;
+    EXPECT_EQ(StampToday(fake.host, settings), 1);
+    EXPECT_TRUE(fake.sound.played.empty());
+    EXPECT_EQ(fake.beeper.beeps, 0);
+    ASSERT_EQ(fake.messages.warnings.size(), 1);
+    EXPECT_TRUE(fake.messages.warnings[0].contains(":9 did not answer"));
+}
+
+TEST(CommandLine, DecidesFromTheTrimmedArgumentText) {
+    struct { const char* text; Command command; } rows[] = {
+        {"", Command::Stamp},          {"   ", Command::Stamp},
+        {"/s", Command::Preferences},  {"  /s  ", Command::Preferences},
+        {"/S", Command::Unrecognised}, {"x y", Command::Unrecognised},
+        {"\t/s", Command::Unrecognised}, {"/s /s", Command::Unrecognised},
+    };
+    for (const auto& r : rows) EXPECT_EQ(ParseCommandLine(r.text), r.command) << '"' << r.text << '"';
+}
+
+TEST(CommandLine, TheMessageQuotesTheArgumentUntrimmed) {
+    EXPECT_EQ(UnrecognisedArgumentMessage(" x y "),
+              "Command-line option \" x y \" not recognised. Use \"/s\" to set preferences");
+}
+
+}  // namespace
+}  // namespace orvadel
