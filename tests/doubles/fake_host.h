@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "host/host.h"
+#include "tests/doubles/qt_printers.h"
 
 namespace orvadel::testing {
 
