@@ -1,0 +1,100 @@
+// The sound player against ALSA configurations of the test's own: a file
+// plugin that captures what was played, and a device that does not exist.
+#include <alsa/asoundlib.h>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+#include "host/alsa_sound_player.h"
+
+namespace orvadel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Sound : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    void TearDown() override { snd_config_update_free_global(); }
+
+    std::string Path(const char* name) const { return (folder_.path() + "/" + name).toStdString(); }
+
+    // Points ALSA's "default" device at `definition` and nothing else.
+    void UseAlsaDefault(const std::string& definition) {
+        const std::string config = Path("asound.conf");
+        std::ofstream(config) << "pcm.!default " << definition << "\n";
+        setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+        snd_config_update_free_global();
+    }
+
+    // A stereo 16-bit WAV whose every sample differs from its neighbours.
+    std::vector<short> WriteWav(const std::string& path, int frames, int format = SF_FORMAT_WAV) {
+        std::vector<short> samples(static_cast<size_t>(frames) * 2);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<short>((i * 7919) % 65536 - 32768);
+        SF_INFO info{};
+        info.samplerate = 8000;
+        info.channels = 2;
+        info.format = format | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(file, nullptr);
+        sf_writef_short(file, samples.data(), frames);
+        sf_close(file);
+        return samples;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(Sound, EverySampleReachesTheDevice) {
+    const std::string capture = Path("capture.raw");
+    UseAlsaDefault("{ type file slave.pcm { type null } file \"" + capture + "\" format \"raw\" }");
+    const std::string wav = Path("chime.wav");
+    const std::vector<short> samples = WriteWav(wav, 4000);  // half a second
+
+    AlsaSoundPlayer player;
+    ASSERT_TRUE(player.PlayToEnd(wav));
+
+    // The player sends 32-bit samples: each 16-bit sample in the high half.
+    std::ifstream in(capture, std::ios::binary);
+    std::vector<int32_t> captured(samples.size() + 1);
+    in.read(reinterpret_cast<char*>(captured.data()), static_cast<std::streamsize>(captured.size() * 4));
+    ASSERT_EQ(static_cast<size_t>(in.gcount()), samples.size() * 4);
+    for (size_t i = 0; i < samples.size(); ++i)
+        ASSERT_EQ(captured[i], static_cast<int32_t>(samples[i]) * 65536) << "sample " << i;
+}
+
+TEST_F(Sound, UnplayableFilesAreReportedAtOnce) {
+    UseAlsaDefault("{ type null }");
+    const std::string empty = Path("empty.wav"), text = Path("text.wav"), headerOnly = Path("header.wav"),
+                      aiff = Path("sound.aiff"), truncated = Path("truncated.wav");
+    std::ofstream(empty).flush();
+    std::ofstream(text) << "RIFF? no, just some words that are not a sound at all";
+    WriteWav(headerOnly, 0);
+    WriteWav(aiff, 800, SF_FORMAT_AIFF);
+    WriteWav(truncated, 800);
+    std::filesystem::resize_file(truncated, 30);  // cut inside the header
+    AlsaSoundPlayer player;
+    for (const std::string& file : {Path("missing.wav"), empty, text, headerOnly, aiff, truncated}) {
+        const auto start = Clock::now();
+        EXPECT_FALSE(player.PlayToEnd(file)) << file;
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << file;
+    }
+}
+
+TEST_F(Sound, NoDeviceMeansNothingPlayed) {
+    UseAlsaDefault("{ type hw card 63 }");
+    const std::string wav = Path("chime.wav");
+    WriteWav(wav, 800);
+    AlsaSoundPlayer player;
+    const auto start = Clock::now();
+    EXPECT_FALSE(player.PlayToEnd(wav));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
+}
+
+}  // namespace
+}  // namespace orvadel
