@@ -12,6 +12,7 @@
 
 #include "calendar/badi_patterns.h"
 #include "dialog/preset_patterns.h"
+#include "dialog/wrapping_check_box.h"
 #include "stamp/compose.h"
 
 namespace orvadel {
@@ -61,9 +62,11 @@ frmConfig::frmConfig(const Host& host, Settings& settings, QWidget* parent)
 void frmConfig::BuildControls() {
     setWindowTitle(QStringLiteral("Set Date Preferences"));
     setWindowIcon(QIcon(QStringLiteral(":/orvadel.svg")));
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    // The design's captions were fitted to an 8-point font of Arial's widths;
+    // Liberation Sans has the same metrics.
+    QFont designFont(QStringLiteral("Liberation Sans"));
+    designFont.setPointSize(8);
+    setFont(designFont);
     setGeometry(690 / kTwipsPerPixel, 1515 / kTwipsPerPixel, 5955 / kTwipsPerPixel,
                 5910 / kTwipsPerPixel);
     setFixedSize(size());
@@ -94,7 +97,7 @@ void frmConfig::BuildControls() {
     txtSuffix = Place(new QLineEdit(this), 1575, 2715, 4155, 315);
     txtSuffix->setMaxLength(kTextLimit);
 
-    chkVoice = Place(new QCheckBox(QStringLiteral("No Voice beep only"), this), 105, 2685, 1110, 435);
+    chkVoice = Place(new WrappingCheckBox(QStringLiteral("No Voice beep only"), this), 105, 2685, 1110, 435);
 
     // The rule runs past both edges of the window, as drawn in the design.
     Line1 = new QFrame(this);

@@ -7,8 +7,8 @@ packages=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev libsndfile1-dev libasound2-dev libxcb1-dev libx11-dev
-  # run: the SVG window icon, ALSA's PulseAudio plugin
-  libqt6svg6 libasound2-plugins
+  # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font
+  libqt6svg6 libasound2-plugins fonts-liberation2
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QStyle>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -268,6 +270,28 @@ TEST_F(Preferences, EveryControlSitsWhereTheDesignPutsIt) {
     EXPECT_EQ(d->cmdDefault->text(), "&Default");
     EXPECT_EQ(d->lblWatchExample->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     EXPECT_TRUE(d->lblWatchExample->wordWrap());
+}
+
+TEST_F(Preferences, EveryCaptionFitsItsControl) {
+    auto d = Open();
+    for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix})
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             d->chkDual, d->optGreg1st, d->optBahai1st, d->optGregShort, d->optGregLong}) {
+        const QStyle::PixelMetric indicator = qobject_cast<QRadioButton*>(button)
+                                                  ? QStyle::PM_ExclusiveIndicatorWidth
+                                                  : QStyle::PM_IndicatorWidth;
+        const int needed = button->style()->pixelMetric(indicator, nullptr, button) +
+                           button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button) +
+                           button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_LE(needed, button->width()) << button->text().toStdString();
+    }
+    // The voice box and the hint wrap their captions within their height.
+    const QFontMetrics metrics(d->font());
+    const QRect voice = metrics.boundingRect(QRect(0, 0, d->chkVoice->width() - 20, 1000), Qt::TextWordWrap,
+                                             d->chkVoice->text());
+    EXPECT_LE(voice.height(), d->chkVoice->height());
+    EXPECT_LE(d->lblWatchExample->heightForWidth(d->lblWatchExample->width()), d->lblWatchExample->height());
 }
 
 TEST_F(Preferences, AccessKeysPressTheButtons) {

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The confirmation after a stamp: the feedback sound beside the program, or
+# the X bell, observed on a private X server and a private PulseAudio server.
+source "$(dirname "$0")/lib.sh"
+: "${PLAY_SOUND:?path of the play_sound tool}"
+start_xvfb
+SOUND="$(dirname "$ORVADEL")/feedback.wav"
+
+# Installs a copy of the program, with or without its sound, in a folder whose
+# name has spaces and accented letters.
+install_copy() {  # install_copy with-sound|without-sound; sets COPY
+    local folder="$WORK/Dátum Stämpel $RANDOM"
+    mkdir -p "$folder"
+    cp "$ORVADEL" "$folder/orvadel"
+    [ "$1" = with-sound ] && cp "$SOUND" "$folder/feedback.wav"
+    COPY="$folder/orvadel"
+}
+
+bells_during() {  # bells_during SECONDS COMMAND...: how many times the X bell rang meanwhile
+    "$X11_PROBE" bells "$1" >"$WORK/bells" &
+    shift
+    local probe=$!
+    wait_until 5 grep -q ready "$WORK/bells"
+    "$@" >/dev/null 2>&1
+    wait "$probe"
+    tail -n 1 "$WORK/bells"
+}
+
+printf 'pcm.!default { type hw card 63 }\n' >"$WORK/nodevice.asoundrc"
+
+install_copy with-sound
+WITH_SOUND=$COPY
+install_copy without-sound
+WITHOUT_SOUND=$COPY
+ln -s "$WITH_SOUND" "$WORK/linked-orvadel"
+
+# name | settings | program | ALSA configuration | bells expected
+while IFS='|' read -r name settings program alsa bells; do
+    fresh_settings < <(printf '%b' "$settings")
+    program=${program/WITH_SOUND/$WITH_SOUND}
+    program=${program/WITHOUT_SOUND/$WITHOUT_SOUND}
+    program=${program/LINK/$WORK/linked-orvadel}
+    check "$name" "$bells" "$(ALSA_CONFIG_PATH="$WORK/$alsa" bells_during 2 "$program")"
+done <<'TABLE'
+the sound plays: no bell|Voice=True|WITH_SOUND|null.asoundrc|0
+found through a symbolic link: no bell|Voice=True|LINK|null.asoundrc|0
+voice off: the bell|Voice=False|WITH_SOUND|null.asoundrc|1
+no sound file: the bell|Voice=True|WITHOUT_SOUND|null.asoundrc|1
+no audio device: the bell|Voice=True|WITH_SOUND|nodevice.asoundrc|1
+TABLE
+
+# --- a real sound server ---------------------------------------------------------
+export HOME="$WORK/home" PULSE_SERVER="unix:$WORK/pulse.socket"
+mkdir -p "$HOME"
+cat >"$WORK/pulse.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse.socket
+load-module module-null-sink sink_name=capture norewinds=1
+set-default-sink capture
+PA
+printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$WORK/pulse.asoundrc"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes -F "$WORK/pulse.pa" \
+    --log-target=file:"$WORK/pulse.log" &
+PULSE=$!
+CLEANUP_PIDS+=("$PULSE")
+wait_until 10 pactl info >/dev/null 2>&1
+
+parecord -d capture.monitor --file-format=wav "$WORK/recorded.wav" &
+recorder=$!
+sleep 0.3
+read -r result took < <(ALSA_CONFIG_PATH="$WORK/pulse.asoundrc" "$PLAY_SOUND" "$SOUND")
+sleep 0.3
+kill "$recorder"
+wait "$recorder" 2>/dev/null
+length_ms=$(soxi -D "$SOUND" | awk '{printf "%d", $1 * 1000}')
+check "PulseAudio: the sound plays" played "$result"
+check "PulseAudio: the call lasts as long as the sound (${took} ms for ${length_ms} ms)" yes \
+    "$( [ "$took" -ge $((length_ms * 8 / 10)) ] && [ "$took" -lt $((length_ms + 1000)) ] && echo yes )"
+peak=$(sox "$WORK/recorded.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
+check "PulseAudio: the sink heard it (peak $peak)" yes "$(awk -v p="$peak" 'BEGIN { print (p > 0.1) ? "yes" : "no" }')"
+
+kill -STOP "$PULSE"
+read -r result took < <(ALSA_CONFIG_PATH="$WORK/pulse.asoundrc" "$PLAY_SOUND" "$SOUND")
+check "stopped server: nothing played" not-played "$result"
+check "stopped server: given up after the sound's length and a grace period (${took} ms)" yes \
+    "$( [ "$took" -lt $((length_ms + 3000)) ] && echo yes )"
+fresh_settings </dev/null
+# Without faketime: it also fakes the clock that the sound's watchdog waits on.
+bells=$(ALSA_CONFIG_PATH="$WORK/pulse.asoundrc" bells_during 5 "$WITH_SOUND")
+check "stopped server: the stamp rings the bell instead" 1 "$bells"
+check "stopped server: the stamp still stamps" yes "$(clipboard | grep -qE '^[0-9]+ .+ [0-9]+ BE$' && echo yes)"
+kill -CONT "$PULSE"
+
+summary

@@ -1,0 +1,97 @@
+# Shared helpers for the end-to-end tests: a private X server, a private
+# settings folder, and a small pass/fail tally. Source it; it needs ORVADEL
+# (the program under test) and X11_PROBE (tests/tools/x11_probe).
+set -u
+
+: "${ORVADEL:?path of the orvadel program}"
+: "${X11_PROBE:?path of the x11_probe tool}"
+
+PASSED=0
+FAILED=0
+WORK=$(mktemp -d)
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+# No sound card is needed: plays go to ALSA's null device unless a test says otherwise.
+printf 'pcm.!default { type null }\n' >"$WORK/null.asoundrc"
+export ALSA_CONFIG_PATH="$WORK/null.asoundrc"
+CLEANUP_PIDS=()
+
+finish() {
+    for pid in $(servers 2>/dev/null) "${CLEANUP_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$WORK"
+}
+trap finish EXIT
+
+check() {  # check NAME EXPECTED ACTUAL
+    if [ "$2" == "$3" ]; then
+        PASSED=$((PASSED + 1))
+        echo "ok   - $1"
+    else
+        FAILED=$((FAILED + 1))
+        echo "FAIL - $1"
+        echo "       expected: $(printf '%q' "$2")"
+        echo "       actual:   $(printf '%q' "$3")"
+    fi
+}
+
+summary() {
+    echo "$PASSED passed, $FAILED failed"
+    [ "$FAILED" -eq 0 ]
+}
+
+# Starts Xvfb on a display number it picks itself, and exports DISPLAY.
+start_xvfb() {
+    local numberFile="$WORK/display.$RANDOM"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$numberFile" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    CLEANUP_PIDS+=("$XVFB_PID")
+    for _ in $(seq 100); do
+        [ -s "$numberFile" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n 1 "$numberFile")"
+    [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+}
+
+# A new, empty settings folder; stdin (if any) becomes the [Preferences] section.
+fresh_settings() {
+    export XDG_CONFIG_HOME="$WORK/config.$RANDOM$RANDOM"
+    mkdir -p "$XDG_CONFIG_HOME/Orvadel"
+    SETTINGS_FILE="$XDG_CONFIG_HOME/Orvadel/Orvadel.conf"
+    if [ ! -t 0 ]; then
+        { echo "[Preferences]"; cat; } >"$SETTINGS_FILE"
+    fi
+}
+
+# Clipboard servers still serving this display (zombies excluded).
+servers() {
+    local pid
+    for pid in $(pgrep -x orvadel); do
+        [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] && continue
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+}
+
+# wait_until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
+wait_until() {
+    local deadline=$(( $(date +%s%N) + ${1%.*} * 1000000000 ))
+    shift
+    while ! "$@"; do
+        [ "$(date +%s%N)" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+no_servers() { [ -z "$(servers)" ]; }
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+
+window_named() {  # prints the window's id; false while there is none
+    local id
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && echo "$id"
+}
+
+milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The real program on a private X server: what lands on the clipboard, how
+# long the clipboard server lives, and what happens without a display.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+stamp_on() {  # stamp_on DAY [ARG...]: runs orvadel with "today" fixed; sets STATUS and ERR
+    local day=$1
+    shift
+    env LC_ALL="${LOCALE:-C}" faketime "$day 12:00:00" "$ORVADEL" "$@" 2>"$WORK/stderr"
+    STATUS=$?
+    ERR=$(cat "$WORK/stderr")
+}
+
+# --- stored settings to clipboard text --------------------------------------
+# name | day | locale | settings lines (\n-separated) | expected clipboard
+while IFS='|' read -r name day locale settings expected; do
+    fresh_settings < <(printf '%b' "$settings")
+    LOCALE=$locale stamp_on "$day"
+    check "$name: status" 0 "$STATUS"
+    check "$name: clipboard" "$expected" "$(clipboard)"
+done <<'TABLE'
+no settings|2000-03-21|C||1 Bahá 157 BE
+prefix and suffix|2000-03-21|C|Prefix="Today: "\nSuffix=.|Today: 1 Bahá 157 BE.
+dual, Gregorian first, short|2000-03-21|en_US.UTF-8|Dual%20Dates=True|3/21/00, 1 Bahá 157 BE
+dual, Bahá'í first, long|2000-03-21|en_US.UTF-8|Dual%20Dates=True\nGregorian%20First=False\nGregorian%20Short=False|1 Bahá 157 BE, Tuesday, March 21, 2000
+dual, Gregorian first, long, German|2000-03-21|de_DE.UTF-8|Dual%20Dates=-1\nGregorian%20Short=0|Dienstag, 21. März 2000, 1 Bahá 157 BE
+dual off ignores damaged Gregorian flags|2000-03-21|C|Gregorian%20First=perhaps|1 Bahá 157 BE
+empty pattern uses the fallback|2000-03-21|C|BE%20Date%20Format=|1 Bahá (Splendor), 157 BE
+intercalary day, weekday names|2000-02-26|C|BE%20Date%20Format=ddda d, mmma y BE|Jalál 1, Ayyám-I-Há 156 BE
+'Alá|2000-03-02|C|BE%20Date%20Format=ddda, m mmma y BE|Istijlál, 20 'Alá 156 BE
+before the epoch|1844-03-20|C|BE%20Date%20Format=y|-1
+TABLE
+
+# --- byte for byte, for every reader ---------------------------------------
+fresh_settings <<<'BE%20Date%20Format="dddd mmmm y, \"BE\""'
+stamp_on 2000-03-21
+expected='Fidál (Grace) Bahá (Splendor) 157, "BE"'
+check "xclip reads UTF-8 bytes" "$(printf '%s' "$expected" | od -An -tx1)" "$(clipboard | od -An -tx1)"
+check "xsel reads the same" "$expected" "$(xsel -ob)"
+
+# --- a damaged flag is reported, not fatal -----------------------------------
+fresh_settings <<<'Voice=loud'
+stamp_on 2000-03-21
+check "damaged flag: status" 0 "$STATUS"
+check "damaged flag: still stamps" "1 Bahá 157 BE" "$(clipboard)"
+check "damaged flag: one warning naming key, text and file" \
+    "orvadel: setting \"Voice\" in $SETTINGS_FILE is \"loud\", which is neither True, False nor a number; using True" "$ERR"
+
+# --- the clipboard server ---------------------------------------------------
+fresh_settings </dev/null
+stamp_on 2000-03-21
+check "one clipboard server after a stamp" 1 "$(servers | wc -l)"
+stamp_on 2000-03-22
+check "the next stamp replaces it" 1 "$(servers | wc -l)"
+check "with the new day" "2 Bahá 157 BE" "$(clipboard)"
+echo "someone else" | xclip -selection clipboard
+wait_until 2 no_servers
+check "the server leaves when another client takes the clipboard" "" "$(servers)"
+check "and the other client's text stays" "someone else" "$(clipboard)"
+
+start=$(milliseconds)
+output=$(timeout 10 "$ORVADEL" | cat)
+check "a stamp inside \$(...) and a pipe returns at once" "yes" \
+    "$( [ $(( $(milliseconds) - start )) -lt 2000 ] && echo yes || echo "no: $(( $(milliseconds) - start )) ms")"
+check "and prints nothing" "" "$output"
+check "while its server still serves" 1 "$(servers | wc -l)"
+
+for signal in TERM HUP; do
+    "$ORVADEL"
+    server=$(servers)
+    kill -s "$signal" "$server"
+    wait_until 2 no_servers
+    check "SIG$signal ends the server" "" "$(servers)"
+done
+
+# --- unrecognised arguments --------------------------------------------------
+echo "before" | xclip -selection clipboard
+"$ORVADEL" "x y" 2>"$WORK/stderr" &
+program=$!
+wait_until 5 window_named Orvadel >/dev/null
+box=$(window_named Orvadel)
+check "an unrecognised argument shows a box titled Orvadel" "yes" "$( [ -n "$box" ] && echo yes )"
+xdotool windowfocus --sync "$box" key Return 2>/dev/null
+wait "$program"
+check "which ends with status 2 when dismissed" 2 "$?"
+check "and says why on stderr too" \
+    'orvadel: Command-line option "x y" not recognised. Use "/s" to set preferences' "$(cat "$WORK/stderr")"
+check "leaving the clipboard alone" "before" "$(clipboard)"
+
+# --- no display ---------------------------------------------------------------
+unused=1
+while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+while IFS='|' read -r name display wayland message; do
+    display=${display/UNUSED/$unused}
+    env -u DISPLAY -u WAYLAND_DISPLAY ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} \
+        "$ORVADEL" 2>"$WORK/stderr"
+    status=$?
+    check "$name: status 1" 1 "$status"
+    check "$name: one clear line" "orvadel: the date was not placed on the clipboard: ${message/UNUSED/$unused}" \
+        "$(cat "$WORK/stderr")"
+done <<'TABLE'
+nothing set|||no display: neither DISPLAY nor WAYLAND_DISPLAY is set
+only Wayland||wayland-0|no X display: DISPLAY is not set (WAYLAND_DISPLAY is, but setting the clipboard needs XWayland)
+a display nobody serves|:UNUSED||the X display :UNUSED did not answer
+TABLE
+
+env -u DISPLAY "$ORVADEL" /S 2>"$WORK/stderr"
+check "no display, unrecognised argument: status 2" 2 "$?"
+check "no display, unrecognised argument: message on stderr" \
+    'orvadel: Command-line option "/S" not recognised. Use "/s" to set preferences' "$(cat "$WORK/stderr")"
+
+summary
