@@ -61,7 +61,7 @@ frmConfig::frmConfig(const Host& host, Settings& settings, QWidget* parent)
 
 void frmConfig::BuildControls() {
     setWindowTitle(QStringLiteral("Set Date Preferences"));
-    setWindowIcon(QIcon(QStringLiteral(":/orvadel.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/org.orvadel.Orvadel.svg")));
     // The design's captions were fitted to an 8-point font of Arial's widths;
     // Liberation Sans has the same metrics.
     QFont designFont(QStringLiteral("Liberation Sans"));

@@ -150,9 +150,7 @@ std::optional<QString> CheckX11Display() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if (wayland && *wayland)
-            return QStringLiteral("no X display: DISPLAY is not set (WAYLAND_DISPLAY is, but setting "
-                                  "the clipboard needs XWayland)");
+        if (wayland && *wayland) return QStringLiteral("no X display: DISPLAY is not set");
         return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
     xcb_connection_t* connection = xcb_connect(display, nullptr);
@@ -163,8 +161,6 @@ std::optional<QString> CheckX11Display() {
 }
 
 std::optional<QString> X11Clipboard::Place(const QString& text) {
-    if (auto problem = CheckX11Display()) return problem;
-
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         return QStringLiteral("could not start the clipboard server: %1").arg(std::strerror(errno));

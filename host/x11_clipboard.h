@@ -13,7 +13,7 @@ namespace orvadel {
 
 class X11Clipboard final : public Clipboard {
 public:
-    // Fails at once, without forking, when no X display can be reached.
+    // Expects a display that answers (see CheckX11Display).
     std::optional<QString> Place(const QString& text) override;
 };
 

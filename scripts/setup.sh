@@ -7,13 +7,14 @@ packages=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev libsndfile1-dev libasound2-dev libxcb1-dev libx11-dev
-  # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font
-  libqt6svg6 libasound2-plugins fonts-liberation2
+  # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font,
+  # the Wayland clipboard without XWayland
+  libqt6svg6 libasound2-plugins fonts-liberation2 wl-clipboard
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
   sox alsa-utils pulseaudio pulseaudio-utils
-  hyperfine time imagemagick
+  hyperfine time imagemagick sway desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -7,12 +7,12 @@
 
 #include "dialog/frm_config.h"
 #include "host/alsa_sound_player.h"
+#include "host/desktop_clipboard.h"
 #include "host/linux_process_facts.h"
 #include "host/qt_messages.h"
 #include "host/qt_settings_store.h"
 #include "host/system_clock.h"
 #include "host/x11_bell.h"
-#include "host/x11_clipboard.h"
 #include "stamp/command_line.h"
 #include "stamp/stamp.h"
 
@@ -53,7 +53,7 @@ int Main(int argc, char** argv) {
     const QByteArray argumentText = ArgumentText(argc, argv);
     QtSettingsStore store;
     SystemClock clock;
-    X11Clipboard clipboard;
+    DesktopClipboard clipboard;
     AlsaSoundPlayer sound;
     X11Bell bell;
     QtMessages messages;

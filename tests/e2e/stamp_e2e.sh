@@ -101,8 +101,8 @@ while IFS='|' read -r name display wayland message; do
         "$(cat "$WORK/stderr")"
 done <<'TABLE'
 nothing set|||no display: neither DISPLAY nor WAYLAND_DISPLAY is set
-only Wayland||wayland-0|no X display: DISPLAY is not set (WAYLAND_DISPLAY is, but setting the clipboard needs XWayland)
-a display nobody serves|:UNUSED||the X display :UNUSED did not answer
+a Wayland display nobody serves||wayland-0|wl-copy could not set the Wayland clipboard: Failed to connect to a Wayland server
+an X display nobody serves|:UNUSED||the X display :UNUSED did not answer
 TABLE
 
 env -u DISPLAY "$ORVADEL" /S 2>"$WORK/stderr"

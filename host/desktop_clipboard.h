@@ -1,0 +1,19 @@
+// The clipboard of whichever desktop this runs on: X11 (also through
+// XWayland) when an X display answers, else Wayland.
+#pragma once
+
+#include "host/wl_copy_clipboard.h"
+#include "host/x11_clipboard.h"
+
+namespace orvadel {
+
+class DesktopClipboard final : public Clipboard {
+public:
+    std::optional<QString> Place(const QString& text) override;
+
+private:
+    X11Clipboard x11_;
+    WlCopyClipboard wayland_;
+};
+
+}  // namespace orvadel

@@ -1,0 +1,18 @@
+// The Wayland clipboard, for sessions without XWayland.
+//
+// A program without a window cannot set the Wayland clipboard through Qt; the
+// compositor's data-control protocol can, and wl-copy (from wl-clipboard)
+// speaks it. wl-copy serves the text in the background until it is replaced,
+// as the X11 server does.
+#pragma once
+
+#include "host/clipboard.h"
+
+namespace orvadel {
+
+class WlCopyClipboard final : public Clipboard {
+public:
+    std::optional<QString> Place(const QString& text) override;
+};
+
+}  // namespace orvadel

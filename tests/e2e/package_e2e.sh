@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its desktop files, installs it with apt-get,
+# stamps with the installed program, and removes it again.
+source "$(dirname "$0")/lib.sh"
+: "${BUILD_DIR:?the build folder}"
+: "${SOURCE_DIR:?the source folder}"
+
+for entry in "$SOURCE_DIR"/data/*.desktop; do
+    check "desktop-file-validate $(basename "$entry")" "" "$(desktop-file-validate "$entry" 2>&1)"
+done
+appstreamcli validate --no-net "$SOURCE_DIR/data/org.orvadel.Orvadel.metainfo.xml" >"$WORK/appstream" 2>&1
+check "appstreamcli validate" 0 "$?"
+
+if dpkg -s orvadel >/dev/null 2>&1; then
+    echo "orvadel is already installed here; not touching it"
+    exit 1
+fi
+(cd "$WORK" && cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$WORK/package" >"$WORK/cpack.log" 2>&1)
+deb=$(ls "$WORK"/package/orvadel_*.deb 2>/dev/null | head -n 1)
+check "cpack builds a .deb" yes "$( [ -n "$deb" ] && echo yes )"
+removePackage() { apt-get remove -y -q orvadel >/dev/null 2>&1; }
+trap 'removePackage; finish' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$WORK/apt.log" 2>&1
+check "apt-get installs it" 0 "$?"
+
+check "bin/orvadel is a relative link" "../libexec/orvadel/orvadel" "$(readlink /usr/bin/orvadel)"
+check "the sound lies beside the program" yes "$( [ -s /usr/libexec/orvadel/feedback.wav ] && echo yes )"
+check "the man page is found" yes "$(man -w orvadel >/dev/null 2>&1 && echo yes)"
+check "the icon is installed" yes \
+    "$( [ -s /usr/share/icons/hicolor/scalable/apps/org.orvadel.Orvadel.svg ] && echo yes )"
+
+start_xvfb
+fresh_settings </dev/null
+"$X11_PROBE" bells 2 >"$WORK/bells" &
+probe=$!
+wait_until 5 grep -q ready "$WORK/bells"
+(cd / && faketime "2000-03-21 12:00:00" orvadel)
+check "the installed program stamps" 0 "$?"
+wait "$probe"
+check "with the installed sound, not the bell" 0 "$(tail -n 1 "$WORK/bells")"
+check "the clipboard holds the date" "1 Bahá 157 BE" "$(clipboard)"
+
+removePackage
+check "apt-get removes it" yes "$( [ ! -e /usr/bin/orvadel ] && [ ! -e /usr/libexec/orvadel ] && echo yes )"
+
+summary
