@@ -266,7 +266,7 @@ void frmConfig::cmdDefault_Click() {
 void frmConfig::ReportSaveFailure(const QString& problem) {
     host_.messages.ShowMessage(
         windowTitle(),
-        QStringLiteral("The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem));
+        QStringLiteral("The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem).toLocal8Bit());
 }
 
 }  // namespace orvadel

@@ -11,9 +11,10 @@ public:
     virtual ~Messages() = default;
 
     // Shows `text` with an OK button and `caption` as the title, and returns
-    // once it is dismissed. Also written to stderr, which is all that is left
-    // when there is no display.
-    virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+    // once it is dismissed. Also written to stderr, byte for byte as given
+    // (text from the command line need not be valid UTF-8); stderr is all
+    // that is left when there is no display.
+    virtual void ShowMessage(const QString& caption, const QByteArray& text) = 0;
     // One line on stderr.
     virtual void Warn(const QString& line) = 0;
 };

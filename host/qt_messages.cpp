@@ -6,16 +6,25 @@
 
 namespace orvadel {
 
-void QtMessages::ShowMessage(const QString& caption, const QString& text) {
-    Warn(text);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::information(nullptr, caption, text, QMessageBox::Ok);
-}
+namespace {
 
-void QtMessages::Warn(const QString& line) {
-    const QByteArray bytes = "orvadel: " + line.toLocal8Bit() + '\n';
-    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+void WriteLine(const QByteArray& text) {
+    const QByteArray line = "orvadel: " + text + '\n';
+    std::fwrite(line.data(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }
+
+}  // namespace
+
+void QtMessages::ShowMessage(const QString& caption, const QByteArray& text) {
+    WriteLine(text);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QMessageBox box(QMessageBox::Information, caption, QString::fromLocal8Bit(text), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);  // the argument is shown as typed, never as markup
+        box.exec();
+    }
+}
+
+void QtMessages::Warn(const QString& line) { WriteLine(line.toLocal8Bit()); }
 
 }  // namespace orvadel

@@ -8,7 +8,7 @@ namespace orvadel {
 // (there is none on a headless machine or without a display).
 class QtMessages final : public Messages {
 public:
-    void ShowMessage(const QString& caption, const QString& text) override;
+    void ShowMessage(const QString& caption, const QByteArray& text) override;
     void Warn(const QString& line) override;
 };
 

@@ -29,6 +29,18 @@ QtSettingsStore::QtSettingsStore()
     settings_.beginGroup(kSection);
 }
 
+QtSettingsStore::QtSettingsStore(const QString& file) : settings_(file, QSettings::IniFormat) {
+    settings_.beginGroup(kSection);
+}
+
+std::optional<QString> QtSettingsStore::ReadProblem() const {
+    if (settings_.status() == QSettings::NoError) return std::nullopt;
+    const QFileInfo file(settings_.fileName());
+    if (file.isDir()) return QStringLiteral("a folder stands where the file should be");
+    if (file.exists() && !file.isReadable()) return QStringLiteral("the file cannot be read");
+    return QStringLiteral("the file is not a valid settings file");
+}
+
 std::optional<QString> QtSettingsStore::Read(const QString& key) {
     const QVariant value = settings_.value(key);
     if (!value.isValid()) return std::nullopt;
@@ -47,7 +59,7 @@ std::optional<QString> QtSettingsStore::Commit() {
     switch (settings_.status()) {
         case QSettings::NoError: return std::nullopt;
         case QSettings::FormatError:
-            return QStringLiteral("the file is not a valid settings file");
+            return QStringLiteral("the file is not a valid settings file; repair or remove it");
         case QSettings::AccessError: break;
     }
     return ExplainWriteFailure(settings_.fileName());

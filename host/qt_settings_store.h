@@ -11,7 +11,10 @@ namespace orvadel {
 class QtSettingsStore final : public SettingsStore {
 public:
     QtSettingsStore();
+    // A store in the given INI file rather than the user's.
+    explicit QtSettingsStore(const QString& file);
 
+    std::optional<QString> ReadProblem() const override;
     std::optional<QString> Read(const QString& key) override;
     void Write(const QString& key, const QString& value) override;
     std::optional<QString> Commit() override;

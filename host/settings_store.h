@@ -11,6 +11,9 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
+    // Why the stored values could not be read, or nullopt when they could
+    // (a missing file is no problem: everything has its default).
+    virtual std::optional<QString> ReadProblem() const = 0;
     // The stored text, or nullopt when the key is absent.
     virtual std::optional<QString> Read(const QString& key) = 0;
     virtual void Write(const QString& key, const QString& value) = 0;

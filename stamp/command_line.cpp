@@ -21,11 +21,10 @@ Command ParseCommandLine(const QByteArray& argumentText) {
     return Command::Unrecognised;
 }
 
-QString UnrecognisedArgumentMessage(const QByteArray& argumentText) {
-    const QChar quote = u'"';
-    return QStringLiteral("Command-line option ") + quote + QString::fromLocal8Bit(argumentText) +
-           quote + QStringLiteral(" not recognised. Use ") + quote + QStringLiteral("/s") + quote +
-           QStringLiteral(" to set preferences");
+QByteArray UnrecognisedArgumentMessage(const QByteArray& argumentText) {
+    const char quote = '"';
+    return QByteArray("Command-line option ") + quote + argumentText + quote + " not recognised. Use " +
+           quote + "/s" + quote + " to set preferences";
 }
 
 }  // namespace orvadel

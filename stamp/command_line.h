@@ -14,7 +14,8 @@ inline const QString kApplicationTitle = QStringLiteral("Orvadel");
 // do not count; "/s" must match exactly, letter case included.
 Command ParseCommandLine(const QByteArray& argumentText);
 
-// The reply to an argument that is not "/s", quoting it as it was given.
-QString UnrecognisedArgumentMessage(const QByteArray& argumentText);
+// The reply to an argument that is not "/s", quoting it byte for byte as it
+// was given.
+QByteArray UnrecognisedArgumentMessage(const QByteArray& argumentText);
 
 }  // namespace orvadel

@@ -39,6 +39,9 @@ void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList
 QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlags gregorian) {
     settings = Settings{};
     QStringList warnings;
+    if (const auto problem = store.ReadProblem())
+        warnings << QStringLiteral("cannot read the settings in %1: %2; using the defaults")
+                        .arg(store.Location(), *problem);
     ReadText(store, keys::Pattern, settings.pattern);
     ReadText(store, keys::Prefix, settings.prefix);
     ReadText(store, keys::Suffix, settings.suffix);

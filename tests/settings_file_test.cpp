@@ -105,9 +105,14 @@ TEST_F(SettingsFile, AMalformedFlagIsReportedWithKeyTextAndFile) {
     EXPECT_TRUE(settings.dualDates);
 }
 
-TEST_F(SettingsFile, AFolderWhereTheFileShouldBeIsReportedOnSave) {
+TEST_F(SettingsFile, AFolderWhereTheFileShouldBeIsReported) {
     QDir().mkpath(Path());
     QtSettingsStore store;
+    Settings settings;
+    EXPECT_EQ(LoadSettings(store, settings),
+              QStringList(QStringLiteral("cannot read the settings in %1: a folder stands where the file "
+                                         "should be; using the defaults").arg(Path())));
+    EXPECT_EQ(settings, Settings{});
     const auto problem = SaveSettings(store, Settings{});
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(*problem, "a folder stands where the file should be");

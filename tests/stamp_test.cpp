@@ -58,6 +58,16 @@ TEST(LoadSettings, ReadsTheGregorianFlagsOnlyForDualDates) {
     EXPECT_TRUE(warnings[0].contains(fake.store.Location()));
 }
 
+TEST(LoadSettings, AnUnreadableStoreGivesTheDefaultsAndSaysWhy) {
+    FakeHost fake(kNawRuz157);
+    fake.store.readProblem = "the file cannot be read";
+    Settings settings;
+    EXPECT_EQ(LoadSettings(fake.store, settings),
+              QStringList("cannot read the settings in " + fake.store.Location() +
+                          ": the file cannot be read; using the defaults"));
+    EXPECT_EQ(settings, Settings{});
+}
+
 TEST(LoadSettings, AMalformedFlagKeepsItsDefaultAndIsReported) {
     FakeHost fake(kNawRuz157);
     fake.store.values = {{"Voice", "yes"}, {"Dual Dates", ""}, {"Prefix", "Today: "}};
@@ -164,9 +174,12 @@ TEST(CommandLine, DecidesFromTheTrimmedArgumentText) {
     for (const auto& r : rows) EXPECT_EQ(ParseCommandLine(r.text), r.command) << '"' << r.text << '"';
 }
 
-TEST(CommandLine, TheMessageQuotesTheArgumentUntrimmed) {
-    EXPECT_EQ(UnrecognisedArgumentMessage(" x y "),
-              "Command-line option \" x y \" not recognised. Use \"/s\" to set preferences");
+TEST(CommandLine, TheMessageQuotesTheArgumentAsGiven) {
+    const QByteArray rows[] = {" x y ", "say \"hi\"", "two\nlines", "caf\xe9 \xff\xfe", QByteArray(10000, 'x')};
+    for (const QByteArray& argument : rows) {
+        EXPECT_EQ(UnrecognisedArgumentMessage(argument),
+                  "Command-line option \"" + argument + "\" not recognised. Use \"/s\" to set preferences");
+    }
 }
 
 }  // namespace

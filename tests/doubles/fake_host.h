@@ -14,6 +14,7 @@ namespace orvadel::testing {
 
 class MemoryStore final : public SettingsStore {
 public:
+    std::optional<QString> ReadProblem() const override { return readProblem; }
     std::optional<QString> Read(const QString& key) override {
         reads << key;
         if (!values.contains(key)) return std::nullopt;
@@ -36,6 +37,7 @@ public:
     QMap<QString, QString> pending;      // written but not yet committed
     QStringList reads;
     std::optional<QString> failure;      // set to make commits fail
+    std::optional<QString> readProblem;  // set to make the store unreadable
     int commits = 0;
 };
 
@@ -88,7 +90,9 @@ public:
 
 class RecordingMessages final : public Messages {
 public:
-    void ShowMessage(const QString& caption, const QString& text) override { shown << caption + "|" + text; }
+    void ShowMessage(const QString& caption, const QByteArray& text) override {
+        shown << caption + "|" + QString::fromLocal8Bit(text);
+    }
     void Warn(const QString& line) override { warnings << line; }
     QStringList shown;
     QStringList warnings;
