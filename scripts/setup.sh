@@ -11,7 +11,7 @@ packages=(
   # the Wayland clipboard without XWayland
   libqt6svg6 libasound2-plugins fonts-liberation2 wl-clipboard
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
   sox alsa-utils pulseaudio pulseaudio-utils
   hyperfine time imagemagick sway desktop-file-utils appstream man-db
