@@ -25,6 +25,7 @@ constexpr int kServerStartTimeoutMs = 5000;
 // SelectionClear event never reaches it.
 constexpr int kOwnerCheckIntervalMs = 500;
 constexpr char kOwned = 'K';
+constexpr char kReplaced = 'R';
 
 int signalPipe[2] = {-1, -1};
 
@@ -70,13 +71,20 @@ xcb_window_t SelectionOwner(xcb_connection_t* connection, xcb_atom_t selection) 
     return owner;
 }
 
+// Whether a window was made by this connection: X gives every client a range
+// of resource ids of its own.
+bool IsOurs(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    return window != XCB_NONE && (window & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
 // Qt does not always report the loss of the clipboard, so the server watches
 // for it three ways: QClipboard::changed, the raw SelectionClear event, and a
 // periodic look at who owns the selection.
 class OwnershipWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    OwnershipWatch(xcb_connection_t* connection, xcb_atom_t clipboardAtom, xcb_window_t ourWindow)
-        : connection_(connection), clipboardAtom_(clipboardAtom), ourWindow_(ourWindow) {
+    OwnershipWatch(xcb_connection_t* connection, xcb_atom_t clipboardAtom)
+        : connection_(connection), clipboardAtom_(clipboardAtom) {
         connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
                 [this](QClipboard::Mode mode) {
                     if (mode == QClipboard::Clipboard) Check();
@@ -98,12 +106,13 @@ public:
 
 private:
     void Check() {
-        if (SelectionOwner(connection_, clipboardAtom_) != ourWindow_) QCoreApplication::quit();
+        if (!QGuiApplication::clipboard()->ownsClipboard() ||
+            !IsOurs(connection_, SelectionOwner(connection_, clipboardAtom_)))
+            QCoreApplication::quit();
     }
 
     xcb_connection_t* connection_;
     xcb_atom_t clipboardAtom_;
-    xcb_window_t ourWindow_;
     QTimer timer_;
 };
 
@@ -124,9 +133,21 @@ int ServeClipboard(const QString& text, int reportFd) {
 
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
-    clipboard->setText(text, QClipboard::Clipboard);
-    const xcb_window_t ourWindow = SelectionOwner(connection, clipboardAtom);
-    if (!clipboard->ownsClipboard() || ourWindow == XCB_NONE) return 1;  // the pipe closes: failure
+    // Qt checks with the X server that the text took. Another client may act in
+    // the same instant: one that sets the clipboard supersedes ours, which
+    // still counts as placed; one that clears it (another stamp, about to set
+    // its own text) gets ours set again.
+    constexpr int kAttempts = 3;
+    bool owned = false;
+    for (int attempt = 0; attempt < kAttempts && !owned; ++attempt) {
+        clipboard->setText(text, QClipboard::Clipboard);
+        owned = clipboard->ownsClipboard();
+        if (!owned && SelectionOwner(connection, clipboardAtom) != XCB_NONE) {
+            [[maybe_unused]] const auto reported = write(reportFd, &kReplaced, 1);
+            return 0;
+        }
+    }
+    if (!owned) return 1;  // the pipe closes, which reports the failure
 
     if (pipe2(signalPipe, O_CLOEXEC) == 0) {
         struct sigaction action {};
@@ -136,7 +157,7 @@ int ServeClipboard(const QString& text, int reportFd) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     }
-    OwnershipWatch watch(connection, clipboardAtom, ourWindow);
+    OwnershipWatch watch(connection, clipboardAtom);
 
     [[maybe_unused]] const auto reported = write(reportFd, &kOwned, 1);
     close(reportFd);
@@ -181,7 +202,7 @@ std::optional<QString> X11Clipboard::Place(const QString& text) {
     do ready = poll(&wait, 1, kServerStartTimeoutMs);
     while (ready < 0 && errno == EINTR);
     char byte = 0;
-    const bool owned = ready > 0 && read(report[0], &byte, 1) == 1 && byte == kOwned;
+    const bool owned = ready > 0 && read(report[0], &byte, 1) == 1 && (byte == kOwned || byte == kReplaced);
     close(report[0]);
     if (owned) return std::nullopt;
 
