@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "calendar/badi_patterns.h"
@@ -84,6 +85,7 @@ TEST(FormatBadiDate, MonthNamesFollowTheMonthNumbers) {
 
 TEST(FormatBadiDate, LongPatternsRenderInFullAndQuickly) {
     const auto date = CivilDate::FromYmd(2000, 3, 21);
+    const auto start = std::chrono::steady_clock::now();
     // One run of 40,000 d is a single weekday token.
     EXPECT_EQ(FormatBadiDate(date, std::string(40000, 'd')), "Fidál (Grace)");
     // Half a million day tokens: every one is rendered.
@@ -92,6 +94,9 @@ TEST(FormatBadiDate, LongPatternsRenderInFullAndQuickly) {
     const std::string rendered = FormatBadiDate(date, many);
     EXPECT_EQ(rendered.size(), many.size());
     EXPECT_EQ(rendered.find_first_not_of("1 "), std::string::npos);
+    // Linear in the pattern: a megabyte takes milliseconds, not the minutes a
+    // rescan of the whole text per token would.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 }  // namespace

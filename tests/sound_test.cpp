@@ -32,13 +32,14 @@ protected:
     }
 
     // A stereo 16-bit WAV whose every sample differs from its neighbours.
-    std::vector<short> WriteWav(const std::string& path, int frames, int format = SF_FORMAT_WAV) {
-        std::vector<short> samples(static_cast<size_t>(frames) * 2);
+    std::vector<short> WriteWav(const std::string& path, int frames, int format = SF_FORMAT_WAV,
+                                int channels = 2) {
+        std::vector<short> samples(static_cast<size_t>(frames) * static_cast<size_t>(channels));
         for (size_t i = 0; i < samples.size(); ++i)
             samples[i] = static_cast<short>((i * 7919) % 65536 - 32768);
         SF_INFO info{};
         info.samplerate = 8000;
-        info.channels = 2;
+        info.channels = channels;
         info.format = format | SF_FORMAT_PCM_16;
         SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
         EXPECT_NE(file, nullptr);
@@ -78,12 +79,30 @@ TEST_F(Sound, UnplayableFilesAreReportedAtOnce) {
     WriteWav(aiff, 800, SF_FORMAT_AIFF);
     WriteWav(truncated, 800);
     std::filesystem::resize_file(truncated, 30);  // cut inside the header
+    // A header that claims no channels at all.
+    const std::string noChannels = Path("no-channels.wav");
+    WriteWav(noChannels, 800);
+    {
+        std::fstream patch(noChannels, std::ios::in | std::ios::out | std::ios::binary);
+        patch.seekp(22);  // the channel count in the fmt chunk
+        patch.write("\0\0", 2);
+    }
     AlsaSoundPlayer player;
-    for (const std::string& file : {Path("missing.wav"), empty, text, headerOnly, aiff, truncated}) {
+    for (const std::string& file : {Path("missing.wav"), empty, text, headerOnly, aiff, truncated, noChannels}) {
         const auto start = Clock::now();
         EXPECT_FALSE(player.PlayToEnd(file)) << file;
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << file;
     }
+}
+
+TEST_F(Sound, EightChannelsPlayInFullWhereTheDeviceTakesThem) {
+    const std::string capture = Path("capture.raw");
+    UseAlsaDefault("{ type file slave.pcm { type null } file \"" + capture + "\" format \"raw\" }");
+    const std::string wav = Path("surround.wav");
+    const std::vector<short> samples = WriteWav(wav, 800, SF_FORMAT_WAV, 8);
+    AlsaSoundPlayer player;
+    EXPECT_TRUE(player.PlayToEnd(wav));
+    EXPECT_EQ(std::filesystem::file_size(capture), samples.size() * 4);
 }
 
 TEST_F(Sound, NoDeviceMeansNothingPlayed) {
