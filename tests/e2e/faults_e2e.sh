@@ -86,6 +86,25 @@ echo "taken" | xclip -selection clipboard
 wait_until 3 no_servers
 check "twenty stamps at once: it leaves when xclip takes the clipboard" "" "$(servers)"
 
+# --- a clipboard manager keeps the text when the server is told to end ---------------
+fresh_settings </dev/null
+"$X11_PROBE" manager 15 >"$WORK/manager" &
+manager=$!
+CLEANUP_PIDS+=("$manager")
+wait_until 5 grep -q ready "$WORK/manager"
+stamp
+kill -TERM "$(servers)"
+wait_until 2 no_servers
+check "with a clipboard manager: the server ends on SIGTERM" "" "$(servers)"
+check "with a clipboard manager: the text survives it" "1 Bahá 157 BE" "$(clipboard)"
+kill "$manager"
+wait "$manager" 2>/dev/null
+echo "cleared" | xclip -selection clipboard
+stamp
+kill -TERM "$(servers)"
+wait_until 2 no_servers
+check "without one: the text leaves with the server" "" "$(clipboard)"
+
 # --- the X server goes away -----------------------------------------------------------
 fresh_settings </dev/null
 stamp

@@ -2,14 +2,20 @@
 //   x11_probe bells SECONDS   prints how many bells rang on the display within SECONDS
 //                             (prints "ready" once it listens)
 //   x11_probe close WINDOW    asks a window to close, as a window manager's close button does
+//   x11_probe manager SECONDS a minimal clipboard manager (prints "ready"): when the
+//                             clipboard's owner leaves and asks for its text to be
+//                             saved (SAVE_TARGETS), it keeps the text and serves it
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 #include <sys/select.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -45,6 +51,93 @@ int CountBells(Display* display, double seconds) {
     return 0;
 }
 
+// Waits for the next event of `type` on `window`, up to two seconds.
+bool WaitForEvent(Display* display, Window window, int type, XEvent& event) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (XCheckTypedWindowEvent(display, window, type, &event)) return true;
+        usleep(5000);
+    }
+    return false;
+}
+
+void Refuse(Display* display, const XSelectionRequestEvent& request) {
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.property = None;
+    reply.xselection.time = request.time;
+    XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+}
+
+int ClipboardManager(Display* display, double seconds) {
+    const Atom manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom saveTargets = XInternAtom(display, "SAVE_TARGETS", False);
+    const Atom targets = XInternAtom(display, "TARGETS", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom kept = XInternAtom(display, "ORVADEL_TEST_KEPT", False);
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, manager, window, CurrentTime);
+    XSync(display, False);
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!XPending(display)) {
+            usleep(5000);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != SelectionRequest) continue;
+        const XSelectionRequestEvent request = event.xselectionrequest;
+        Atom property = request.property == None ? request.target : request.property;
+        if (request.selection == manager && request.target == saveTargets) {
+            // Fetch the text from the leaving owner, then answer its request.
+            XConvertSelection(display, clipboard, utf8, kept, window, CurrentTime);
+            XEvent notify;
+            if (WaitForEvent(display, window, SelectionNotify, notify) && notify.xselection.property != None) {
+                Atom type;
+                int format;
+                unsigned long count, left;
+                unsigned char* data = nullptr;
+                XGetWindowProperty(display, window, kept, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                                   &count, &left, &data);
+                if (data) text.assign(reinterpret_cast<char*>(data), count);
+                XFree(data);
+            }
+            XChangeProperty(display, request.requestor, property, XInternAtom(display, "NULL", False), 32,
+                            PropModeReplace, nullptr, 0);
+            XSetSelectionOwner(display, clipboard, window, CurrentTime);
+        } else if (request.selection == clipboard && request.target == targets) {
+            const Atom offered[] = {targets, utf8};
+            XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(offered), 2);
+        } else if (request.selection == clipboard && request.target == utf8) {
+            XChangeProperty(display, request.requestor, property, utf8, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        } else {
+            Refuse(display, request);
+            continue;
+        }
+        XEvent reply{};
+        reply.xselection.type = SelectionNotify;
+        reply.xselection.requestor = request.requestor;
+        reply.xselection.selection = request.selection;
+        reply.xselection.target = request.target;
+        reply.xselection.property = property;
+        reply.xselection.time = request.time;
+        XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+        XFlush(display);
+    }
+    return 0;
+}
+
 int AskToClose(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -62,7 +155,7 @@ int AskToClose(Display* display, Window window) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: x11_probe bells SECONDS | close WINDOW\n");
+        std::fprintf(stderr, "usage: x11_probe bells SECONDS | close WINDOW | manager SECONDS\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -73,6 +166,7 @@ int main(int argc, char** argv) {
     int status = 2;
     if (std::strcmp(argv[1], "bells") == 0) status = CountBells(display, std::atof(argv[2]));
     if (std::strcmp(argv[1], "close") == 0) status = AskToClose(display, std::strtoul(argv[2], nullptr, 0));
+    if (std::strcmp(argv[1], "manager") == 0) status = ClipboardManager(display, std::atof(argv[2]));
     XCloseDisplay(display);
     return status;
 }
