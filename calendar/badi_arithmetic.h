@@ -98,7 +98,7 @@ constexpr BadiYear BadiYearOf(CivilDate date) {
 constexpr CivilDate BadiToCivil(BadiYear year, BadiMonth month, BadiDay day) {
     const int yearsSinceEpoch = year < 1 ? year : year - 1;  // -32768 .. 32766
     const int startYear = kEpochYear + yearsSinceEpoch;      // -30924 .. 34610
-    // Year 0 still starts a Badí' year whose days reach into 1 January of year 1.
+    // Civil year 0 may start one: the Badí' year from its Naw-Rúz reaches into year 1.
     if (startYear < CivilDate::kFirstYear - 1 || startYear > CivilDate::kLastYear)
         throw std::out_of_range("Badí' year outside the supported range");
     // The February that holds this year's intercalary days is in the next civil year.

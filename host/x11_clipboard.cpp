@@ -116,10 +116,17 @@ private:
     QTimer timer_;
 };
 
+// Qt aborts when its platform cannot start, as when the display went away
+// since it was checked; the server just ends, and the stamp reports it.
+void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) std::_Exit(1);
+}
+
 // Runs in the child. Returns the exit status.
 int ServeClipboard(const QString& text, int reportFd) {
     reportFd = Detach(reportFd);
     setenv("QT_QPA_PLATFORM", "xcb", 1);  // also under XWayland
+    qInstallMessageHandler(EndQuietlyOnFatal);
 
     int argc = 1;
     char name[] = "orvadel";

@@ -61,15 +61,17 @@ bool WaitForEvent(Display* display, Window window, int type, XEvent& event) {
     return false;
 }
 
-void Refuse(Display* display, const XSelectionRequestEvent& request) {
+// Tells the requestor that its answer is in `property`, or with None that there is none.
+void Answer(Display* display, const XSelectionRequestEvent& request, Atom property) {
     XEvent reply{};
     reply.xselection.type = SelectionNotify;
     reply.xselection.requestor = request.requestor;
     reply.xselection.selection = request.selection;
     reply.xselection.target = request.target;
-    reply.xselection.property = None;
+    reply.xselection.property = property;
     reply.xselection.time = request.time;
     XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+    XFlush(display);
 }
 
 int ClipboardManager(Display* display, double seconds) {
@@ -122,18 +124,9 @@ int ClipboardManager(Display* display, double seconds) {
             XChangeProperty(display, request.requestor, property, utf8, 8, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
         } else {
-            Refuse(display, request);
-            continue;
+            property = None;
         }
-        XEvent reply{};
-        reply.xselection.type = SelectionNotify;
-        reply.xselection.requestor = request.requestor;
-        reply.xselection.selection = request.selection;
-        reply.xselection.target = request.target;
-        reply.xselection.property = property;
-        reply.xselection.time = request.time;
-        XSendEvent(display, request.requestor, False, NoEventMask, &reply);
-        XFlush(display);
+        Answer(display, request, property);
     }
     return 0;
 }
