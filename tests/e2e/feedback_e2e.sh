@@ -49,6 +49,10 @@ no sound file: the bell|Voice=True|WITHOUT_SOUND|null.asoundrc|1
 no audio device: the bell|Voice=True|WITH_SOUND|nodevice.asoundrc|1
 TABLE
 
+fresh_settings </dev/null
+ALSA_CONFIG_PATH="$WORK/nodevice.asoundrc" "$WITH_SOUND" 2>"$WORK/stderr"
+check "no audio device: ALSA says nothing on stderr" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
+
 # --- a real sound server ---------------------------------------------------------
 export HOME="$WORK/home" PULSE_SERVER="unix:$WORK/pulse.socket"
 mkdir -p "$HOME"

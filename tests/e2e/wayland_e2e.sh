@@ -47,4 +47,10 @@ check "a Wayland display nobody serves: one clear line" \
     "orvadel: the date was not placed on the clipboard: wl-copy could not set the Wayland clipboard: Failed to connect to a Wayland server" \
     "$(cat "$WORK/stderr")"
 
+env PATH=/nonexistent "$ORVADEL" 2>"$WORK/stderr"
+check "without wl-copy: status 1" 1 "$?"
+check "without wl-copy: one clear line" \
+    "orvadel: the date was not placed on the clipboard: no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard" \
+    "$(cat "$WORK/stderr")"
+
 summary
