@@ -126,6 +126,7 @@ void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext&, const QString&
 int ServeClipboard(const QString& text, int reportFd) {
     reportFd = Detach(reportFd);
     setenv("QT_QPA_PLATFORM", "xcb", 1);  // also under XWayland
+    setenv("QT_XCB_GL_INTEGRATION", "none", 1);  // it never draws: skip probing OpenGL
     qInstallMessageHandler(EndQuietlyOnFatal);
 
     int argc = 1;
