@@ -169,10 +169,10 @@ void frmConfig::RestoreSettings() {
     if (!stored.gregorianShort) optGregLong->setChecked(true);
 
     // An exact match, letter case included; anything else is the first entry.
-    const QByteArray pattern = stored.pattern.toUtf8();
+    const std::string pattern = stored.pattern.toStdString();
     int index = 0;
     for (int i = 0; i < static_cast<int>(PresetPatterns.size()); ++i)
-        if (PresetPatterns[static_cast<std::size_t>(i)].pattern == pattern.toStdString()) index = i;
+        if (PresetPatterns[static_cast<std::size_t>(i)].pattern == pattern) index = i;
     cmbPrefs->setCurrentIndex(index);
 
     txtPrefix->setText(stored.prefix);
