@@ -213,26 +213,23 @@ void frmConfig::chkDual_Click(bool ticked) {
 // An option button reports both its selection and its neighbour's release;
 // only the selection counts.
 void frmConfig::optGreg1st_Click(bool selected) {
-    if (!selected) return;
-    settings_.gregorianFirst = true;
-    RefreshExample();
+    if (selected) SetAndRefresh(settings_.gregorianFirst, true);
 }
 
 void frmConfig::optBahai1st_Click(bool selected) {
-    if (!selected) return;
-    settings_.gregorianFirst = false;
-    RefreshExample();
+    if (selected) SetAndRefresh(settings_.gregorianFirst, false);
 }
 
 void frmConfig::optGregShort_Click(bool selected) {
-    if (!selected) return;
-    settings_.gregorianShort = true;
-    RefreshExample();
+    if (selected) SetAndRefresh(settings_.gregorianShort, true);
 }
 
 void frmConfig::optGregLong_Click(bool selected) {
-    if (!selected) return;
-    settings_.gregorianShort = false;
+    if (selected) SetAndRefresh(settings_.gregorianShort, false);
+}
+
+void frmConfig::SetAndRefresh(bool& field, bool value) {
+    field = value;
     RefreshExample();
 }
 

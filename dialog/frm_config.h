@@ -58,6 +58,7 @@ private:
     void ConnectHandlers();
     void Form_Load();
     void RefreshExample();
+    void SetAndRefresh(bool& field, bool value);
     void ReportSaveFailure(const QString& problem);
 
     void cmbPrefs_Click(int index);
