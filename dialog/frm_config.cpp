@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "calendar/badi_patterns.h"
 #include "dialog/preset_patterns.h"
 #include "dialog/wrapping_check_box.h"
 #include "stamp/compose.h"
@@ -254,9 +253,7 @@ void frmConfig::cmdDefault_Click() {
 
     const Settings defaults;
     if (const auto problem = SaveSettings(host_.store, defaults)) ReportSaveFailure(*problem);
-    const std::string example =
-        FormatBadiDate(host_.clock.Today(), defaults.pattern.toUtf8().toStdString());
-    lblExample->setText(Text(example));
+    lblExample->setText(FormatBadiText(host_.clock.Today(), defaults.pattern));
     settings_ = defaults;
 }
 

@@ -4,10 +4,14 @@
 
 namespace orvadel {
 
+QString FormatBadiText(CivilDate date, const QString& pattern) {
+    const QByteArray utf8 = pattern.toUtf8();
+    const std::string badi = FormatBadiDate(date, std::string_view(utf8.data(), utf8.size()));
+    return QString::fromUtf8(badi.data(), static_cast<qsizetype>(badi.size()));
+}
+
 QString ComposeDateText(const Settings& settings, CivilDate today, const Clock& clock) {
-    const QByteArray pattern = settings.pattern.toUtf8();
-    const std::string badi = FormatBadiDate(today, std::string_view(pattern.data(), pattern.size()));
-    const QString badiText = QString::fromUtf8(badi.data(), static_cast<qsizetype>(badi.size()));
+    const QString badiText = FormatBadiText(today, settings.pattern);
     if (!settings.dualDates) return settings.prefix + badiText + settings.suffix;
 
     const QString gregorianText =

@@ -9,6 +9,9 @@
 
 namespace orvadel {
 
+// The Badí' date alone, for a pattern held as Qt text.
+QString FormatBadiText(CivilDate date, const QString& pattern);
+
 // The locale's date forms come from `clock`; `today` is passed on its own so
 // that the dialog and the stamp compose the same day they were given.
 QString ComposeDateText(const Settings& settings, CivilDate today, const Clock& clock);
