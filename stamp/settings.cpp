@@ -1,6 +1,7 @@
 #include "stamp/settings.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace orvadel {
 
@@ -11,7 +12,7 @@ std::optional<bool> ParseFlag(const QString& text) {
     // Decided by the digits alone, so that no number is too long to be a flag.
     static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
     if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
-    return trimmed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 }
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
