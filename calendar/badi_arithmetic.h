@@ -96,7 +96,7 @@ constexpr NawRuzOffset DaysSinceNawRuz(CivilDate date) {
 }
 
 constexpr DayOffset AlaStartDay(bool leap) {
-    return leap ? kAlaStartLeap : kAlaStartCommon;
+    return static_cast<DayOffset>(leap ? kAlaStartLeap : kAlaStartCommon);  // 346 or 347
 }
 
 // No range test on the month: BadiToCivil lets days run on past a month's end.
