@@ -132,8 +132,10 @@ constexpr BadiDate ToBadiDate(CivilDate date, BadiCalendar calendar = BadiCalend
     return BadiDateAt(BadiYearBeginningIn(year.civilYear), static_cast<DayOffset>(offset), year.leap);
 }
 
+// The year alone needs only this civil year's Naw-Rúz, not the year's length.
 constexpr BadiYear BadiYearOf(CivilDate date, BadiCalendar calendar = BadiCalendar::Fixed) {
-    return ToBadiDate(date, calendar).year;
+    const int civilYear = date.Year();
+    return BadiYearBeginningIn(date.Days() >= NawRuzOf(civilYear, calendar) ? civilYear : civilYear - 1);
 }
 
 constexpr BadiMonth BadiMonthOf(CivilDate date, BadiCalendar calendar = BadiCalendar::Fixed) {
