@@ -1,4 +1,5 @@
-// Throughput of the calendar engine on one core.
+// Throughput of the calendar engine on one core. The equinox calendar is meant
+// to convert at least 20 million dates a second, as a table lookup per year.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -30,6 +31,29 @@ void CivilToBadi(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(CivilToBadi);
+
+// Every 37th day over the span the equinox calendar reckons by the table.
+std::vector<CivilDate> SpreadOfEquinoxDates() {
+    std::vector<CivilDate> dates;
+    for (auto date = CivilDate::FromYmd(2015, 3, 21); date.Days() <= LastEquinoxDay(); date = date.PlusDays(37))
+        dates.push_back(date);
+    return dates;
+}
+
+// One whole civil-to-Badí' conversion (year, month and day at once) per item,
+// in either calendar over the same dates.
+void CivilToBadiDate(benchmark::State& state, BadiCalendar calendar) {
+    const auto dates = SpreadOfEquinoxDates();
+    benchmark::DoNotOptimize(ToBadiDate(dates.front(), calendar));  // the table is filled outside the timing
+    size_t i = 0;
+    for (auto _ : state) {
+        const CivilDate date = dates[i++ % dates.size()];
+        benchmark::DoNotOptimize(ToBadiDate(date, calendar));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(CivilToBadiDate, fixed, BadiCalendar::Fixed);
+BENCHMARK_CAPTURE(CivilToBadiDate, equinox, BadiCalendar::Equinox);
 
 void BadiToCivilDate(benchmark::State& state) {
     struct Badi { BadiYear y; BadiMonth m; BadiDay d; };

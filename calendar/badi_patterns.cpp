@@ -75,10 +75,11 @@ std::size_t SpliceToken(std::string& rendered, std::string_view pattern,
     return token.end;
 }
 
-std::string FormatBadiDate(CivilDate date, std::string_view pattern) {
-    const int year = BadiYearOf(date);
-    const int month = BadiMonthOf(date);
-    const int day = BadiDayOf(date);
+std::string FormatBadiDate(CivilDate date, std::string_view pattern, BadiCalendar calendar) {
+    const BadiDate badi = ToBadiDate(date, calendar);
+    const int year = badi.year;
+    const int month = badi.month;
+    const int day = badi.day;
     const CalendarName& monthName = MonthNames[static_cast<std::size_t>(month)];
     const CalendarName& weekdayName = WeekdayNames[date.Weekday().c_encoding()];
     if (pattern.empty()) pattern = FallbackPattern;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/badi_calendar.h"
 #include "calendar/civil_date.h"
 
 namespace orvadel {
@@ -102,7 +103,9 @@ std::string RenderToken(int kind, int number, const CalendarName& name);
 std::size_t SpliceToken(std::string& rendered, std::string_view pattern,
                         std::string_view replacement, std::size_t copiedUpTo, const Token& token);
 
-// Throws nothing for any pattern; an empty pattern means FallbackPattern.
-std::string FormatBadiDate(CivilDate date, std::string_view pattern);
+// Throws nothing for any pattern; an empty pattern means FallbackPattern. The
+// equinox calendar throws std::out_of_range for a date past its last day.
+std::string FormatBadiDate(CivilDate date, std::string_view pattern,
+                           BadiCalendar calendar = BadiCalendar::Fixed);
 
 }  // namespace orvadel

@@ -11,8 +11,9 @@ namespace orvadel {
 using CivilYear = std::int16_t;
 
 // Dates are held as a day count (sys_days) and limited to civil years 1 to 9999.
-// Inside that range every derived Badí' value fits in 16 bits, and the day count
-// (-719162 .. 2932896) fits easily in the int that sys_days uses.
+// Inside that range every derived Badí' value fits in 16 bits. The day count
+// (-719162 .. 2932896) is held in the long that std::chrono::days counts in;
+// differences of such counts fit an int.
 class CivilDate {
 public:
     static constexpr int kFirstYear = 1;
@@ -51,7 +52,9 @@ public:
     }
 
     // Signed number of whole days from `other` to this date.
-    constexpr int DaysSince(CivilDate other) const { return (days_ - other.days_).count(); }
+    constexpr int DaysSince(CivilDate other) const {
+        return static_cast<int>((days_ - other.days_).count());  // -3652058 .. 3652058
+    }
 
     constexpr auto operator<=>(const CivilDate&) const = default;
 

@@ -105,6 +105,12 @@ void frmConfig::BuildControls() {
     Line1->setGeometry(-375 / kTwipsPerPixel, 3240 / kTwipsPerPixel, (6630 + 375) / kTwipsPerPixel, 2);
 
     chkDual = Place(new QCheckBox(QStringLiteral("Use a Dual Date Format"), this), 120, 3435, 2415, 255);
+    // Beside chkDual, in line with the Gregorian Format frame below it.
+    chkEquinox = Place(new QCheckBox(QStringLiteral("Naw-Rúz by the equinox"), this), 3135, 3435, 2520, 255);
+    chkEquinox->setObjectName(QStringLiteral("chkEquinox"));
+    chkEquinox->setToolTip(QStringLiteral(
+        "Begin each Badí' year from 172 BE (2015) on the day of the March equinox at Tehran, "
+        "as the Bahá'í calendar now does, instead of always on 21 March."));
 
     // Each frame makes its option buttons a group of their own.
     frmDual = Place(new QGroupBox(QStringLiteral("Date Order"), this), 240, 3780, 2205, 1200);
@@ -138,6 +144,7 @@ void frmConfig::ConnectHandlers() {
     connect(txtSuffix, &QLineEdit::textChanged, this, &frmConfig::txtSuffix_Change);
     connect(chkVoice, &QCheckBox::toggled, this, &frmConfig::chkVoice_Click);
     connect(chkDual, &QCheckBox::toggled, this, &frmConfig::chkDual_Click);
+    connect(chkEquinox, &QCheckBox::toggled, this, &frmConfig::chkEquinox_Click);
     connect(optGreg1st, &QRadioButton::toggled, this, &frmConfig::optGreg1st_Click);
     connect(optBahai1st, &QRadioButton::toggled, this, &frmConfig::optBahai1st_Click);
     connect(optGregShort, &QRadioButton::toggled, this, &frmConfig::optGregShort_Click);
@@ -164,6 +171,7 @@ void frmConfig::RestoreSettings() {
     const Settings stored = settings_;
 
     if (stored.dualDates) chkDual->setChecked(true);
+    if (stored.calendar == BadiCalendar::Equinox) chkEquinox->setChecked(true);
     if (!stored.gregorianFirst) optBahai1st->setChecked(true);
     if (!stored.gregorianShort) optGregLong->setChecked(true);
 
@@ -209,6 +217,11 @@ void frmConfig::chkDual_Click(bool ticked) {
     RefreshExample();
 }
 
+void frmConfig::chkEquinox_Click(bool ticked) {
+    settings_.calendar = ticked ? BadiCalendar::Equinox : BadiCalendar::Fixed;
+    RefreshExample();
+}
+
 // An option button reports both its selection and its neighbour's release;
 // only the selection counts.
 void frmConfig::optGreg1st_Click(bool selected) {
@@ -247,6 +260,7 @@ void frmConfig::cmdDefault_Click() {
     txtPrefix->setText(QString());
     txtSuffix->setText(QString());
     chkDual->setChecked(false);
+    chkEquinox->setChecked(false);
     optGreg1st->setChecked(true);
     optGregShort->setChecked(true);
     chkVoice->setChecked(false);

@@ -44,6 +44,7 @@ public:
     QCheckBox* chkVoice;
     QFrame* Line1;
     QCheckBox* chkDual;
+    QCheckBox* chkEquinox;
     QGroupBox* frmDual;
     QRadioButton* optGreg1st;
     QRadioButton* optBahai1st;
@@ -66,6 +67,7 @@ private:
     void txtSuffix_Change(const QString& text);
     void chkVoice_Click(bool ticked);
     void chkDual_Click(bool ticked);
+    void chkEquinox_Click(bool ticked);
     void optGreg1st_Click(bool selected);
     void optBahai1st_Click(bool selected);
     void optGregShort_Click(bool selected);

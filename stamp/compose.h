@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "calendar/badi_calendar.h"
 #include "calendar/civil_date.h"
 #include "host/clock.h"
 #include "stamp/settings.h"
@@ -10,7 +11,16 @@
 namespace orvadel {
 
 // The Badí' date alone, for a pattern held as Qt text.
-QString FormatBadiText(CivilDate date, const QString& pattern);
+QString FormatBadiText(CivilDate date, const QString& pattern,
+                       BadiCalendar calendar = BadiCalendar::Fixed);
+
+// The calendar the date is written in: the one chosen, except that the equinox
+// calendar gives way to the fixed one past its last day (the text is never left
+// out). The stamp tells the user when that happens.
+BadiCalendar CalendarFor(const Settings& settings, CivilDate today);
+
+// Why `today` cannot be written in the equinox calendar, for that warning.
+QString EquinoxFallbackWarning(CivilDate today);
 
 // The locale's date forms come from `clock`; `today` is passed on its own so
 // that the dialog and the stamp compose the same day they were given.

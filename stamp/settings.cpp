@@ -17,6 +17,17 @@ std::optional<bool> ParseFlag(const QString& text) {
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
 
+std::optional<BadiCalendar> ParseCalendar(const QString& text) {
+    const QString trimmed = text.trimmed();
+    for (const BadiCalendar calendar : {BadiCalendar::Fixed, BadiCalendar::Equinox})
+        if (trimmed.compare(CalendarText(calendar), Qt::CaseInsensitive) == 0) return calendar;
+    return std::nullopt;
+}
+
+QString CalendarText(BadiCalendar calendar) {
+    return calendar == BadiCalendar::Equinox ? QStringLiteral("Equinox") : QStringLiteral("Fixed");
+}
+
 namespace {
 
 void ReadText(SettingsStore& store, const QString& key, QString& field) {
@@ -35,6 +46,18 @@ void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList
                     .arg(key, store.Location(), *value, FlagText(field));
 }
 
+void ReadCalendar(SettingsStore& store, BadiCalendar& field, QStringList& warnings) {
+    const auto value = store.Read(keys::Calendar);
+    if (!value) return;
+    if (const auto calendar = ParseCalendar(*value)) {
+        field = *calendar;
+        return;
+    }
+    warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is neither Fixed nor Equinox; "
+                               "using %4")
+                    .arg(keys::Calendar, store.Location(), *value, CalendarText(field));
+}
+
 }  // namespace
 
 QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlags gregorian) {
@@ -48,6 +71,7 @@ QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlag
     ReadText(store, keys::Suffix, settings.suffix);
     ReadFlag(store, keys::DualDates, settings.dualDates, warnings);
     ReadFlag(store, keys::Voice, settings.voice, warnings);
+    ReadCalendar(store, settings.calendar, warnings);
     if (settings.dualDates || gregorian == GregorianFlags::Always) {
         ReadFlag(store, keys::GregorianShort, settings.gregorianShort, warnings);
         ReadFlag(store, keys::GregorianFirst, settings.gregorianFirst, warnings);
@@ -63,6 +87,7 @@ std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settin
     store.Write(keys::GregorianFirst, FlagText(settings.gregorianFirst));
     store.Write(keys::GregorianShort, FlagText(settings.gregorianShort));
     store.Write(keys::Voice, FlagText(settings.voice));
+    store.Write(keys::Calendar, CalendarText(settings.calendar));
     return store.Commit();
 }
 

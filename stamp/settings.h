@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "calendar/badi_calendar.h"
 #include "host/settings_store.h"
 
 namespace orvadel {
@@ -17,6 +18,7 @@ struct Settings {
     bool gregorianFirst = true;
     bool gregorianShort = true;
     bool voice = true;
+    BadiCalendar calendar = BadiCalendar::Fixed;
 
     bool operator==(const Settings&) const = default;
 };
@@ -29,12 +31,17 @@ inline const QString DualDates = QStringLiteral("Dual Dates");
 inline const QString GregorianFirst = QStringLiteral("Gregorian First");
 inline const QString GregorianShort = QStringLiteral("Gregorian Short");
 inline const QString Voice = QStringLiteral("Voice");
+inline const QString Calendar = QStringLiteral("Calendar");
 }  // namespace keys
 
 // "True" or "False" in any letter case, or a decimal number (0 is false, any
 // other number true). Anything else is nullopt.
 std::optional<bool> ParseFlag(const QString& text);
 QString FlagText(bool flag);
+
+// "Fixed" or "Equinox", in any letter case. Anything else is nullopt.
+std::optional<BadiCalendar> ParseCalendar(const QString& text);
+QString CalendarText(BadiCalendar calendar);
 
 enum class GregorianFlags {
     WhenDual,  // the stamp: the Gregorian flags matter only with dual dates
@@ -43,11 +50,12 @@ enum class GregorianFlags {
 
 // Fills `settings` from the store; a missing key gives its default. With
 // GregorianFlags::WhenDual a damaged Gregorian flag cannot spoil a plain stamp.
-// A flag whose text is not a flag keeps its default; the returned lines say which.
+// A flag whose text is not a flag, or a calendar that is neither Fixed nor
+// Equinox, keeps its default; the returned lines say which.
 QStringList LoadSettings(SettingsStore& store, Settings& settings,
                          GregorianFlags gregorian = GregorianFlags::WhenDual);
 
-// Writes all seven keys. Returns why the store could not be written, or nullopt.
+// Writes all eight keys. Returns why the store could not be written, or nullopt.
 std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settings);
 
 }  // namespace orvadel

@@ -7,7 +7,9 @@ namespace orvadel {
 
 int StampToday(const Host& host, Settings& settings) {
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
-    const QString text = ComposeDateText(settings, host.clock.Today(), host.clock);
+    const CivilDate today = host.clock.Today();
+    if (CalendarFor(settings, today) != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(today));
+    const QString text = ComposeDateText(settings, today, host.clock);
     if (const auto problem = host.clipboard.Place(text)) {
         host.messages.Warn(QStringLiteral("the date was not placed on the clipboard: ") + *problem);
         return 1;

@@ -28,7 +28,7 @@ const CivilDate kNawRuz157 = CivilDate::FromYmd(2000, 3, 21);
 const QMap<QString, QString> kDefaultsInStore{
     {"BE Date Format", "d mmma y BE"}, {"Prefix", ""},           {"Suffix", ""},
     {"Dual Dates", "False"},           {"Gregorian First", "True"}, {"Gregorian Short", "True"},
-    {"Voice", "True"}};
+    {"Voice", "True"},                 {"Calendar", "Fixed"}};
 
 class Preferences : public ::testing::Test {
 protected:
@@ -146,7 +146,7 @@ TEST_F(Preferences, DualDatesFollowTheOrderAndFormChosen) {
     EXPECT_EQ(fake.store.values.value("Gregorian Short"), "False");
 }
 
-TEST_F(Preferences, SaveAndExitWritesAllSevenKeysAndCloses) {
+TEST_F(Preferences, SaveAndExitWritesEveryKeyAndCloses) {
     auto d = Open();
     d->cmbPrefs->setCurrentIndex(3);
     Type(d->txtPrefix, "On ");
@@ -158,7 +158,7 @@ TEST_F(Preferences, SaveAndExitWritesAllSevenKeysAndCloses) {
     const QMap<QString, QString> expected{
         {"BE Date Format", "dd/mm/y BE"}, {"Prefix", "On "},            {"Suffix", "."},
         {"Dual Dates", "True"},           {"Gregorian First", "False"}, {"Gregorian Short", "True"},
-        {"Voice", "False"}};
+        {"Voice", "False"},               {"Calendar", "Fixed"}};
     EXPECT_EQ(fake.store.values, expected);
     EXPECT_FALSE(d->isVisible());
 }
@@ -230,6 +230,40 @@ TEST_F(Preferences, AMalformedStoredFlagOpensWithItsDefaultAndSavingRepairsIt) {
     EXPECT_EQ(fake.store.values.value("Gregorian Short"), "True");
 }
 
+// On 20 March 2024 the calendars differ: Naw-Rúz 181 by the equinox, the last
+// day of 180 BE in the fixed calendar.
+TEST_F(Preferences, TheEquinoxBoxChoosesTheCalendarAtOnceAndIsSavedAndReset) {
+    fake.clock.today = CivilDate::FromYmd(2024, 3, 20);
+    auto d = Open();
+    EXPECT_FALSE(d->chkEquinox->isChecked());
+    EXPECT_FALSE(d->chkEquinox->toolTip().isEmpty());
+    EXPECT_EQ(d->lblExample->text(), "19 'Alá 180 BE");
+    QTest::mouseClick(d->chkEquinox, Qt::LeftButton);
+    EXPECT_EQ(d->lblExample->text(), "1 Bahá 181 BE");
+    EXPECT_EQ(settings.calendar, BadiCalendar::Equinox);
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Calendar"), "Equinox");
+
+    auto reopened = Open();
+    EXPECT_TRUE(reopened->chkEquinox->isChecked());
+    EXPECT_EQ(reopened->lblExample->text(), "1 Bahá 181 BE");
+    QTest::mouseClick(reopened->cmdDefault, Qt::LeftButton);
+    EXPECT_FALSE(reopened->chkEquinox->isChecked());
+    EXPECT_EQ(fake.store.values.value("Calendar"), "Fixed");
+    EXPECT_EQ(reopened->lblExample->text(), "19 'Alá 180 BE");
+}
+
+TEST_F(Preferences, ADamagedCalendarOpensUntickedAndSavingRepairsIt) {
+    fake.store.values = {{"Calendar", "Sunset"}};
+    auto d = Open();
+    ASSERT_EQ(fake.messages.warnings.size(), 1);
+    EXPECT_TRUE(fake.messages.warnings[0].contains("\"Calendar\""));
+    EXPECT_TRUE(fake.messages.warnings[0].contains("\"Sunset\""));
+    EXPECT_FALSE(d->chkEquinox->isChecked());
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Calendar"), "Fixed");
+}
+
 TEST_F(Preferences, AnAmpersandShowsAsAnAmpersand) {
     auto d = Open();
     Type(d->txtPrefix, "R&D ");
@@ -255,6 +289,7 @@ TEST_F(Preferences, EveryControlSitsWhereTheDesignPutsIt) {
         {d->optBahai1st, {25, 47, 81, 17}},     {d->Frame1, {209, 253, 168, 81}},
         {d->optGregShort, {17, 25, 129, 17}},   {d->optGregLong, {17, 47, 145, 17}},
         {d->cmdDefault, {17, 344, 101, 28}},    {d->cmdSaveExit, {276, 344, 101, 28}},
+        {d->chkEquinox, {209, 229, 168, 17}},
     };
     for (const auto& r : rows) EXPECT_EQ(r.widget->geometry(), r.geometry) << r.widget->metaObject()->className();
     EXPECT_EQ(d->size(), QSize(397, 394));
@@ -277,7 +312,7 @@ TEST_F(Preferences, EveryCaptionFitsItsControl) {
     for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix})
         EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             d->chkDual, d->optGreg1st, d->optBahai1st, d->optGregShort, d->optGregLong}) {
+             d->chkDual, d->chkEquinox, d->optGreg1st, d->optBahai1st, d->optGregShort, d->optGregLong}) {
         const QStyle::PixelMetric indicator = qobject_cast<QRadioButton*>(button)
                                                   ? QStyle::PM_ExclusiveIndicatorWidth
                                                   : QStyle::PM_IndicatorWidth;

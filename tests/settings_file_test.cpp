@@ -65,6 +65,25 @@ TEST_F(SettingsFile, AwkwardTextsSurviveARoundTrip) {
     }
 }
 
+TEST_F(SettingsFile, TheCalendarIsWrittenByNameAndReadBack) {
+    Settings settings;
+    {
+        QtSettingsStore store;
+        ASSERT_EQ(SaveSettings(store, settings), std::nullopt);
+    }
+    EXPECT_TRUE(FileContents().contains("Calendar=Fixed\n"));
+    settings.calendar = BadiCalendar::Equinox;
+    {
+        QtSettingsStore store;
+        ASSERT_EQ(SaveSettings(store, settings), std::nullopt);
+    }
+    EXPECT_TRUE(FileContents().contains("Calendar=Equinox\n"));
+    QtSettingsStore store;
+    Settings loaded;
+    EXPECT_TRUE(LoadSettings(store, loaded).isEmpty());
+    EXPECT_EQ(loaded.calendar, BadiCalendar::Equinox);
+}
+
 TEST_F(SettingsFile, FlagsAreWrittenAsTrueAndFalse) {
     Settings settings;
     settings.dualDates = true;

@@ -42,14 +42,14 @@ TEST(LoadSettings, ReadsTheGregorianFlagsOnlyForDualDates) {
     Settings settings;
     EXPECT_TRUE(LoadSettings(fake.store, settings).isEmpty());
     EXPECT_EQ(fake.store.reads,
-              QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice"}));
+              QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice", "Calendar"}));
     EXPECT_TRUE(settings.gregorianShort);
 
     fake.store.values["Dual Dates"] = "True";
     fake.store.reads.clear();
     const QStringList warnings = LoadSettings(fake.store, settings);
     EXPECT_EQ(fake.store.reads, QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice",
-                                             "Gregorian Short", "Gregorian First"}));
+                                             "Calendar", "Gregorian Short", "Gregorian First"}));
     EXPECT_FALSE(settings.gregorianShort);
     EXPECT_TRUE(settings.gregorianFirst);  // the default, since the text is no flag
     ASSERT_EQ(warnings.size(), 1);
@@ -81,7 +81,40 @@ TEST(LoadSettings, AMalformedFlagKeepsItsDefaultAndIsReported) {
     EXPECT_TRUE(warnings[1].contains("\"Voice\"") && warnings[1].contains("\"yes\""));
 }
 
-TEST(SaveSettings, WritesAllSevenKeysWithFlagsAsWords) {
+TEST(LoadSettings, ReadsTheCalendar) {
+    struct Row {
+        const char* name;
+        std::optional<QString> stored;  // nullopt: the key is missing
+        BadiCalendar expected;
+        bool warned;
+    } rows[] = {
+        {"missing", std::nullopt, BadiCalendar::Fixed, false},
+        {"Fixed", QString("Fixed"), BadiCalendar::Fixed, false},
+        {"Equinox", QString("Equinox"), BadiCalendar::Equinox, false},
+        {"any letter case", QString(" equinox "), BadiCalendar::Equinox, false},
+        {"damaged", QString("Equinoctial"), BadiCalendar::Fixed, true},
+        {"empty", QString(""), BadiCalendar::Fixed, true},
+        {"a flag", QString("True"), BadiCalendar::Fixed, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        FakeHost fake(kNawRuz157);
+        if (r.stored) fake.store.values["Calendar"] = *r.stored;
+        Settings settings;
+        settings.calendar = BadiCalendar::Equinox;  // left over from before: must be reset
+        const QStringList warnings = LoadSettings(fake.store, settings);
+        EXPECT_EQ(settings.calendar, r.expected);
+        if (!r.warned) {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings[0], "setting \"Calendar\" in " + fake.store.Location() + " is \"" + *r.stored +
+                                   "\", which is neither Fixed nor Equinox; using Fixed");
+    }
+}
+
+TEST(SaveSettings, WritesEveryKeyWithFlagsAsWords) {
     FakeHost fake(kNawRuz157);
     Settings settings;
     settings.pattern = "dd/mm/y BE";
@@ -92,8 +125,12 @@ TEST(SaveSettings, WritesAllSevenKeysWithFlagsAsWords) {
     const QMap<QString, QString> expected{
         {"BE Date Format", "dd/mm/y BE"}, {"Prefix", "On "},  {"Suffix", ""},
         {"Dual Dates", "True"},           {"Voice", "True"},  {"Gregorian First", "True"},
-        {"Gregorian Short", "False"}};
+        {"Gregorian Short", "False"},     {"Calendar", "Fixed"}};
     EXPECT_EQ(fake.store.values, expected);
+
+    settings.calendar = BadiCalendar::Equinox;
+    EXPECT_EQ(SaveSettings(fake.store, settings), std::nullopt);
+    EXPECT_EQ(fake.store.values["Calendar"], "Equinox");
 
     fake.store.failure = "the disk is full";
     EXPECT_EQ(SaveSettings(fake.store, settings), std::optional<QString>("the disk is full"));
@@ -151,6 +188,47 @@ TEST(PlayFeedback, BeepsWhenTheSoundIsOffOrPlaysNothing) {
         EXPECT_EQ(fake.sound.played.size(), r.attempts);
         EXPECT_EQ(fake.beeper.beeps, r.beeps);
     }
+}
+
+TEST(ComposeDateText, WritesTheDateInTheChosenCalendar) {
+    struct Row {
+        const char* name;
+        CivilDate today;
+        BadiCalendar calendar;
+        const char* expected;
+    } rows[] = {
+        {"fixed, 2024-03-20", CivilDate::FromYmd(2024, 3, 20), BadiCalendar::Fixed, "19 'Alá 180 BE"},
+        {"equinox, 2024-03-20", CivilDate::FromYmd(2024, 3, 20), BadiCalendar::Equinox, "1 Bahá 181 BE"},
+        {"equinox, 2028-03-01", CivilDate::FromYmd(2028, 3, 1), BadiCalendar::Equinox, "1 'Alá 184 BE"},
+        {"equinox past its end", CivilDate::FromYmd(2400, 3, 21), BadiCalendar::Equinox, "1 Bahá 557 BE"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Settings settings;
+        settings.calendar = r.calendar;
+        FakeHost fake(r.today);
+        EXPECT_EQ(ComposeDateText(settings, r.today, fake.clock), QString::fromUtf8(r.expected));
+    }
+}
+
+TEST(StampToday, StampsTheEquinoxCalendarAndFallsBackPastItsEnd) {
+    {
+        FakeHost fake(CivilDate::FromYmd(2025, 2, 26));
+        fake.store.values = {{"Calendar", "Equinox"}, {"BE Date Format", "d/m/y"}};
+        Settings settings;
+        EXPECT_EQ(StampToday(fake.host, settings), 0);
+        EXPECT_EQ(fake.clipboard.placed, QStringList{"2/19/181"});
+        EXPECT_TRUE(fake.messages.warnings.isEmpty());
+    }
+    FakeHost fake(CivilDate::FromYmd(2400, 3, 21));
+    fake.store.values = {{"Calendar", "Equinox"}, {"BE Date Format", "d/m/y"}};
+    Settings settings;
+    EXPECT_EQ(StampToday(fake.host, settings), 0);
+    EXPECT_EQ(fake.clipboard.placed, QStringList{"1/1/557"});
+    ASSERT_EQ(fake.messages.warnings.size(), 1);
+    EXPECT_EQ(fake.messages.warnings[0], "2400-03-21 is past the last day of the equinox calendar "
+                                         "(2352-03-20); the date is given in the fixed calendar");
+    EXPECT_EQ(fake.sound.played.size(), 1u);
 }
 
 TEST(StampToday, AClipboardFailureEndsTheRunWithoutSound) {

@@ -30,6 +30,9 @@ empty pattern uses the fallback|2000-03-21|C|BE%20Date%20Format=|1 Bahá (Splend
 intercalary day, weekday names|2000-02-26|C|BE%20Date%20Format=ddda d, mmma y BE|Jalál 1, Ayyám-I-Há 156 BE
 'Alá|2000-03-02|C|BE%20Date%20Format=ddda, m mmma y BE|Istijlál, 20 'Alá 156 BE
 before the epoch|1844-03-20|C|BE%20Date%20Format=y|-1
+fixed calendar on 20 March 2024|2024-03-20|C|Calendar=Fixed|19 'Alá 180 BE
+equinox calendar on 20 March 2024|2024-03-20|C|Calendar=Equinox|1 Bahá 181 BE
+equinox calendar in Ayyám-i-Há|2025-02-26|C|Calendar=Equinox\nBE%20Date%20Format=d/m/y|2/19/181
 TABLE
 
 # --- byte for byte, for every reader ---------------------------------------
@@ -46,6 +49,22 @@ check "damaged flag: status" 0 "$STATUS"
 check "damaged flag: still stamps" "1 Bahá 157 BE" "$(clipboard)"
 check "damaged flag: one warning naming key, text and file" \
     "orvadel: setting \"Voice\" in $SETTINGS_FILE is \"loud\", which is neither True, False nor a number; using True" "$ERR"
+
+# --- a damaged calendar is reported, and the fixed one used ------------------
+fresh_settings <<<'Calendar=Sunset'
+stamp_on 2024-03-20
+check "damaged calendar: status" 0 "$STATUS"
+check "damaged calendar: the fixed calendar's date" "19 'Alá 180 BE" "$(clipboard)"
+check "damaged calendar: one warning naming key, text and file" \
+    "orvadel: setting \"Calendar\" in $SETTINGS_FILE is \"Sunset\", which is neither Fixed nor Equinox; using Fixed" "$ERR"
+
+# --- past the equinox calendar's end, the fixed one stamps ------------------
+fresh_settings <<<'Calendar=Equinox'
+stamp_on 2400-03-21
+check "past the equinox calendar: status" 0 "$STATUS"
+check "past the equinox calendar: the fixed calendar's date" "1 Bahá 557 BE" "$(clipboard)"
+check "past the equinox calendar: says so" \
+    "orvadel: 2400-03-21 is past the last day of the equinox calendar (2352-03-20); the date is given in the fixed calendar" "$ERR"
 
 # --- the clipboard server ---------------------------------------------------
 fresh_settings </dev/null

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which reckoning of Naw-Rúz the Badí' dates follow.
+#pragma once
+
+#include <cstdint>
+
+namespace orvadel {
+
+enum class BadiCalendar : std::uint8_t {
+    // Naw-Rúz on 21 March every year, the intercalary days by the Gregorian
+    // leap rule: the usage in the West up to 171 BE, and this program's default.
+    Fixed,
+    // From 172 BE (21 March 2015) Naw-Rúz is the day, reckoned at Tehran, in
+    // which the March equinox falls; before that the same as Fixed.
+    Equinox,
+};
+
+}  // namespace orvadel

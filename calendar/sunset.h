@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sunset from the Sun's low-precision position (Meeus, Astronomical
+// Algorithms, ch. 25), with the hour angle of the Sun's centre at a given
+// altitude. The position is good to about 0.01°, which keeps the computed
+// sunset within a few seconds at middle latitudes.
+#pragma once
+
+#include <chrono>
+
+namespace orvadel::astro {
+
+struct Place {
+    double latitude;   // degrees, north positive
+    double longitude;  // degrees, east positive
+};
+
+// Tehran, where the Badí' day that holds the equinox is reckoned.
+inline constexpr Place kTehran{35.6892, 51.3890};
+
+// Altitude of the Sun's centre at sunset: the mean refraction at the horizon
+// alone. The semi-diameter is left out on purpose: the Badí' calendar counts
+// the day from this moment, and the usual −0.8333° moves some years' Naw-Rúz.
+inline constexpr double kSunsetAltitude = -0.5667;
+
+// Julian Day (UT) of 0h UT on `day`.
+constexpr double JulianDayAtMidnight(std::chrono::sys_days day) {
+    return 2440587.5 + static_cast<double>(day.time_since_epoch().count());
+}
+
+// Julian Day (UT) of the sunset at `place` on the UT date `day`. Meant for
+// places east of Greenwich and west of about 150° E, where the local
+// afternoon falls on the same UT date, and outside the polar circles.
+double SunsetJdUt(std::chrono::sys_days day, Place place, double altitudeDegrees = kSunsetAltitude);
+
+}  // namespace orvadel::astro
