@@ -8,7 +8,7 @@ namespace orvadel {
 int StampToday(const Host& host, Settings& settings) {
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
     const QString text = ComposeDateText(settings, host.clock.Today(), host.clock);
-    if (const auto problem = host.clipboard.Place(text)) {
+    if (const auto problem = host.clipboard.Place(text, Selections::Clipboard)) {
         host.messages.Warn(QStringLiteral("the date was not placed on the clipboard: ") + *problem);
         return 1;
     }
