@@ -292,10 +292,22 @@ int NextTimeout(const Owner& owner, long now, long handOffDeadline) {
 }  // namespace
 
 Owner* Connect(Text text, bool primary) {
+    // An X server whose last client has just left (the stamp's own check of
+    // the display, on a bare server such as Xvfb) resets, and refuses
+    // connections for a moment meanwhile.
+    constexpr int kAttempts = 20;
+    constexpr timespec kPause{0, 50 * 1000 * 1000};
     int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection)) {
+    xcb_connection_t* connection = nullptr;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0) nanosleep(&kPause, nullptr);
+        connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(connection) != XCB_CONN_ERROR) break;  // connected, or refused for good
         xcb_disconnect(connection);
+        connection = nullptr;
+    }
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection) xcb_disconnect(connection);
         return nullptr;
     }
     auto* owner = static_cast<Owner*>(std::calloc(1, sizeof(Owner)));

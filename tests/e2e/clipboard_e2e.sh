@@ -53,6 +53,7 @@ read_with() {  # read_with CLIENT TARGET: the bytes a client reads, as hex, or "
 while IFS='|' read -r textName prefix; do
     stamp_with_prefix "$prefix"
     check "$textName: stamp status" 0 "$STATUS"
+    check "$textName: the stamp says nothing" "" "$(cat "$WORK/stderr")"
     text="${prefix}1 Bahá 157 BE"
     utf8=$(hex_of "$text")
     if printf '%s' "$text" | iconv -f UTF-8 -t ISO-8859-1 >/dev/null 2>&1; then
@@ -126,6 +127,9 @@ check "a reader vanished: others are still served whole" "$bigSum" \
 check "a request without a property, during the stall" "$bigSum" \
     "$(timeout 20 "$SELECTION_READER" read CLIPBOARD UTF8_STRING none | md5sum)"
 check "a request for an unknown target, during the stall" refused "$(read_with "obsolete client" x-orvadel/unknown)"
+# The server waits five seconds for a reader to take the next chunk.
+check "a reader that pauses briefly is served on" served "$(timeout 20 "$SELECTION_READER" resume 1)"
+check "a reader that stalls past the limit is dropped" dropped "$(timeout 20 "$SELECTION_READER" resume 7)"
 
 timeout 20 "$SELECTION_READER" burst 100 >/dev/null  # the server's buffers reach their working size
 before=$(rss)

@@ -8,6 +8,9 @@
 //                              one chunk, prints "vanished" and destroys its window
 //   selection_reader stall SECONDS   takes the first chunk of an INCR transfer,
 //                              prints "stalled", then never asks for more
+//   selection_reader resume SECONDS   takes the first chunk, waits SECONDS, then
+//                              asks for the next one: prints "served" when it
+//                              comes, "dropped" when none comes within three seconds
 //   selection_reader burst N   sends N requests for UTF8_STRING at once and
 //                              prints how many answers came back
 // Every wait ends after ten seconds (status 2).
@@ -135,6 +138,21 @@ int Stall(double seconds) {
     return 0;
 }
 
+int Resume(double seconds) {
+    const xcb_atom_t property = Atom("READER_DATA");
+    if (!FirstChunk(property)) return 2;
+    usleep(static_cast<useconds_t>(seconds * 1e6));
+    std::string bytes;
+    Take(property, bytes);  // deleting the chunk asks for the next
+    xcb_generic_event_t* event = Next(XCB_PROPERTY_NOTIFY, NowMs() + 3000, [property](xcb_generic_event_t* e) {
+        const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(e);
+        return notify->atom == property && notify->state == XCB_PROPERTY_NEW_VALUE;
+    });
+    std::printf("%s\n", event ? "served" : "dropped");
+    std::free(event);
+    return 0;
+}
+
 int Burst(int count) {
     const xcb_atom_t clipboard = Atom("CLIPBOARD"), utf8 = Atom("UTF8_STRING"), property = Atom("READER_DATA");
     for (int i = 0; i < count; ++i) xcb_convert_selection(connection, window, clipboard, utf8, property, XCB_CURRENT_TIME);
@@ -172,10 +190,12 @@ int main(int argc, char** argv) {
         status = Vanish();
     else if (mode == "stall" && argc == 3)
         status = Stall(std::atof(argv[2]));
+    else if (mode == "resume" && argc == 3)
+        status = Resume(std::atof(argv[2]));
     else if (mode == "burst" && argc == 3)
         status = Burst(std::atoi(argv[2]));
     else
-        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | vanish | stall SECONDS | burst N\n");
+        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | vanish | stall SECONDS | resume SECONDS | burst N\n");
     xcb_disconnect(connection);
     return status;
 }
