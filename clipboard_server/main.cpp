@@ -123,17 +123,21 @@ int main(int argc, char** argv) {
         Report(kNoDisplay);
         return 1;
     }
+    int status = 0;
     switch (TakeSelections(*owner)) {
         case Taken::kOwned:
             Report(kOwned);
+            Serve(*owner, leaveFd);
             break;
         case Taken::kReplaced:
             Report(kReplaced);
-            return 0;
+            break;
         case Taken::kFailed:
             Report(kFailed);
-            return 1;
+            status = 1;
+            break;
     }
-    Serve(*owner, leaveFd);
-    return 0;
+    Release(owner);
+    std::free(const_cast<char*>(text.utf8));
+    return status;
 }

@@ -324,7 +324,10 @@ Owner* Connect(Text text, bool primary) {
         owner->atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_NONE};
         std::free(reply);
     }
-    if (xcb_connection_has_error(connection)) return nullptr;
+    if (xcb_connection_has_error(connection)) {
+        Release(owner);
+        return nullptr;
+    }
 
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem > 1; ++i) xcb_screen_next(&screens);
@@ -396,6 +399,13 @@ void Serve(Owner& owner, int leaveFd) {
             handOffDeadline = NowMs() + kHandOffMs;
         }
     }
+}
+
+void Release(Owner* owner) {
+    if (!owner) return;
+    xcb_disconnect(owner->connection);
+    std::free(owner->latin1);
+    std::free(owner);
 }
 
 }  // namespace orvadel::selection_server

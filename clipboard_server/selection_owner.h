@@ -32,4 +32,7 @@ Taken TakeSelections(Owner& owner);
 // is first handed to a running clipboard manager. Returns when done.
 void Serve(Owner& owner, int leaveFd);
 
+// Hangs up and frees what Connect made.
+void Release(Owner* owner);
+
 }  // namespace orvadel::selection_server
