@@ -192,6 +192,21 @@ stdin and stderr closed|<&- 2>&-
 all three closed|<&- >&- 2>&-
 TABLE
 
+# --- the server keeps nothing of its caller's open ---------------------------------------
+fresh_settings </dev/null
+faketime "2000-03-21 12:00:00" timeout 20 "$ORVADEL" 7>"$WORK/inherited" 8<"$WORK/inherited" </dev/null >"$WORK/out" 2>&1
+wait_until 5 one_server
+server=$(servers)
+descriptors() {  # what the server holds open: sockets and pipes by kind, sorted
+    local fd
+    for fd in /proc/"$server"/fd/*; do readlink "$fd" | sed 's/:\[[0-9]*\]$//'; done | sort
+}
+check "the server's stdio is /dev/null" "/dev/null /dev/null /dev/null" \
+    "$(readlink /proc/"$server"/fd/{0,1,2} | tr '\n' ' ' | sed 's/ $//')"
+check "it holds its X socket and its signal pipe, nothing of its caller's" \
+    "/dev/null /dev/null /dev/null pipe pipe socket" "$(descriptors | tr '\n' ' ' | sed 's/ $//')"
+check "and its working folder is /" / "$(readlink "/proc/$server/cwd")"
+
 # --- the display goes away in the middle of a transfer ----------------------------------
 stamp_with_prefix "$big"
 server=$(servers)
