@@ -192,6 +192,32 @@ stdin and stderr closed|<&- 2>&-
 all three closed|<&- >&- 2>&-
 TABLE
 
+# --- Wayland: a compositor that accepts but never answers, with a large text --------------
+# wl-copy waits for the compositor before it reads its input; the text must not
+# be written where that wait can block us before our own deadline starts.
+/usr/bin/python3 -c '
+import os, signal, socket, sys
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+listener.bind(sys.argv[1])
+listener.listen(8)
+print("ready", flush=True)
+held = []
+while True:
+    held.append(listener.accept()[0])  # accepted, never answered' "$XDG_RUNTIME_DIR/wayland-silent" >"$WORK/silent" &
+silent=$!
+CLEANUP_PIDS+=("$silent")
+wait_until 10 grep -q ready "$WORK/silent"
+fresh_settings < <(printf 'Prefix="%s"\n' "${big:0:204800}")
+start=$(milliseconds)
+timeout 30 env -u DISPLAY WAYLAND_DISPLAY=wayland-silent "$ORVADEL" 2>"$WORK/stderr"
+status=$?
+check "a silent Wayland compositor, 200 KB of text: status 1" 1 "$status"
+check "a silent Wayland compositor, 200 KB of text: one clear line" \
+    "orvadel: the date was not placed on the clipboard: wl-copy did not answer in time" "$(cat "$WORK/stderr")"
+check "a silent Wayland compositor, 200 KB of text: within ten seconds" yes \
+    "$( [ $(( $(milliseconds) - start )) -lt 10000 ] && echo yes)"
+kill "$silent"
+
 # --- the server keeps nothing of its caller's open ---------------------------------------
 fresh_settings </dev/null
 faketime "2000-03-21 12:00:00" timeout 20 "$ORVADEL" 7>"$WORK/inherited" 8<"$WORK/inherited" </dev/null >"$WORK/out" 2>&1
