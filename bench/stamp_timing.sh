@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
 # Times a whole stamp (voice off) on a private Xvfb beside xclip setting the
 # same text, and reports the memory of the stamping process and of the
-# clipboard server it leaves behind.
+# clipboard server it leaves behind, beside xclip's.
 #   bash bench/stamp_timing.sh [build-folder]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 orvadel="$build/orvadel"
 work=$(mktemp -d)
-trap 'pkill -f "^$orvadel" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+xvfb=""
+# Clipboard servers on our private display: ours, and xclip's.
+display_servers() {  # display_servers NAME-PATTERN
+    local pid
+    for pid in $(pgrep -fx "$1"); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+    return 0
+}
+ours='(.*/)?orvadel-selection-server( --primary)?'
+cleanup() {
+    if [ -n "$xvfb" ]; then
+        for pid in $(display_servers "$ours") $(display_servers 'xclip .*'); do kill "$pid" 2>/dev/null; done
+        kill "$xvfb" 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -39,9 +56,27 @@ echo "time to clipboard: $(( ($(date +%s%N) - start) / 1000000 )) ms"
 
 /usr/bin/time -v "$orvadel" 2>"$work/time.txt"
 echo "stamping process peak RSS: $(awk '/Maximum resident/ {print $6}' "$work/time.txt") KiB"
-sleep 0.5
-for pid in $(pgrep -x orvadel); do
-    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY"; then
-        echo "clipboard server (pid $pid): $(awk '/VmRSS|VmHWM/ {printf "%s %s KiB  ", $1, $2}' "/proc/$pid/status")"
-    fi
-done
+
+# The memory a resident server holds: private (what the system gets back when
+# it leaves), RSS and PSS, from /proc/PID/smaps_rollup.
+memory() {  # memory LABEL PID
+    awk -v label="$1" -v pid="$2" '
+        /^Rss:/ {rss = $2} /^Pss:/ {pss = $2} /^Private_(Clean|Dirty):/ {private += $2}
+        END {printf "%s (pid %s): private %d KiB, RSS %d KiB, PSS %d KiB\n", label, pid, private, rss, pss}' \
+        "/proc/$2/smaps_rollup"
+}
+one_pid() {  # one_pid PATTERN: waits until exactly one such server serves our display, prints it
+    local pids
+    for _ in $(seq 100); do
+        pids=$(display_servers "$1")
+        [ "$(wc -w <<<"$pids")" -eq 1 ] && { echo "$pids"; return; }
+        sleep 0.05
+    done
+    echo "no single server matching $1" >&2
+    return 1
+}
+server=$(one_pid "$ours")
+memory "orvadel's clipboard server" "$server"
+xclip -selection clipboard "$work/text"
+for _ in $(seq 100); do kill -0 "$server" 2>/dev/null || break; sleep 0.05; done
+memory "xclip's clipboard server" "$(one_pid 'xclip .*')"

@@ -30,46 +30,47 @@ QString ReadBack(int fd) {
     return QString::fromLocal8Bit(said).simplified();
 }
 
-}  // namespace
-
-std::optional<QString> WlCopyClipboard::Place(const QString& text) {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
-    if (program.isEmpty())
-        return QStringLiteral("no X display, and wl-copy (from wl-clipboard) is not installed to set the "
-                              "Wayland clipboard");
-
-    // The background server that wl-copy leaves inherits stdout and stderr, so
-    // they must not be pipes that a caller of ours waits on: stdout is
-    // /dev/null, stderr an anonymous file read back afterwards.
-    int input[2];
-    if (pipe2(input, O_CLOEXEC) != 0) return SystemError("cannot run wl-copy");
+// Runs wl-copy once, with `option` (unless null) before the type. Returns why it failed.
+std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& utf8, const char* option) {
+    // The text goes in as an anonymous file rather than a pipe: nothing is
+    // written while wl-copy runs, so a compositor that never answers cannot
+    // block us before the deadline starts. The background server that wl-copy
+    // leaves inherits stdout and stderr, so they must not be pipes that a
+    // caller of ours waits on: stdout is /dev/null, stderr an anonymous file
+    // read back afterwards.
+    const int input = memfd_create("wl-copy-text", MFD_CLOEXEC);
+    if (input < 0) return SystemError("cannot run wl-copy");
+    for (qsizetype sent = 0; sent < utf8.size();) {
+        const ssize_t n = write(input, utf8.constData() + sent, static_cast<size_t>(utf8.size() - sent));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const QString problem = SystemError("cannot run wl-copy");
+            close(input);
+            return problem;
+        }
+        sent += n;
+    }
+    lseek(input, 0, SEEK_SET);  // wl-copy reads from where the descriptor stands
     const int errors = memfd_create("wl-copy-errors", MFD_CLOEXEC);
-    const QByteArray path = program.toLocal8Bit();
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
-        dup2(input[0], STDIN_FILENO);
+        dup2(input, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
         dup2(errors >= 0 ? errors : null, STDERR_FILENO);
-        execl(path.constData(), "wl-copy", "--type", "text/plain;charset=utf-8", static_cast<char*>(nullptr));
+        if (option)
+            execl(program.constData(), "wl-copy", option, "--type", "text/plain;charset=utf-8",
+                  static_cast<char*>(nullptr));
+        else
+            execl(program.constData(), "wl-copy", "--type", "text/plain;charset=utf-8", static_cast<char*>(nullptr));
         _exit(127);
     }
-    close(input[0]);
+    close(input);
     if (child < 0) {
-        close(input[1]);
+        const QString problem = SystemError("cannot run wl-copy");
         if (errors >= 0) close(errors);
-        return SystemError("cannot run wl-copy");
+        return problem;
     }
-
-    const QByteArray utf8 = text.toUtf8();
-    signal(SIGPIPE, SIG_IGN);  // wl-copy may give up before reading everything
-    for (qsizetype sent = 0; sent < utf8.size();) {
-        const ssize_t n = write(input[1], utf8.constData() + sent, static_cast<size_t>(utf8.size() - sent));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        sent += n;
-    }
-    close(input[1]);
 
     // wl-copy returns once its background server holds the selection.
     int status = 0;
@@ -88,6 +89,21 @@ std::optional<QString> WlCopyClipboard::Place(const QString& text) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
     return QStringLiteral("wl-copy could not set the Wayland clipboard") +
            (said.isEmpty() ? QString() : QStringLiteral(": ") + said);
+}
+
+}  // namespace
+
+std::optional<QString> WlCopyClipboard::Place(const QString& text, Selections which) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
+    if (program.isEmpty())
+        return QStringLiteral("no X display, and wl-copy (from wl-clipboard) is not installed to set the "
+                              "Wayland clipboard");
+    const QByteArray path = program.toLocal8Bit();
+    const QByteArray utf8 = text.toUtf8();
+    if (auto problem = RunWlCopy(path, utf8, nullptr)) return problem;
+    // wl-copy serves one selection per run: the primary one takes a second.
+    if (which == Selections::ClipboardAndPrimary) return RunWlCopy(path, utf8, "--primary");
+    return std::nullopt;
 }
 
 }  // namespace orvadel

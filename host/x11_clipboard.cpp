@@ -1,176 +1,134 @@
 #include "host/x11_clipboard.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <QAbstractNativeEventFilter>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QSocketNotifier>
-#include <QTimer>
+#include <QByteArray>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "clipboard_server/protocol.h"
+
+extern char** environ;
+
 namespace orvadel {
 namespace {
 
+namespace server = selection_server;
+
 // How long the stamp waits for the server to report that it owns the clipboard.
 constexpr int kServerStartTimeoutMs = 5000;
-// How often the server asks the X server who owns the clipboard, in case the
-// SelectionClear event never reaches it.
-constexpr int kOwnerCheckIntervalMs = 500;
-constexpr char kOwned = 'K';
-constexpr char kReplaced = 'R';
+// The text and the report pipe are moved to descriptors at or above this
+// before the server is spawned, so that no descriptor the server is given
+// (0 to kReportFd) can be overwritten by another while they are set up, even
+// when our own 0, 1 and 2 were closed and a pipe landed there.
+constexpr int kFirstFreeDescriptor = 10;
 
-int signalPipe[2] = {-1, -1};
-
-void OnTerminationSignal(int) {
-    const char byte = 0;
-    [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
+QString SystemError(const char* what) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-// Stdin, stdout and stderr go to /dev/null and every other descriptor but the
-// report pipe is closed, so that a caller reading our output through $(...) or
-// a pipe is not kept waiting by the server.
-int Detach(int reportFd) {
-    setsid();
-    const int null = open("/dev/null", O_RDWR);
-    if (null >= 0) {
-        dup2(null, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        if (null > STDERR_FILENO) close(null);
-    }
-    constexpr int kReportFd = 3;
-    if (reportFd != kReportFd) {
-        dup2(reportFd, kReportFd);
-        close(reportFd);
-    }
-    close_range(kReportFd + 1, ~0U, 0);
-    return kReportFd;
+QByteArray ServerPath() {
+    char exe[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe);
+    if (length <= 0 || length == sizeof exe) return {};
+    QByteArray path(exe, length);
+    path.truncate(path.lastIndexOf('/') + 1);
+    return path + server::kProgramName;
 }
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
+int MoveHigh(int fd) {
+    if (fd < 0) return -1;
+    const int high = fcntl(fd, F_DUPFD_CLOEXEC, kFirstFreeDescriptor);
+    close(fd);
+    return high;
 }
 
-xcb_window_t SelectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
-    xcb_get_selection_owner_reply_t* reply =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
-    std::free(reply);
-    return owner;
-}
-
-// Whether a window was made by this connection: X gives every client a range
-// of resource ids of its own.
-bool IsOurs(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    return window != XCB_NONE && (window & ~setup->resource_id_mask) == setup->resource_id_base;
-}
-
-// Qt does not always report the loss of the clipboard, so the server watches
-// for it three ways: QClipboard::changed, the raw SelectionClear event, and a
-// periodic look at who owns the selection.
-class OwnershipWatch final : public QObject, public QAbstractNativeEventFilter {
-public:
-    OwnershipWatch(xcb_connection_t* connection, xcb_atom_t clipboardAtom)
-        : connection_(connection), clipboardAtom_(clipboardAtom) {
-        connect(QGuiApplication::clipboard(), &QClipboard::changed, this,
-                [this](QClipboard::Mode mode) {
-                    if (mode == QClipboard::Clipboard) Check();
-                });
-        connect(&timer_, &QTimer::timeout, this, &OwnershipWatch::Check);
-        timer_.start(kOwnerCheckIntervalMs);
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_SELECTION_CLEAR) {
-            const auto* clear = static_cast<xcb_selection_clear_event_t*>(message);
-            if (clear->selection == clipboardAtom_) QTimer::singleShot(0, this, &OwnershipWatch::Check);
+// An anonymous file that holds `bytes`, read by the server from its start.
+int TextFile(const QByteArray& bytes) {
+    const int fd = MoveHigh(memfd_create("orvadel-clipboard-text", MFD_CLOEXEC));
+    if (fd < 0) return -1;
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const ssize_t n = write(fd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            close(fd);
+            return -1;
         }
-        return false;  // Qt still handles the event itself
+        sent += n;
     }
-
-private:
-    void Check() {
-        if (!QGuiApplication::clipboard()->ownsClipboard() ||
-            !IsOurs(connection_, SelectionOwner(connection_, clipboardAtom_)))
-            QCoreApplication::quit();
-    }
-
-    xcb_connection_t* connection_;
-    xcb_atom_t clipboardAtom_;
-    QTimer timer_;
-};
-
-// Qt aborts when its platform cannot start, as when the display went away
-// since it was checked; the server just ends, and the stamp reports it.
-void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type == QtFatalMsg) std::_Exit(1);
+    lseek(fd, 0, SEEK_SET);
+    return fd;
 }
 
-// Runs in the child. Returns the exit status.
-int ServeClipboard(const QString& text, int reportFd) {
-    reportFd = Detach(reportFd);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);  // also under XWayland
-    setenv("QT_XCB_GL_INTEGRATION", "none", 1);  // it never draws: skip probing OpenGL
-    qInstallMessageHandler(EndQuietlyOnFatal);
+// Starts the server with the text and the report pipe on its fixed
+// descriptors, stdio on /dev/null, nothing else open, default signal
+// handling, and a session of its own. Returns its pid, or -1 with errno set.
+pid_t SpawnServer(const QByteArray& path, int textFd, int reportFd, Selections which) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, textFd, server::kTextFd);
+    posix_spawn_file_actions_adddup2(&actions, reportFd, server::kReportFd);
+    posix_spawn_file_actions_addclosefrom_np(&actions, server::kReportFd + 1);
 
-    int argc = 1;
-    char name[] = "orvadel";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return 1;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_atom_t clipboardAtom = InternAtom(connection, "CLIPBOARD");
-
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    // Qt checks with the X server that the text took. Another client may act in
-    // the same instant: one that sets the clipboard supersedes ours, which
-    // still counts as placed; one that clears it (another stamp, about to set
-    // its own text) gets ours set again.
-    constexpr int kAttempts = 3;
-    bool owned = false;
-    for (int attempt = 0; attempt < kAttempts && !owned; ++attempt) {
-        clipboard->setText(text, QClipboard::Clipboard);
-        owned = clipboard->ownsClipboard();
-        if (!owned && SelectionOwner(connection, clipboardAtom) != XCB_NONE) {
-            [[maybe_unused]] const auto reported = write(reportFd, &kReplaced, 1);
-            return 0;
-        }
+    char name[] = "orvadel-selection-server";
+    char primary[] = "--primary";
+    char* argv[] = {name, which == Selections::ClipboardAndPrimary ? primary : nullptr, nullptr};
+    pid_t pid = -1;
+    const int failure = posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) {
+        errno = failure;
+        return -1;
     }
-    if (!owned) return 1;  // the pipe closes, which reports the failure
+    return pid;
+}
 
-    if (pipe2(signalPipe, O_CLOEXEC) == 0) {
-        struct sigaction action {};
-        action.sa_handler = OnTerminationSignal;
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGHUP, &action, nullptr);
-        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-        QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+long NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+// The server's one-byte report, or 0 when it closed the pipe without one, or
+// -1 when none came in time.
+int AwaitReport(int fd) {
+    const long deadline = NowMs() + kServerStartTimeoutMs;
+    for (;;) {
+        const long left = deadline - NowMs();
+        if (left <= 0) return -1;
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return -1;
+        char byte = 0;
+        ssize_t got;
+        do got = read(fd, &byte, 1);
+        while (got < 0 && errno == EINTR);
+        return got == 1 ? static_cast<unsigned char>(byte) : 0;
     }
-    OwnershipWatch watch(connection, clipboardAtom);
-
-    [[maybe_unused]] const auto reported = write(reportFd, &kOwned, 1);
-    close(reportFd);
-    app.exec();
-    return 0;
 }
 
 }  // namespace
@@ -189,35 +147,39 @@ std::optional<QString> CheckX11Display() {
     return std::nullopt;
 }
 
-std::optional<QString> X11Clipboard::Place(const QString& text) {
+std::optional<QString> X11Clipboard::Place(const QString& text, Selections which) {
+    static_assert(server::kTextFd > STDERR_FILENO && server::kReportFd < kFirstFreeDescriptor);
+    const QByteArray path = ServerPath();
+    if (path.isEmpty()) return SystemError("could not find the clipboard server");
+
+    const int textFd = TextFile(text.toUtf8());
+    if (textFd < 0) return SystemError("could not start the clipboard server");
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
-        return QStringLiteral("could not start the clipboard server: %1").arg(std::strerror(errno));
-    const pid_t server = fork();
-    if (server < 0) {
-        close(report[0]);
-        close(report[1]);
-        return QStringLiteral("could not start the clipboard server: %1").arg(std::strerror(errno));
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        close(textFd);
+        return SystemError("could not start the clipboard server");
     }
-    if (server == 0) {
-        close(report[0]);
-        std::_Exit(ServeClipboard(text, report[1]));
+    const int reportRead = MoveHigh(report[0]);
+    const int reportWrite = MoveHigh(report[1]);
+    const pid_t pid = reportRead >= 0 && reportWrite >= 0 ? SpawnServer(path, textFd, reportWrite, which) : -1;
+    const QString spawnError = pid < 0 ? SystemError("could not start the clipboard server") : QString();
+    close(textFd);
+    if (reportWrite >= 0) close(reportWrite);
+    if (pid < 0) {
+        if (reportRead >= 0) close(reportRead);
+        return spawnError;
     }
-    close(report[1]);
 
-    pollfd wait{report[0], POLLIN, 0};
-    int ready;
-    do ready = poll(&wait, 1, kServerStartTimeoutMs);
-    while (ready < 0 && errno == EINTR);
-    char byte = 0;
-    const bool owned = ready > 0 && read(report[0], &byte, 1) == 1 && (byte == kOwned || byte == kReplaced);
-    close(report[0]);
-    if (owned) return std::nullopt;
-
-    if (ready == 0) kill(server, SIGKILL);
-    waitpid(server, nullptr, 0);
-    return ready == 0 ? QStringLiteral("the clipboard server did not answer in time")
-                      : QStringLiteral("the clipboard could not be taken");
+    const int outcome = AwaitReport(reportRead);
+    close(reportRead);
+    // Once it owns the clipboard the server lives on; this process ends soon
+    // and leaves it to init.
+    if (outcome == server::kOwned || outcome == server::kReplaced) return std::nullopt;
+    if (outcome < 0) kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    if (outcome < 0) return QStringLiteral("the clipboard server did not answer in time");
+    if (outcome == server::kNoDisplay) return QStringLiteral("the clipboard server could not reach the X display");
+    return QStringLiteral("the clipboard could not be taken");
 }
 
 }  // namespace orvadel

@@ -1,10 +1,10 @@
 // The X11 clipboard, kept alive after the program ends.
 //
 // An X11 selection lives only as long as the client that owns it, so the text
-// is served by a detached child process, as xclip does: it owns the clipboard
-// until another client takes it, then exits. On SIGTERM or SIGHUP it ends its
-// event loop normally, which lets Qt hand the text to a running clipboard
-// manager.
+// is served by a small program of its own, orvadel-selection-server, which
+// lies beside this one: it owns the clipboard until another client takes it,
+// then exits. On SIGTERM or SIGHUP it first hands the text to a running
+// clipboard manager.
 #pragma once
 
 #include "host/clipboard.h"
@@ -14,7 +14,7 @@ namespace orvadel {
 class X11Clipboard final : public Clipboard {
 public:
     // Expects a display that answers (see CheckX11Display).
-    std::optional<QString> Place(const QString& text) override;
+    std::optional<QString> Place(const QString& text, Selections which) override;
 };
 
 // Checks that DISPLAY names an X server that answers. Returns why not, or nullopt.

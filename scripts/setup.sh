@@ -13,6 +13,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
+  # a GTK 3 clipboard reader, run by Debian's own /usr/bin/python3
+  python3 python3-gi gir1.2-gtk-3.0
   sox alsa-utils pulseaudio pulseaudio-utils
   hyperfine time imagemagick sway desktop-file-utils appstream man-db
 )

@@ -10,7 +10,7 @@ int StampToday(const Host& host, Settings& settings) {
     const CivilDate today = host.clock.Today();
     if (CalendarFor(settings, today) != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(today));
     const QString text = ComposeDateText(settings, today, host.clock);
-    if (const auto problem = host.clipboard.Place(text)) {
+    if (const auto problem = host.clipboard.Place(text, Selections::Clipboard)) {
         host.messages.Warn(QStringLiteral("the date was not placed on the clipboard: ") + *problem);
         return 1;
     }

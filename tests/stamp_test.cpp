@@ -172,6 +172,7 @@ TEST(StampToday, PlacesTheTextThenPlaysTheFeedbackFromTheProgramFolder) {
     Settings settings;
     EXPECT_EQ(StampToday(fake.host, settings), 0);
     EXPECT_EQ(fake.clipboard.placed, QStringList{"Today: 1 Bahá 157 BE."});
+    EXPECT_EQ(fake.clipboard.asked, std::vector<Selections>{Selections::Clipboard});
     ASSERT_EQ(fake.sound.played.size(), 1u);
     EXPECT_EQ(fake.sound.played[0], std::filesystem::path("/opt/Orvadel Dátum/feedback.wav"));
     EXPECT_EQ(fake.beeper.beeps, 0);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "host/host.h"
 #include "tests/doubles/qt_printers.h"
@@ -63,12 +64,14 @@ private:
 
 class RecordingClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text) override {
+    std::optional<QString> Place(const QString& text, Selections which) override {
+        asked.push_back(which);
         if (failure) return failure;
         placed << text;
         return std::nullopt;
     }
     QStringList placed;
+    std::vector<Selections> asked;  // the selections of every call, failed ones too
     std::optional<QString> failure;
 };
 

@@ -121,6 +121,7 @@ start_xvfb
 folder="$WORK/long sound"
 mkdir -p "$folder"
 cp "$ORVADEL" "$folder/orvadel"
+cp "$(dirname "$ORVADEL")/orvadel-selection-server" "$folder/"
 sox -n -r 8000 -c 1 -b 16 "$folder/feedback.wav" synth 3 sine 440 vol 0.1
 printf 'pcm.!default { type file slave.pcm { type null } file "/dev/null" }\n' >"$WORK/paced.asoundrc"
 fresh_settings </dev/null

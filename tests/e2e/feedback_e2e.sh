@@ -6,12 +6,13 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 SOUND="$(dirname "$ORVADEL")/feedback.wav"
 
-# Installs a copy of the program, with or without its sound, in a folder whose
-# name has spaces and accented letters.
+# Installs a copy of the program (and its selection server), with or without
+# its sound, in a folder whose name has spaces and accented letters.
 install_copy() {  # install_copy with-sound|without-sound; sets COPY
     local folder="$WORK/Dátum Stämpel $RANDOM"
     mkdir -p "$folder"
     cp "$ORVADEL" "$folder/orvadel"
+    cp "$(dirname "$ORVADEL")/orvadel-selection-server" "$folder/"
     [ "$1" = with-sound ] && cp "$SOUND" "$folder/feedback.wav"
     COPY="$folder/orvadel"
 }

@@ -68,7 +68,7 @@ fresh_settings() {
 # Clipboard servers still serving this display (zombies excluded).
 servers() {
     local pid
-    for pid in $(pgrep -x orvadel); do
+    for pid in $(pgrep -fx '(.*/)?orvadel-selection-server( --primary)?'); do
         [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] && continue
         { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
     done
@@ -85,12 +85,27 @@ wait_until() {
 }
 
 no_servers() { [ -z "$(servers)" ]; }
+one_server() { [ "$(servers | wc -l)" -eq 1 ]; }
+
+# True once process PID has ended (a zombie child counts as ended).
+ended_pid() { [ ! -e "/proc/$1" ] || [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+
+# wait_for SECONDS PID: waits for a child of this shell and returns its
+# status; at the deadline it kills it and returns 124.
+wait_for() {
+    if ! wait_until "$1" ended_pid "$2"; then
+        kill -KILL "$2" 2>/dev/null
+        wait "$2" 2>/dev/null
+        return 124
+    fi
+    wait "$2"
+}
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
 window_named() {  # prints the window's id; false while there is none
     local id
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)
+    id=$(timeout 2 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && echo "$id"
 }
 

@@ -7,7 +7,7 @@ start_xvfb
 stamp_on() {  # stamp_on DAY [ARG...]: runs orvadel with "today" fixed; sets STATUS and ERR
     local day=$1
     shift
-    env LC_ALL="${LOCALE:-C}" faketime "$day 12:00:00" "$ORVADEL" "$@" 2>"$WORK/stderr"
+    timeout 20 env LC_ALL="${LOCALE:-C}" faketime "$day 12:00:00" "$ORVADEL" "$@" 2>"$WORK/stderr"
     STATUS=$?
     ERR=$(cat "$WORK/stderr")
 }
@@ -69,9 +69,14 @@ check "past the equinox calendar: says so" \
 # --- the clipboard server ---------------------------------------------------
 fresh_settings </dev/null
 stamp_on 2000-03-21
+wait_until 5 one_server
 check "one clipboard server after a stamp" 1 "$(servers | wc -l)"
+first=$(servers)
 stamp_on 2000-03-22
+replaced() { ended_pid "$first" && one_server; }
+wait_until 5 replaced
 check "the next stamp replaces it" 1 "$(servers | wc -l)"
+check "and the first server has left" yes "$(ended_pid "$first" && echo yes)"
 check "with the new day" "2 Bahá 157 BE" "$(clipboard)"
 echo "someone else" | xclip -selection clipboard
 wait_until 2 no_servers
@@ -83,13 +88,17 @@ output=$(timeout 10 "$ORVADEL" | cat)
 check "a stamp inside \$(...) and a pipe returns at once" "yes" \
     "$( [ $(( $(milliseconds) - start )) -lt 2000 ] && echo yes || echo "no: $(( $(milliseconds) - start )) ms")"
 check "and prints nothing" "" "$output"
+wait_until 5 one_server
 check "while its server still serves" 1 "$(servers | wc -l)"
 
 for signal in TERM HUP; do
-    "$ORVADEL"
+    timeout 20 "$ORVADEL"
+    # The server of the stamp before may not have left yet.
+    wait_until 5 one_server
     server=$(servers)
-    kill -s "$signal" "$server"
-    wait_until 2 no_servers
+    check "SIG$signal: one server to signal" 1 "$(wc -w <<<"$server")"
+    kill -s "$signal" $server
+    wait_until 5 no_servers
     check "SIG$signal ends the server" "" "$(servers)"
 done
 
@@ -100,19 +109,29 @@ program=$!
 wait_until 5 window_named Orvadel >/dev/null
 box=$(window_named Orvadel)
 check "an unrecognised argument shows a box titled Orvadel" "yes" "$( [ -n "$box" ] && echo yes )"
-xdotool windowfocus --sync "$box" key Return 2>/dev/null
-wait "$program"
+timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null
+wait_for 10 "$program"
 check "which ends with status 2 when dismissed" 2 "$?"
 check "and says why on stderr too" \
     'orvadel: Command-line option "x y" not recognised. Use "/s" to set preferences' "$(cat "$WORK/stderr")"
 check "leaving the clipboard alone" "before" "$(clipboard)"
 
 # --- no display ---------------------------------------------------------------
-unused=1
-while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+# A display number that no X server can take while these rows run: its lock
+# file names this shell, which is alive, so an Xvfb (-displayfd or not) passes
+# it by, and nothing listens on its sockets.
+unused=""
+for number in $(seq 1000 1999); do
+    [ -e "/tmp/.X11-unix/X$number" ] && continue
+    if (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then
+        unused=$number
+        break
+    fi
+done
+[ -n "$unused" ] || { echo "no display number could be reserved"; exit 1; }
 while IFS='|' read -r name display wayland message; do
     display=${display/UNUSED/$unused}
-    env -u DISPLAY -u WAYLAND_DISPLAY ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} \
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} \
         "$ORVADEL" 2>"$WORK/stderr"
     status=$?
     check "$name: status 1" 1 "$status"
@@ -123,8 +142,9 @@ nothing set|||no display: neither DISPLAY nor WAYLAND_DISPLAY is set
 a Wayland display nobody serves||wayland-0|wl-copy could not set the Wayland clipboard: Failed to connect to a Wayland server
 an X display nobody serves|:UNUSED||the X display :UNUSED did not answer
 TABLE
+rm -f "/tmp/.X$unused-lock"
 
-env -u DISPLAY "$ORVADEL" /S 2>"$WORK/stderr"
+timeout 20 env -u DISPLAY "$ORVADEL" /S 2>"$WORK/stderr"
 check "no display, unrecognised argument: status 2" 2 "$?"
 check "no display, unrecognised argument: message on stderr" \
     'orvadel: Command-line option "/S" not recognised. Use "/s" to set preferences' "$(cat "$WORK/stderr")"

@@ -5,6 +5,11 @@
 //   x11_probe manager SECONDS a minimal clipboard manager (prints "ready"): when the
 //                             clipboard's owner leaves and asks for its text to be
 //                             saved (SAVE_TARGETS), it keeps the text and serves it
+//   x11_probe qt-read         prints the clipboard's text as a Qt program reads it (UTF-8)
+// Qt first: Xlib's macros (Bool, Status) break Qt's headers.
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -146,9 +151,19 @@ int AskToClose(Display* display, Window window) {
 
 }  // namespace
 
+// What a Qt application pastes.
+int QtRead(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QGuiApplication app(argc, argv);
+    const QByteArray text = QGuiApplication::clipboard()->text(QClipboard::Clipboard).toUtf8();
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "qt-read") == 0) return QtRead(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: x11_probe bells SECONDS | close WINDOW | manager SECONDS\n");
+        std::fprintf(stderr, "usage: x11_probe bells SECONDS | close WINDOW | manager SECONDS | qt-read\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orvadel-selection-server: holds the text the stamp placed on the X
+// clipboard after the stamp has ended, as xclip does, and nothing else. Plain
+// xcb, so that what stays resident is small.
+//
+// Started by the stamp with the text on descriptor kTextFd and a report pipe
+// on kReportFd (clipboard_server/protocol.h); with --primary it owns PRIMARY too.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "clipboard_server/protocol.h"
+#include "clipboard_server/selection_owner.h"
+
+namespace {
+
+using namespace orvadel::selection_server;
+
+int leaveWriteFd = -1;
+
+extern "C" void OnLeaveSignal(int) {
+    const int saved = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(leaveWriteFd, &byte, 1);
+    errno = saved;
+}
+
+// SIGTERM and SIGHUP (the session ending) make the descriptor returned
+// readable, so that the event loop can hand the text over before leaving.
+// Returns -1 when they cannot be watched.
+int WatchLeaveSignals() {
+    int leave[2];
+    if (pipe2(leave, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
+    leaveWriteFd = leave[1];
+    struct sigaction action {};
+    action.sa_handler = OnLeaveSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    // A stamp that has gone before we report must not kill us through SIGPIPE.
+    if (sigaction(SIGTERM, &action, nullptr) != 0 || sigaction(SIGHUP, &action, nullptr) != 0 ||
+        sigaction(SIGPIPE, &ignore, nullptr) != 0)
+        return -1;
+    return leave[0];
+}
+
+void Report(char outcome) {
+    ssize_t written;
+    do written = write(kReportFd, &outcome, 1);
+    while (written < 0 && errno == EINTR);
+    close(kReportFd);
+}
+
+// Reads everything from `fd` into a buffer of our own. False on failure.
+bool ReadText(int fd, Text& text) {
+    lseek(fd, 0, SEEK_SET);  // a file is read from its start; a pipe cannot seek and needs not
+    struct stat facts {};
+    std::size_t capacity = fstat(fd, &facts) == 0 && facts.st_size > 0 ? static_cast<std::size_t>(facts.st_size) : 0;
+    capacity += 1;  // room to see the end without growing
+    char* buffer = static_cast<char*>(std::malloc(capacity));
+    std::size_t size = 0;
+    while (buffer) {
+        if (size == capacity) {
+            capacity *= 2;
+            char* larger = static_cast<char*>(std::realloc(buffer, capacity));
+            if (!larger) break;
+            buffer = larger;
+        }
+        const ssize_t got = read(fd, buffer + size, capacity - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        if (got == 0) {
+            text = {buffer, size};
+            return true;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    std::free(buffer);
+    return false;
+}
+
+// A session of our own, no terminal, stdio on /dev/null, and no folder kept
+// busy: whoever started the stamp, through $(...) or a pipe, is not kept
+// waiting, and nothing of theirs is held open.
+void Detach() {
+    setsid();
+    [[maybe_unused]] const int moved = chdir("/");
+    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0) return;
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) dup2(null, fd);
+    if (null > STDERR_FILENO) close(null);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever else was inherited is not ours to keep open.
+    close_range(kReportFd + 1, ~0U, 0);
+    const bool primary = argc == 2 && std::strcmp(argv[1], kPrimaryOption) == 0;
+    if (argc > 2 || (argc == 2 && !primary)) {
+        Report(kFailed);
+        return 2;
+    }
+    Text text{};
+    const bool read = ReadText(kTextFd, text);
+    close(kTextFd);
+    Detach();
+    const int leaveFd = WatchLeaveSignals();
+    if (!read || leaveFd < 0) {
+        Report(kFailed);
+        return 1;
+    }
+
+    Owner* owner = Connect(text, primary);
+    if (!owner) {
+        Report(kNoDisplay);
+        return 1;
+    }
+    int status = 0;
+    switch (TakeSelections(*owner)) {
+        case Taken::kOwned:
+            Report(kOwned);
+            Serve(*owner, leaveFd);
+            break;
+        case Taken::kReplaced:
+            Report(kReplaced);
+            break;
+        case Taken::kFailed:
+            Report(kFailed);
+            status = 1;
+            break;
+    }
+    Release(owner);
+    std::free(const_cast<char*>(text.utf8));
+    return status;
+}

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clipboard_server/selection_owner.h"
+
+#include <poll.h>
+#include <time.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "clipboard_server/latin1.h"
+
+namespace orvadel::selection_server {
+namespace {
+
+// A reader that neither takes the next INCR chunk nor ends within this time
+// (it vanished, or it stalls) is dropped; the others go on being served.
+constexpr long kStallMs = 5000;
+// How long a clipboard manager may take to save the text when we are told to leave.
+constexpr long kHandOffMs = 3000;
+// Texts above one chunk go out in chunks (INCR). The X server accepts far
+// larger requests, but small chunks keep both servers' buffers small and
+// interleave many readers fairly.
+constexpr std::size_t kChunkCap = 64 * 1024;
+// Readers served through INCR at once; a request beyond them is refused, so
+// that a burst of requests cannot make this process grow.
+constexpr int kMaxTransfers = 64;
+
+enum AtomIndex {
+    kClipboard,
+    kTargets,
+    kTimestamp,
+    kUtf8String,
+    kTextPlainUtf8,
+    kText,
+    kIncr,
+    kClipboardManager,
+    kSaveTargets,
+    kOwnProperty,
+    kAtomCount
+};
+const char* const kAtomNames[kAtomCount] = {
+    "CLIPBOARD", "TARGETS", "TIMESTAMP", "UTF8_STRING", "text/plain;charset=utf-8", "TEXT", "INCR",
+    "CLIPBOARD_MANAGER", "SAVE_TARGETS", "_ORVADEL_SELECTION"};
+
+// One reader being served through INCR: the next chunk goes out when it has
+// deleted the property that held the last one.
+struct Transfer {
+    xcb_window_t requestor;
+    xcb_atom_t property;
+    xcb_atom_t type;
+    const char* data;
+    std::size_t size;
+    std::size_t sent;
+    long deadline;  // NowMs() by which the reader must have taken the last chunk
+};
+
+long NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+}  // namespace
+
+struct Owner {
+    xcb_connection_t* connection;
+    xcb_window_t window;
+    xcb_atom_t atoms[kAtomCount];
+    Text text;
+    char* latin1;  // the STRING form, or nullptr when the text has characters outside Latin-1
+    std::size_t latin1Size;
+    std::size_t chunk;
+    bool wantPrimary;
+    bool ownsClipboard;
+    bool ownsPrimary;
+    xcb_timestamp_t acquired;
+    bool handedOff;  // a clipboard manager answered our SAVE_TARGETS request
+    Transfer transfers[kMaxTransfers];
+    int transferCount;
+};
+
+namespace {
+
+xcb_window_t SelectionOwner(Owner& owner, xcb_atom_t selection) {
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        owner.connection, xcb_get_selection_owner(owner.connection, selection), nullptr);
+    const xcb_window_t window = reply ? reply->owner : xcb_window_t{XCB_NONE};
+    std::free(reply);
+    return window;
+}
+
+// A timestamp from the X server itself: the time of a (zero-length) change to
+// a property of our own window. Selections taken with CurrentTime can be
+// stolen back by requests that are older than ours. Returns 0 when the
+// connection broke.
+xcb_timestamp_t ServerTime(Owner& owner) {
+    xcb_change_property(owner.connection, XCB_PROP_MODE_APPEND, owner.window, owner.atoms[kOwnProperty],
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(owner.connection);
+    while (xcb_generic_event_t* event = xcb_wait_for_event(owner.connection)) {
+        xcb_timestamp_t time = XCB_CURRENT_TIME;
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            if (notify->window == owner.window && notify->atom == owner.atoms[kOwnProperty]) time = notify->time;
+        }
+        // Nothing else can concern us before we own a selection.
+        std::free(event);
+        if (time != XCB_CURRENT_TIME) return time;
+    }
+    return XCB_CURRENT_TIME;
+}
+
+void Notify(Owner& owner, const xcb_selection_request_event_t& request, xcb_atom_t property) {
+    union {
+        xcb_selection_notify_event_t event;
+        char bytes[32];  // every X event is sent as 32 bytes
+    } notify;
+    std::memset(&notify, 0, sizeof notify);
+    notify.event.response_type = XCB_SELECTION_NOTIFY;
+    notify.event.time = request.time;
+    notify.event.requestor = request.requestor;
+    notify.event.selection = request.selection;
+    notify.event.target = request.target;
+    notify.event.property = property;
+    xcb_send_event(owner.connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, notify.bytes);
+}
+
+void WatchWindow(Owner& owner, xcb_window_t window, uint32_t mask) {
+    xcb_change_window_attributes(owner.connection, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+void EndTransfer(Owner& owner, int index) {
+    const xcb_window_t requestor = owner.transfers[index].requestor;
+    owner.transfers[index] = owner.transfers[--owner.transferCount];
+    for (int i = 0; i < owner.transferCount; ++i)
+        if (owner.transfers[i].requestor == requestor) return;
+    WatchWindow(owner, requestor, XCB_EVENT_MASK_NO_EVENT);
+}
+
+void DropTransfersTo(Owner& owner, xcb_window_t requestor) {
+    for (int i = owner.transferCount - 1; i >= 0; --i)
+        if (owner.transfers[i].requestor == requestor) owner.transfers[i] = owner.transfers[--owner.transferCount];
+}
+
+bool StartIncr(Owner& owner, xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, const char* data,
+               std::size_t size) {
+    // A reader that asks again on the same property starts over.
+    for (int i = 0; i < owner.transferCount; ++i)
+        if (owner.transfers[i].requestor == requestor && owner.transfers[i].property == property) {
+            owner.transfers[i] = owner.transfers[--owner.transferCount];
+            break;
+        }
+    if (owner.transferCount == kMaxTransfers) return false;
+    // Watch before the INCR property goes out, so that its deletion is seen;
+    // StructureNotify tells us when the reader's window is destroyed.
+    WatchWindow(owner, requestor, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    const uint32_t lowerBound = size > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(size);
+    xcb_change_property(owner.connection, XCB_PROP_MODE_REPLACE, requestor, property, owner.atoms[kIncr], 32, 1,
+                        &lowerBound);
+    owner.transfers[owner.transferCount++] = {requestor, property, type, data, size, 0, NowMs() + kStallMs};
+    return true;
+}
+
+bool SendText(Owner& owner, xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, const char* data,
+              std::size_t size) {
+    if (size > owner.chunk) return StartIncr(owner, requestor, property, type, data, size);
+    xcb_change_property(owner.connection, XCB_PROP_MODE_REPLACE, requestor, property, type, 8,
+                        static_cast<uint32_t>(size), data);
+    return true;
+}
+
+// Puts `target` of the text into `property` of `requestor`. False when the
+// target is not offered (MULTIPLE among them: each reader asks for one form).
+bool Convert(Owner& owner, xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property) {
+    const xcb_atom_t* atoms = owner.atoms;
+    if (target == atoms[kTargets]) {
+        xcb_atom_t offered[6] = {atoms[kTargets], atoms[kTimestamp], atoms[kUtf8String], atoms[kTextPlainUtf8],
+                                 atoms[kText], XCB_ATOM_STRING};
+        const uint32_t count = owner.latin1 ? 6 : 5;  // STRING only when the text fits Latin-1
+        xcb_change_property(owner.connection, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32, count,
+                            offered);
+        return true;
+    }
+    if (target == atoms[kTimestamp]) {
+        xcb_change_property(owner.connection, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_INTEGER, 32, 1,
+                            &owner.acquired);
+        return true;
+    }
+    // TEXT lets the owner pick the encoding; the reply's type names it.
+    if (target == atoms[kUtf8String] || target == atoms[kText])
+        return SendText(owner, requestor, property, atoms[kUtf8String], owner.text.utf8, owner.text.size);
+    if (target == atoms[kTextPlainUtf8])
+        return SendText(owner, requestor, property, target, owner.text.utf8, owner.text.size);
+    if (target == XCB_ATOM_STRING && owner.latin1)
+        return SendText(owner, requestor, property, XCB_ATOM_STRING, owner.latin1, owner.latin1Size);
+    return false;
+}
+
+void Answer(Owner& owner, const xcb_selection_request_event_t& request) {
+    // An obsolete client names no property: the reply goes on the target's name.
+    const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
+    const bool ours = (request.selection == owner.atoms[kClipboard] && owner.ownsClipboard) ||
+                      (request.selection == XCB_ATOM_PRIMARY && owner.ownsPrimary);
+    // A request stamped before we took the selection was meant for its previous
+    // owner. Timestamps wrap around, hence the signed difference.
+    const bool inTime = request.time == XCB_CURRENT_TIME ||
+                        static_cast<int32_t>(request.time - owner.acquired) >= 0;
+    const bool converted =
+        ours && inTime && request.requestor != XCB_NONE && Convert(owner, request.requestor, request.target, property);
+    Notify(owner, request, converted ? property : xcb_atom_t{XCB_NONE});
+}
+
+void SendNextChunk(Owner& owner, const xcb_property_notify_event_t& notify) {
+    if (notify.state != XCB_PROPERTY_DELETE) return;
+    for (int i = 0; i < owner.transferCount; ++i) {
+        Transfer& transfer = owner.transfers[i];
+        if (transfer.requestor != notify.window || transfer.property != notify.atom) continue;
+        const std::size_t left = transfer.size - transfer.sent;
+        const std::size_t length = left < owner.chunk ? left : owner.chunk;
+        xcb_change_property(owner.connection, XCB_PROP_MODE_REPLACE, transfer.requestor, transfer.property,
+                            transfer.type, 8, static_cast<uint32_t>(length), transfer.data + transfer.sent);
+        if (length == 0) {  // the empty chunk that ends the transfer has gone out
+            EndTransfer(owner, i);
+        } else {
+            transfer.sent += length;
+            transfer.deadline = NowMs() + kStallMs;
+        }
+        return;
+    }
+}
+
+void Handle(Owner& owner, const xcb_generic_event_t* event) {
+    switch (event->response_type & 0x7f) {
+        case 0: {
+            // Errors from requests on readers' windows, most often a window
+            // destroyed meanwhile: that reader is gone.
+            const auto* error = reinterpret_cast<const xcb_generic_error_t*>(event);
+            if (error->error_code == XCB_WINDOW) DropTransfersTo(owner, error->resource_id);
+            break;
+        }
+        case XCB_SELECTION_REQUEST:
+            Answer(owner, *reinterpret_cast<const xcb_selection_request_event_t*>(event));
+            break;
+        case XCB_SELECTION_CLEAR: {
+            const auto* clear = reinterpret_cast<const xcb_selection_clear_event_t*>(event);
+            if (clear->selection == owner.atoms[kClipboard]) owner.ownsClipboard = false;
+            if (clear->selection == XCB_ATOM_PRIMARY) owner.ownsPrimary = false;
+            break;
+        }
+        case XCB_PROPERTY_NOTIFY:
+            SendNextChunk(owner, *reinterpret_cast<const xcb_property_notify_event_t*>(event));
+            break;
+        case XCB_DESTROY_NOTIFY:
+            DropTransfersTo(owner, reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            break;
+        case XCB_SELECTION_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
+            if (notify->requestor == owner.window && notify->selection == owner.atoms[kClipboardManager])
+                owner.handedOff = true;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// Asks a running clipboard manager to save the text (it will read it from us
+// meanwhile). False when there is nothing to hand over or nobody to take it.
+bool StartHandOff(Owner& owner) {
+    if (!owner.ownsClipboard || SelectionOwner(owner, owner.atoms[kClipboardManager]) == XCB_NONE) return false;
+    xcb_convert_selection(owner.connection, owner.window, owner.atoms[kClipboardManager], owner.atoms[kSaveTargets],
+                          owner.atoms[kOwnProperty], XCB_CURRENT_TIME);
+    return true;
+}
+
+void DropStalled(Owner& owner, long now) {
+    for (int i = owner.transferCount - 1; i >= 0; --i)
+        if (owner.transfers[i].deadline <= now) EndTransfer(owner, i);
+}
+
+// Milliseconds until the next deadline, or -1 when nothing waits on one.
+int NextTimeout(const Owner& owner, long now, long handOffDeadline) {
+    long next = handOffDeadline;
+    for (int i = 0; i < owner.transferCount; ++i)
+        if (next < 0 || owner.transfers[i].deadline < next) next = owner.transfers[i].deadline;
+    if (next < 0) return -1;
+    return next <= now ? 0 : static_cast<int>(next - now);
+}
+
+}  // namespace
+
+Owner* Connect(Text text, bool primary) {
+    // An X server whose last client has just left (the stamp's own check of
+    // the display, on a bare server such as Xvfb) resets, and refuses
+    // connections for a moment meanwhile.
+    constexpr int kAttempts = 20;
+    constexpr timespec kPause{0, 50 * 1000 * 1000};
+    int screenNumber = 0;
+    xcb_connection_t* connection = nullptr;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0) nanosleep(&kPause, nullptr);
+        connection = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(connection) != XCB_CONN_ERROR) break;  // connected, or refused for good
+        xcb_disconnect(connection);
+        connection = nullptr;
+    }
+    if (!connection || xcb_connection_has_error(connection)) {
+        if (connection) xcb_disconnect(connection);
+        return nullptr;
+    }
+    auto* owner = static_cast<Owner*>(std::calloc(1, sizeof(Owner)));
+    if (!owner) return nullptr;
+    owner->connection = connection;
+    owner->text = text;
+    owner->wantPrimary = primary;
+
+    xcb_intern_atom_cookie_t cookies[kAtomCount];
+    for (int i = 0; i < kAtomCount; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
+    for (int i = 0; i < kAtomCount; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        owner->atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_NONE};
+        std::free(reply);
+    }
+    if (xcb_connection_has_error(connection)) {
+        Release(owner);
+        return nullptr;
+    }
+
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 1; ++i) xcb_screen_next(&screens);
+    owner->window = xcb_generate_id(connection);
+    const uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};  // override-redirect, event mask
+    xcb_create_window(connection, 0, owner->window, screens.data->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+
+    // The request limit is counted in 4-byte units; a chunk stays at a
+    // quarter of it at most.
+    const std::size_t limitBytes = std::size_t{xcb_get_maximum_request_length(connection)} * 4;
+    owner->chunk = limitBytes / 4 < kChunkCap ? limitBytes / 4 : kChunkCap;
+
+    owner->latin1 = static_cast<char*>(std::malloc(text.size ? text.size : 1));
+    const long latin1Size = owner->latin1 ? Utf8ToLatin1(text.utf8, text.size, owner->latin1) : -1;
+    if (latin1Size < 0) {
+        std::free(owner->latin1);
+        owner->latin1 = nullptr;
+    } else {
+        owner->latin1Size = static_cast<std::size_t>(latin1Size);
+    }
+    return owner;
+}
+
+Taken TakeSelections(Owner& owner) {
+    // A selection set to None in the same instant (another program clearing
+    // the clipboard) is taken again; one taken by another client stays
+    // theirs: their text replaced ours.
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const xcb_timestamp_t time = ServerTime(owner);
+        if (time == XCB_CURRENT_TIME) return Taken::kFailed;
+        xcb_set_selection_owner(owner.connection, owner.window, owner.atoms[kClipboard], time);
+        if (owner.wantPrimary) xcb_set_selection_owner(owner.connection, owner.window, XCB_ATOM_PRIMARY, time);
+        const xcb_window_t clipboardOwner = SelectionOwner(owner, owner.atoms[kClipboard]);
+        if (clipboardOwner == owner.window) {
+            owner.acquired = time;
+            owner.ownsClipboard = true;
+            owner.ownsPrimary = owner.wantPrimary && SelectionOwner(owner, XCB_ATOM_PRIMARY) == owner.window;
+            return Taken::kOwned;
+        }
+        if (clipboardOwner != XCB_NONE) return Taken::kReplaced;
+    }
+    return Taken::kFailed;
+}
+
+void Serve(Owner& owner, int leaveFd) {
+    xcb_connection_t* connection = owner.connection;
+    long handOffDeadline = -1;  // set once we are asked to leave
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            Handle(owner, event);
+            std::free(event);
+        }
+        if (xcb_connection_has_error(connection)) return;  // the display went away
+        if (!owner.ownsClipboard && !owner.ownsPrimary) return;
+        if (owner.handedOff) return;
+        const long now = NowMs();
+        if (handOffDeadline >= 0 && now >= handOffDeadline) return;
+        DropStalled(owner, now);
+        xcb_flush(connection);
+
+        pollfd watched[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {leaveFd, POLLIN, 0}};
+        const bool asked = handOffDeadline >= 0;
+        const int ready = poll(watched, asked ? 1 : 2, NextTimeout(owner, now, handOffDeadline));
+        if (ready < 0 && errno != EINTR) return;
+        if (!asked && ready > 0 && watched[1].revents != 0) {
+            if (!StartHandOff(owner)) return;
+            handOffDeadline = NowMs() + kHandOffMs;
+        }
+    }
+}
+
+void Release(Owner* owner) {
+    if (!owner) return;
+    xcb_disconnect(owner->connection);
+    std::free(owner->latin1);
+    std::free(owner);
+}
+
+}  // namespace orvadel::selection_server

@@ -1,0 +1,248 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The selection server that a stamp leaves behind, read by real clients: every
+# target through xclip, xsel, a Qt reader and a GTK reader; large texts in
+# chunks to several readers at once; careless and hostile readers; the stamp
+# started with its standard descriptors closed.
+source "$(dirname "$0")/lib.sh"
+: "${SELECTION_READER:?path of tests/tools/selection_reader}"
+SELECTION_SERVER=${SELECTION_SERVER:-$(dirname "$ORVADEL")/orvadel-selection-server}
+start_xvfb
+
+# Prints the bytes as hex, so that a difference shows byte for byte.
+hex() { od -An -tx1 -v | tr -s ' \n' ' '; }
+# A text as hex bytes, converted from UTF-8 to another encoding when given.
+hex_of() { printf '%s' "$1" | if [ -n "${2:-}" ]; then iconv -f UTF-8 -t "$2"; else cat; fi | hex; }
+
+stamp_with_prefix() {  # stamp_with_prefix PREFIX: stamps "PREFIX1 Bahá 157 BE"; sets STATUS
+    fresh_settings < <(printf 'Prefix="%s"\n' "$1")
+    faketime "2000-03-21 12:00:00" timeout 20 "$ORVADEL" 2>"$WORK/stderr"
+    STATUS=$?
+}
+
+gtk_read() {  # the clipboard's text as a GTK 3 application pastes it
+    timeout 20 /usr/bin/python3 -c '
+import sys, gi
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gtk, Gdk
+text = Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).wait_for_text()
+if text is None:
+    sys.exit(3)
+sys.stdout.buffer.write(text.encode("utf-8"))' 2>/dev/null
+}
+
+read_with() {  # read_with CLIENT TARGET: the bytes a client reads, as hex, or "refused"
+    local out="$WORK/read.out" status
+    case $1 in
+        xclip) timeout 20 xclip -o -selection clipboard -t "$2" >"$out" 2>/dev/null ;;
+        xsel) timeout 20 xsel -ob >"$out" 2>/dev/null ;;
+        qt) timeout 20 "$X11_PROBE" qt-read >"$out" 2>/dev/null ;;
+        gtk) gtk_read >"$out" ;;
+        "obsolete client") timeout 20 "$SELECTION_READER" read CLIPBOARD "$2" none >"$out" ;;
+    esac
+    status=$?
+    case $status in
+        0) hex <"$out" ;;
+        1 | 3) echo refused ;;  # xclip's and selection_reader's status for a refusal
+        *) echo "failed ($status)" ;;
+    esac
+}
+
+# --- (client, target) -> bytes --------------------------------------------------------
+# text name | prefix
+while IFS='|' read -r textName prefix; do
+    stamp_with_prefix "$prefix"
+    check "$textName: stamp status" 0 "$STATUS"
+    check "$textName: the stamp says nothing" "" "$(cat "$WORK/stderr")"
+    text="${prefix}1 Bahá 157 BE"
+    utf8=$(hex_of "$text")
+    if printf '%s' "$text" | iconv -f UTF-8 -t ISO-8859-1 >/dev/null 2>&1; then
+        latin1=$(hex_of "$text" ISO-8859-1)
+    else
+        latin1=refused
+    fi
+    # client | target | expected (UTF8, LATIN1 or literal)
+    while IFS='|' read -r client target expected; do
+        case $expected in UTF8) expected=$utf8 ;; LATIN1) expected=$latin1 ;; esac
+        check "$textName: $client reads $target" "$expected" "$(read_with "$client" "$target")"
+    done <<'TABLE'
+xclip|UTF8_STRING|UTF8
+xclip|text/plain;charset=utf-8|UTF8
+xclip|TEXT|UTF8
+xclip|STRING|LATIN1
+xclip|MULTIPLE|refused
+xclip|image/png|refused
+xclip|text/html|refused
+xsel|UTF8_STRING|UTF8
+qt|UTF8_STRING|UTF8
+gtk|UTF8_STRING|UTF8
+obsolete client|UTF8_STRING|UTF8
+obsolete client|STRING|LATIN1
+obsolete client|FOO|refused
+TABLE
+    if [ "$latin1" = refused ]; then stringTarget=""; else stringTarget=" STRING"; fi
+    check "$textName: TARGETS lists what is offered" \
+        "TARGETS TIMESTAMP UTF8_STRING text/plain;charset=utf-8 TEXT$stringTarget" \
+        "$(timeout 20 xclip -o -selection clipboard -t TARGETS | tr '\n' ' ' | sed 's/ $//')"
+    check "$textName: TIMESTAMP is the server time it was taken at" yes \
+        "$(timeout 20 xclip -o -selection clipboard -t TIMESTAMP | grep -qxE '[1-9][0-9]*' && echo yes)"
+done <<'TEXTS'
+Latin-1 accents|Today: ¿Qué tal? Ünïcode ÿ «»
+beyond Latin-1|بهاء – Ḥusayn ‘Alí — 🌞 
+TEXTS
+
+# --- a megabyte, in chunks (INCR) ---------------------------------------------------------
+chunk='Bahá ب Ḥ 0123456789 abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ '
+big=""
+while [ ${#big} -lt 1048576 ]; do big+=$chunk$chunk$chunk$chunk; done
+stamp_with_prefix "$big"
+check "a megabyte: stamp status" 0 "$STATUS"
+bigSum=$(printf '%s' "${big}1 Bahá 157 BE" | md5sum)
+check "a megabyte: xclip reads it whole" "$bigSum" "$(timeout 20 xclip -o -selection clipboard | md5sum)"
+check "a megabyte: the GTK reader reads it whole" "$bigSum" "$(gtk_read | md5sum)"
+timeout 20 xclip -o -selection clipboard >"$WORK/first" &
+first=$!
+gtk_read >"$WORK/second" &
+second=$!
+timeout 20 "$SELECTION_READER" read CLIPBOARD text/plain\;charset=utf-8 >"$WORK/third"
+wait "$first"; wait "$second"
+check "a megabyte, three readers at once: xclip" "$bigSum" "$(md5sum <"$WORK/first")"
+check "a megabyte, three readers at once: GTK" "$bigSum" "$(md5sum <"$WORK/second")"
+check "a megabyte, three readers at once: an xcb reader" "$bigSum" "$(md5sum <"$WORK/third")"
+
+# --- careless and hostile readers, each while another is served ----------------------
+server=$(servers)
+check "one server serves the megabyte" 1 "$(wc -w <<<"$server")"
+rss() { awk '/^Rss:/ {print $2}' "/proc/$server/smaps_rollup"; }
+
+timeout 20 "$SELECTION_READER" stall 60 >"$WORK/stall" 2>/dev/null &
+staller=$!
+CLEANUP_PIDS+=("$staller")
+wait_until 10 grep -q stalled "$WORK/stall"
+check "a reader stalls mid-transfer: others are still served whole" "$bigSum" \
+    "$(timeout 20 xclip -o -selection clipboard | md5sum)"
+check "a reader vanishes mid-transfer" vanished "$(timeout 20 "$SELECTION_READER" vanish)"
+check "a reader vanished: others are still served whole" "$bigSum" \
+    "$(timeout 20 xclip -o -selection clipboard | md5sum)"
+check "a request without a property, during the stall" "$bigSum" \
+    "$(timeout 20 "$SELECTION_READER" read CLIPBOARD UTF8_STRING none | md5sum)"
+check "a request for an unknown target, during the stall" refused "$(read_with "obsolete client" x-orvadel/unknown)"
+# The server waits five seconds for a reader to take the next chunk.
+check "a reader that pauses briefly is served on" served "$(timeout 20 "$SELECTION_READER" resume 1)"
+check "a reader that stalls past the limit is dropped" dropped "$(timeout 20 "$SELECTION_READER" resume 7)"
+
+timeout 20 "$SELECTION_READER" burst 100 >/dev/null  # the server's buffers reach their working size
+before=$(rss)
+check "a burst of a thousand requests: every one is answered" 1000 "$(timeout 30 "$SELECTION_READER" burst 1000)"
+timeout 30 "$SELECTION_READER" burst 1000 >/dev/null
+after=$(rss)
+check "a burst of a thousand requests: the server does not grow (RSS ${before} -> ${after} KiB)" yes \
+    "$( [ "$after" -le $((before + 256)) ] && echo yes)"
+check "and it still serves the megabyte whole" "$bigSum" "$(timeout 20 xclip -o -selection clipboard | md5sum)"
+check "and it is still the one server" "$server" "$(servers)"
+kill "$staller" 2>/dev/null
+timeout 5 tail --pid="$staller" -f /dev/null
+
+# --- PRIMARY, asked of the server itself ------------------------------------------------
+printf '%s' 'middle click ½' >"$WORK/primary.txt"
+"$SELECTION_SERVER" --primary 3<"$WORK/primary.txt" 4>"$WORK/primary.report" &
+CLEANUP_PIDS+=($!)
+wait_until 10 test -s "$WORK/primary.report"
+check "--primary: the server reports that it owns the selections" K "$(cat "$WORK/primary.report")"
+check "--primary: PRIMARY holds the text" "middle click ½" "$(timeout 20 xclip -o -selection primary)"
+check "--primary: CLIPBOARD holds the text" "middle click ½" "$(clipboard)"
+printf 'selected elsewhere' | xclip -selection primary
+check "--primary: another PRIMARY leaves CLIPBOARD served" "middle click ½" "$(clipboard)"
+check "--primary: and the server stays" 1 "$(servers | wc -l)"
+echo "copied elsewhere" | xclip -selection clipboard
+wait_until 5 no_servers
+check "--primary: with both selections gone the server leaves" "" "$(servers)"
+
+# --- SIGHUP hands the text to a clipboard manager -----------------------------------------
+"$X11_PROBE" manager 30 >"$WORK/manager" &
+manager=$!
+CLEANUP_PIDS+=("$manager")
+wait_until 10 grep -q ready "$WORK/manager"
+stamp_with_prefix "kept: "
+server=$(servers)
+kill -HUP "$server"
+wait_until 10 no_servers
+check "SIGHUP with a clipboard manager: the server leaves" "" "$(servers)"
+check "SIGHUP with a clipboard manager: the manager keeps the text" "kept: 1 Bahá 157 BE" "$(clipboard)"
+kill "$manager"
+timeout 5 tail --pid="$manager" -f /dev/null
+
+# --- a stamp with closed standard descriptors ---------------------------------------------
+while IFS='|' read -r name redirections; do
+    echo "cleared" | xclip -selection clipboard
+    fresh_settings < <(printf 'Prefix="%s: "\n' "$name")
+    start=$(milliseconds)
+    faketime "2000-03-21 12:00:00" timeout 20 sh -c "exec \"\$0\" $redirections" "$ORVADEL"
+    status=$?
+    check "$name: status 0" 0 "$status"
+    check "$name: within five seconds" yes "$( [ $(( $(milliseconds) - start )) -lt 5000 ] && echo yes)"
+    check "$name: the clipboard holds the text" "$name: 1 Bahá 157 BE" "$(clipboard)"
+done <<'TABLE'
+stdin closed|<&-
+stdout closed|>&-
+stderr closed|2>&-
+stdout and stderr closed|1>&- 2>&-
+stdin and stdout closed|<&- >&-
+stdin and stderr closed|<&- 2>&-
+all three closed|<&- >&- 2>&-
+TABLE
+
+# --- Wayland: a compositor that accepts but never answers, with a large text --------------
+# wl-copy waits for the compositor before it reads its input; the text must not
+# be written where that wait can block us before our own deadline starts.
+/usr/bin/python3 -c '
+import os, signal, socket, sys
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+listener.bind(sys.argv[1])
+listener.listen(8)
+print("ready", flush=True)
+held = []
+while True:
+    held.append(listener.accept()[0])  # accepted, never answered' "$XDG_RUNTIME_DIR/wayland-silent" >"$WORK/silent" &
+silent=$!
+CLEANUP_PIDS+=("$silent")
+wait_until 10 grep -q ready "$WORK/silent"
+fresh_settings < <(printf 'Prefix="%s"\n' "${big:0:204800}")
+start=$(milliseconds)
+timeout 30 env -u DISPLAY WAYLAND_DISPLAY=wayland-silent "$ORVADEL" 2>"$WORK/stderr"
+status=$?
+check "a silent Wayland compositor, 200 KB of text: status 1" 1 "$status"
+check "a silent Wayland compositor, 200 KB of text: one clear line" \
+    "orvadel: the date was not placed on the clipboard: wl-copy did not answer in time" "$(cat "$WORK/stderr")"
+check "a silent Wayland compositor, 200 KB of text: within ten seconds" yes \
+    "$( [ $(( $(milliseconds) - start )) -lt 10000 ] && echo yes)"
+kill "$silent"
+
+# --- the server keeps nothing of its caller's open ---------------------------------------
+fresh_settings </dev/null
+faketime "2000-03-21 12:00:00" timeout 20 "$ORVADEL" 7>"$WORK/inherited" 8<"$WORK/inherited" </dev/null >"$WORK/out" 2>&1
+wait_until 5 one_server
+server=$(servers)
+descriptors() {  # what the server holds open: sockets and pipes by kind, sorted
+    local fd
+    for fd in /proc/"$server"/fd/*; do readlink "$fd" | sed 's/:\[[0-9]*\]$//'; done | sort
+}
+check "the server's stdio is /dev/null" "/dev/null /dev/null /dev/null" \
+    "$(readlink /proc/"$server"/fd/{0,1,2} | tr '\n' ' ' | sed 's/ $//')"
+check "it holds its X socket and its signal pipe, nothing of its caller's" \
+    "/dev/null /dev/null /dev/null pipe pipe socket" "$(descriptors | tr '\n' ' ' | sed 's/ $//')"
+check "and its working folder is /" / "$(readlink "/proc/$server/cwd")"
+
+# --- the display goes away in the middle of a transfer ----------------------------------
+stamp_with_prefix "$big"
+server=$(servers)
+timeout 20 "$SELECTION_READER" stall 60 >"$WORK/stall" 2>/dev/null &
+staller=$!
+CLEANUP_PIDS+=("$staller")
+wait_until 10 grep -q stalled "$WORK/stall"
+kill "$XVFB_PID"
+gone() { ! kill -0 "$server" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$server/stat" 2>/dev/null)" = Z ]; }
+wait_until 5 gone
+check "the display killed mid-transfer: the server leaves" yes "$(gone && echo yes)"
+
+summary

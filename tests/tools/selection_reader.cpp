@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An X selection reader for the end-to-end tests, careful or not, on xcb:
+//   selection_reader read SELECTION TARGET [none]
+//       prints the converted bytes (INCR followed) and ends 0; ends 3 when the
+//       owner refuses the target. With "none" the request names no property,
+//       as obsolete clients do.
+//   selection_reader vanish    starts an INCR transfer of UTF8_STRING, takes
+//                              one chunk, prints "vanished" and destroys its window
+//   selection_reader stall SECONDS   takes the first chunk of an INCR transfer,
+//                              prints "stalled", then never asks for more
+//   selection_reader resume SECONDS   takes the first chunk, waits SECONDS, then
+//                              asks for the next one: prints "served" when it
+//                              comes, "dropped" when none comes within three seconds
+//   selection_reader burst N   sends N requests for UTF8_STRING at once and
+//                              prints how many answers came back
+// Every wait ends after ten seconds (status 2).
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr long kWaitMs = 10000;
+xcb_connection_t* connection;
+xcb_window_t window;
+
+long NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// The next event of `type` (for which `wanted` holds), or nullptr at the deadline.
+template <typename Wanted>
+xcb_generic_event_t* Next(uint8_t type, long deadline, Wanted wanted) {
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == type && wanted(event)) return event;
+            std::free(event);
+        }
+        const long left = deadline - NowMs();
+        if (left <= 0 || xcb_connection_has_error(connection)) return nullptr;
+        pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+        poll(&wait, 1, static_cast<int>(left));
+    }
+}
+
+// Reads and deletes `property` of our window: its type and bytes.
+xcb_atom_t Take(xcb_atom_t property, std::string& bytes) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, UINT32_MAX / 4),
+        nullptr);
+    if (!reply) return XCB_NONE;
+    const auto length = static_cast<std::size_t>(xcb_get_property_value_length(reply));
+    bytes.assign(static_cast<const char*>(xcb_get_property_value(reply)), length);
+    const xcb_atom_t type = reply->type;
+    std::free(reply);
+    return type;
+}
+
+// Asks for `target` of `selection`; returns the property the answer is in,
+// XCB_NONE when refused, or kNoAnswer when no answer came in time.
+constexpr xcb_atom_t kNoAnswer = 0xFFFFFFFF;
+xcb_atom_t Request(xcb_atom_t selection, xcb_atom_t target, xcb_atom_t property) {
+    xcb_convert_selection(connection, window, selection, target, property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    xcb_generic_event_t* event = Next(XCB_SELECTION_NOTIFY, NowMs() + kWaitMs, [](xcb_generic_event_t*) { return true; });
+    if (!event) return kNoAnswer;
+    const xcb_atom_t answered = reinterpret_cast<xcb_selection_notify_event_t*>(event)->property;
+    std::free(event);
+    return answered;
+}
+
+// Waits for a new value of `property` on our window.
+bool NewValue(xcb_atom_t property) {
+    xcb_generic_event_t* event = Next(XCB_PROPERTY_NOTIFY, NowMs() + kWaitMs, [property](xcb_generic_event_t* e) {
+        const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(e);
+        return notify->atom == property && notify->state == XCB_PROPERTY_NEW_VALUE;
+    });
+    std::free(event);
+    return event != nullptr;
+}
+
+int Read(const char* selectionName, const char* targetName, bool noProperty) {
+    const xcb_atom_t target = Atom(targetName);
+    const xcb_atom_t property = Request(Atom(selectionName), target, noProperty ? XCB_NONE : Atom("READER_DATA"));
+    if (property == kNoAnswer) return 2;
+    if (property == XCB_NONE) return 3;
+    std::string bytes;
+    if (Take(property, bytes) == Atom("INCR")) {
+        std::string all, chunk;
+        do {
+            if (!NewValue(property)) return 2;
+            Take(property, chunk);
+            all += chunk;
+        } while (!chunk.empty());
+        bytes.swap(all);
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return 0;
+}
+
+// Starts an INCR transfer of the clipboard and takes its first chunk.
+bool FirstChunk(xcb_atom_t property) {
+    if (Request(Atom("CLIPBOARD"), Atom("UTF8_STRING"), property) != property) return false;
+    std::string bytes;
+    if (Take(property, bytes) != Atom("INCR")) return false;
+    return NewValue(property);  // left undeleted: the owner waits for more
+}
+
+int Vanish() {
+    if (!FirstChunk(Atom("READER_DATA"))) return 2;
+    std::printf("vanished\n");
+    xcb_destroy_window(connection, window);
+    xcb_flush(connection);
+    return 0;
+}
+
+int Stall(double seconds) {
+    if (!FirstChunk(Atom("READER_DATA"))) return 2;
+    std::printf("stalled\n");
+    std::fflush(stdout);
+    usleep(static_cast<useconds_t>(seconds * 1e6));
+    return 0;
+}
+
+int Resume(double seconds) {
+    const xcb_atom_t property = Atom("READER_DATA");
+    if (!FirstChunk(property)) return 2;
+    usleep(static_cast<useconds_t>(seconds * 1e6));
+    std::string bytes;
+    Take(property, bytes);  // deleting the chunk asks for the next
+    xcb_generic_event_t* event = Next(XCB_PROPERTY_NOTIFY, NowMs() + 3000, [property](xcb_generic_event_t* e) {
+        const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(e);
+        return notify->atom == property && notify->state == XCB_PROPERTY_NEW_VALUE;
+    });
+    std::printf("%s\n", event ? "served" : "dropped");
+    std::free(event);
+    return 0;
+}
+
+int Burst(int count) {
+    const xcb_atom_t clipboard = Atom("CLIPBOARD"), utf8 = Atom("UTF8_STRING"), property = Atom("READER_DATA");
+    for (int i = 0; i < count; ++i) xcb_convert_selection(connection, window, clipboard, utf8, property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    int answers = 0;
+    const long deadline = NowMs() + kWaitMs;
+    while (answers < count) {
+        xcb_generic_event_t* event = Next(XCB_SELECTION_NOTIFY, deadline, [](xcb_generic_event_t*) { return true; });
+        if (!event) break;
+        std::free(event);
+        ++answers;
+    }
+    std::printf("%d\n", answers);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "cannot open the display\n");
+        return 2;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    window = xcb_generate_id(connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    int status = 2;
+    if (mode == "read" && (argc == 4 || (argc == 5 && std::strcmp(argv[4], "none") == 0)))
+        status = Read(argv[2], argv[3], argc == 5);
+    else if (mode == "vanish" && argc == 2)
+        status = Vanish();
+    else if (mode == "stall" && argc == 3)
+        status = Stall(std::atof(argv[2]));
+    else if (mode == "resume" && argc == 3)
+        status = Resume(std::atof(argv[2]));
+    else if (mode == "burst" && argc == 3)
+        status = Burst(std::atoi(argv[2]));
+    else
+        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | vanish | stall SECONDS | resume SECONDS | burst N\n");
+    xcb_disconnect(connection);
+    return status;
+}
