@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
   sox alsa-utils pulseaudio pulseaudio-utils
-  hyperfine time imagemagick sway desktop-file-utils appstream man-db
+  hyperfine time imagemagick sway desktop-file-utils appstream man-db python3
 )
 
 missing=()
