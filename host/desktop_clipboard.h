@@ -9,7 +9,7 @@ namespace orvadel {
 
 class DesktopClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text) override;
+    std::optional<QString> Place(const QString& text, Selections which) override;
 
 private:
     X11Clipboard x11_;

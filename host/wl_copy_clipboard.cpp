@@ -32,7 +32,8 @@ QString ReadBack(int fd) {
 
 }  // namespace
 
-std::optional<QString> WlCopyClipboard::Place(const QString& text) {
+// The clipboard only: the primary selection is not set under Wayland.
+std::optional<QString> WlCopyClipboard::Place(const QString& text, Selections /*which*/) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
     if (program.isEmpty())
         return QStringLiteral("no X display, and wl-copy (from wl-clipboard) is not installed to set the "

@@ -12,7 +12,7 @@ namespace orvadel {
 
 class WlCopyClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text) override;
+    std::optional<QString> Place(const QString& text, Selections which) override;
 };
 
 }  // namespace orvadel

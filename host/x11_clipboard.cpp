@@ -123,7 +123,7 @@ void EndQuietlyOnFatal(QtMsgType type, const QMessageLogContext&, const QString&
 }
 
 // Runs in the child. Returns the exit status.
-int ServeClipboard(const QString& text, int reportFd) {
+int ServeClipboard(const QString& text, Selections which, int reportFd) {
     reportFd = Detach(reportFd);
     setenv("QT_QPA_PLATFORM", "xcb", 1);  // also under XWayland
     setenv("QT_XCB_GL_INTEGRATION", "none", 1);  // it never draws: skip probing OpenGL
@@ -156,6 +156,7 @@ int ServeClipboard(const QString& text, int reportFd) {
         }
     }
     if (!owned) return 1;  // the pipe closes, which reports the failure
+    if (which == Selections::ClipboardAndPrimary) clipboard->setText(text, QClipboard::Selection);
 
     if (pipe2(signalPipe, O_CLOEXEC) == 0) {
         struct sigaction action {};
@@ -175,7 +176,7 @@ int ServeClipboard(const QString& text, int reportFd) {
 
 }  // namespace
 
-std::optional<QString> X11Clipboard::Place(const QString& text) {
+std::optional<QString> X11Clipboard::Place(const QString& text, Selections which) {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         return QStringLiteral("could not start the clipboard server: %1").arg(std::strerror(errno));
@@ -187,7 +188,7 @@ std::optional<QString> X11Clipboard::Place(const QString& text) {
     }
     if (server == 0) {
         close(report[0]);
-        std::_Exit(ServeClipboard(text, report[1]));
+        std::_Exit(ServeClipboard(text, which, report[1]));
     }
     close(report[1]);
 

@@ -15,7 +15,7 @@ namespace orvadel {
 class X11Clipboard final : public Clipboard {
 public:
     // Expects a display that answers (see CheckX11Display).
-    std::optional<QString> Place(const QString& text) override;
+    std::optional<QString> Place(const QString& text, Selections which) override;
 };
 
 }  // namespace orvadel

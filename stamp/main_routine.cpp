@@ -1,20 +1,89 @@
 #include "stamp/main_routine.h"
 
+#include <cstdio>
+
 #include "host/alsa_sound_player.h"
 #include "host/desktop_clipboard.h"
 #include "host/linux_process_facts.h"
 #include "host/preferences_program.h"
 #include "host/qt_settings_store.h"
+#include "host/stdout_output.h"
 #include "host/system_clock.h"
 #include "host/terminal_messages.h"
 #include "host/x11_bell.h"
 #include "stamp/command_line.h"
+#include "stamp/options.h"
 #include "stamp/stamp.h"
 
 namespace orvadel {
+namespace {
+
+int Write(const QByteArray& bytes, const Host& host, const EntryHost& entry) {
+    if (const auto problem = entry.output.Write(bytes)) {
+        host.messages.Warn(*problem);
+        return 1;
+    }
+    return 0;
+}
+
+int OpenPreferences(const Host& host, const EntryHost& entry) {
+    if (const auto problem = entry.preferences.Open()) {
+        host.messages.Warn(QStringLiteral("cannot open the preferences: ") + *problem);
+        return 1;
+    }
+    return 0;
+}
+
+int Reject(const QByteArray& argument, const Host& host) {
+    host.messages.ShowMessage(kApplicationTitle, UnrecognisedArgumentMessage(argument));
+    return 2;
+}
+
+int RunOptions(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry) {
+    const OptionRequest request = ReadOptions(arguments);
+    Settings settings;
+    switch (request.action) {
+        case OptionRequest::Action::Stamp: return StampToday(host, settings, request.stamp);
+        case OptionRequest::Action::Print:
+            return Write(ComposeRunText(host, settings, request.stamp).toUtf8() + '\n', host, entry);
+        case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
+        case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
+        case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
+        case OptionRequest::Action::ToGregorian: {
+            const auto ymd = request.converted->Ymd();
+            const QByteArray line = QString::asprintf("%04d-%02u-%02u\n", int{ymd.year()},
+                                                      unsigned{ymd.month()}, unsigned{ymd.day()})
+                                        .toLatin1();
+            return Write(line, host, entry);
+        }
+        case OptionRequest::Action::Reject: return Reject(request.rejected, host);
+        case OptionRequest::Action::BadValue: break;
+    }
+    host.messages.Warn(request.problem);
+    return 2;
+}
+
+}  // namespace
+
+int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry) {
+    if (UsesOptions(arguments)) return RunOptions(arguments, host, entry);
+
+    const QByteArray argumentText = arguments.join(' ');
+    switch (ParseCommandLine(argumentText)) {
+        case Command::Stamp: {
+            Settings settings;
+            return StampToday(host, settings);
+        }
+        case Command::Preferences: return OpenPreferences(host, entry);
+        case Command::Unrecognised: break;
+    }
+    return Reject(argumentText, host);
+}
 
 int Main(int argc, char** argv) {
-    const QByteArray argumentText = ArgumentText(argc, argv);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
+
     QtSettingsStore store;
     SystemClock clock;
     DesktopClipboard clipboard;
@@ -22,22 +91,10 @@ int Main(int argc, char** argv) {
     X11Bell bell;
     LinuxProcessFacts process;
     TerminalMessages messages(process);
+    StdoutOutput output;
     ExecPreferencesWindow preferences(process);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
-    Settings settings;
-
-    switch (ParseCommandLine(argumentText)) {
-        case Command::Stamp: return StampToday(host, settings);
-        case Command::Preferences:
-            if (const auto problem = preferences.Open()) {
-                messages.Warn(QStringLiteral("cannot open the preferences: ") + *problem);
-                return 1;
-            }
-            return 0;
-        case Command::Unrecognised: break;
-    }
-    messages.ShowMessage(kApplicationTitle, UnrecognisedArgumentMessage(argumentText));
-    return 2;
+    return RunCommandLine(arguments, host, EntryHost{output, preferences});
 }
 
 }  // namespace orvadel

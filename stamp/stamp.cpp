@@ -5,10 +5,16 @@
 
 namespace orvadel {
 
-int StampToday(const Host& host, Settings& settings) {
+QString ComposeRunText(const Host& host, Settings& settings, const StampOptions& options) {
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
-    const QString text = ComposeDateText(settings, host.clock.Today(), host.clock);
-    if (const auto problem = host.clipboard.Place(text)) {
+    if (options.pattern) settings.pattern = *options.pattern;
+    const CivilDate day = options.date ? *options.date : host.clock.Today();
+    return ComposeDateText(settings, day, host.clock);
+}
+
+int StampToday(const Host& host, Settings& settings, const StampOptions& options) {
+    const QString text = ComposeRunText(host, settings, options);
+    if (const auto problem = host.clipboard.Place(text, options.selections)) {
         host.messages.Warn(QStringLiteral("the date was not placed on the clipboard: ") + *problem);
         return 1;
     }

@@ -63,12 +63,14 @@ private:
 
 class RecordingClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text) override {
+    std::optional<QString> Place(const QString& text, Selections which) override {
         if (failure) return failure;
         placed << text;
+        selections.push_back(which);
         return std::nullopt;
     }
     QStringList placed;
+    std::vector<Selections> selections;  // one per placed text
     std::optional<QString> failure;
 };
 
