@@ -6,8 +6,8 @@
 
 namespace orvadel {
 
-// Which selections receive the text: the clipboard (Ctrl+V), or the
-// clipboard and the primary selection (middle-click paste) together.
+// Which selections receive the text: the clipboard (Ctrl+V), or also the
+// primary selection (middle-click paste).
 enum class Selections { Clipboard, ClipboardAndPrimary };
 
 class Clipboard {
@@ -15,9 +15,9 @@ public:
     virtual ~Clipboard() = default;
 
     // Clears the clipboard and places `text` on it as plain text (and on the
-    // primary selection when asked), so that it can still be pasted after this
-    // process has ended. Returns why that failed, or nullopt once the text is
-    // on the clipboard.
+    // primary selection when `which` says so), so that it can still be pasted
+    // after this process has ended. Returns why that failed, or nullopt once
+    // the text is on the clipboard.
     virtual std::optional<QString> Place(const QString& text, Selections which) = 0;
 };
 

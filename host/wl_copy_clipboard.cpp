@@ -32,7 +32,6 @@ QString ReadBack(int fd) {
 
 }  // namespace
 
-// The clipboard only: the primary selection is not set under Wayland.
 std::optional<QString> WlCopyClipboard::Place(const QString& text, Selections /*which*/) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
     if (program.isEmpty())

@@ -184,7 +184,7 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     EXPECT_EQ(fake.messages.warnings, row.warnings);
     EXPECT_EQ(fake.messages.shown, row.boxes);
     EXPECT_EQ(fake.clipboard.placed, row.placed);
-    EXPECT_EQ(fake.clipboard.selections, row.selections);
+    EXPECT_EQ(fake.clipboard.asked, row.selections);
     EXPECT_EQ(preferences.opens, row.preferencesOpened);
     const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0;
     EXPECT_EQ(sounded, row.sounded);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "host/host.h"
 #include "tests/doubles/qt_printers.h"
@@ -64,13 +65,13 @@ private:
 class RecordingClipboard final : public Clipboard {
 public:
     std::optional<QString> Place(const QString& text, Selections which) override {
+        asked.push_back(which);
         if (failure) return failure;
         placed << text;
-        selections.push_back(which);
         return std::nullopt;
     }
     QStringList placed;
-    std::vector<Selections> selections;  // one per placed text
+    std::vector<Selections> asked;  // the selections of every call, failed ones too
     std::optional<QString> failure;
 };
 
