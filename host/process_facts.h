@@ -13,7 +13,4 @@ public:
     virtual std::filesystem::path ProgramDirectory() const = 0;
 };
 
-// The arguments after the program's name, joined by single spaces, as raw bytes.
-QByteArray ArgumentText(int argc, char** argv);
-
 }  // namespace orvadel

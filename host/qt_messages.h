@@ -1,11 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "host/messages.h"
 
 namespace orvadel {
 
-// Messages go to stderr, and into a QMessageBox when a QApplication exists
-// (there is none on a headless machine or without a display).
+// A modal box with one OK button; returns once it is dismissed. Needs a
+// QApplication. The text is shown as given, never read as markup.
+void ShowMessageBox(const QString& caption, const QByteArray& text);
+
+// The messages of the preferences program: stderr, and a QMessageBox when a
+// QApplication exists.
 class QtMessages final : public Messages {
 public:
     void ShowMessage(const QString& caption, const QByteArray& text) override;

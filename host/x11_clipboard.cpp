@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QByteArray>
 #include <cerrno>
@@ -132,20 +131,6 @@ int AwaitReport(int fd) {
 }
 
 }  // namespace
-
-std::optional<QString> CheckX11Display() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if (wayland && *wayland) return QStringLiteral("no X display: DISPLAY is not set");
-        return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    }
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed) return QStringLiteral("the X display %1 did not answer").arg(QString::fromLocal8Bit(display));
-    return std::nullopt;
-}
 
 std::optional<QString> X11Clipboard::Place(const QString& text, Selections which) {
     static_assert(server::kTextFd > STDERR_FILENO && server::kReportFd < kFirstFreeDescriptor);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "host/clipboard.h"
+#include "host/x11_display_check.h"
 
 namespace orvadel {
 
@@ -16,8 +17,5 @@ public:
     // Expects a display that answers (see CheckX11Display).
     std::optional<QString> Place(const QString& text, Selections which) override;
 };
-
-// Checks that DISPLAY names an X server that answers. Returns why not, or nullopt.
-std::optional<QString> CheckX11Display();
 
 }  // namespace orvadel

@@ -1,72 +1,100 @@
 #include "stamp/main_routine.h"
 
-#include <QApplication>
-#include <cstdlib>
-#include <optional>
-#include <string_view>
+#include <cstdio>
 
-#include "dialog/frm_config.h"
 #include "host/alsa_sound_player.h"
 #include "host/desktop_clipboard.h"
 #include "host/linux_process_facts.h"
-#include "host/qt_messages.h"
+#include "host/preferences_program.h"
 #include "host/qt_settings_store.h"
+#include "host/stdout_output.h"
 #include "host/system_clock.h"
+#include "host/terminal_messages.h"
 #include "host/x11_bell.h"
 #include "stamp/command_line.h"
+#include "stamp/options.h"
 #include "stamp/stamp.h"
 
 namespace orvadel {
 namespace {
 
-// Qt ends the process when its platform cannot start; ask first, so that a
-// missing display is one clear line instead. A platform chosen by the user
-// (offscreen, wayland) is theirs to answer for.
-std::optional<QString> CheckWindowSystem() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string_view(platform) != "xcb") return std::nullopt;
-    return CheckX11Display();
+int Write(const QByteArray& bytes, const Host& host, const EntryHost& entry) {
+    if (const auto problem = entry.output.Write(bytes)) {
+        host.messages.Warn(*problem);
+        return 1;
+    }
+    return 0;
 }
 
-int OpenPreferences(int& argc, char** argv, const Host& host, Settings& settings) {
-    if (const auto problem = CheckWindowSystem()) {
+int OpenPreferences(const Host& host, const EntryHost& entry) {
+    if (const auto problem = entry.preferences.Open()) {
         host.messages.Warn(QStringLiteral("cannot open the preferences: ") + *problem);
         return 1;
     }
-    QApplication app(argc, argv);
-    frmConfig dialog(host, settings);
-    dialog.show();
-    return app.exec();
+    return 0;
 }
 
-int RejectArgument(int& argc, char** argv, const QByteArray& argumentText, Messages& messages) {
-    // Without a display the message goes to stderr alone.
-    std::optional<QApplication> app;
-    if (!CheckWindowSystem()) app.emplace(argc, argv);
-    messages.ShowMessage(kApplicationTitle, UnrecognisedArgumentMessage(argumentText));
+int Reject(const QByteArray& argument, const Host& host) {
+    host.messages.ShowMessage(kApplicationTitle, UnrecognisedArgumentMessage(argument));
+    return 2;
+}
+
+int RunOptions(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry) {
+    const OptionRequest request = ReadOptions(arguments);
+    Settings settings;
+    switch (request.action) {
+        case OptionRequest::Action::Stamp: return StampToday(host, settings, request.stamp);
+        case OptionRequest::Action::Print:
+            return Write(ComposeRunText(host, settings, request.stamp).toUtf8() + '\n', host, entry);
+        case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
+        case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
+        case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
+        case OptionRequest::Action::ToGregorian: {
+            const auto ymd = request.converted->Ymd();
+            const QByteArray line = QString::asprintf("%04d-%02u-%02u\n", int{ymd.year()},
+                                                      unsigned{ymd.month()}, unsigned{ymd.day()})
+                                        .toLatin1();
+            return Write(line, host, entry);
+        }
+        case OptionRequest::Action::Reject: return Reject(request.rejected, host);
+        case OptionRequest::Action::BadValue: break;
+    }
+    host.messages.Warn(request.problem);
     return 2;
 }
 
 }  // namespace
 
+int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry) {
+    if (UsesOptions(arguments)) return RunOptions(arguments, host, entry);
+
+    const QByteArray argumentText = arguments.join(' ');
+    switch (ParseCommandLine(argumentText)) {
+        case Command::Stamp: {
+            Settings settings;
+            return StampToday(host, settings);
+        }
+        case Command::Preferences: return OpenPreferences(host, entry);
+        case Command::Unrecognised: break;
+    }
+    return Reject(argumentText, host);
+}
+
 int Main(int argc, char** argv) {
-    const QByteArray argumentText = ArgumentText(argc, argv);
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
+
     QtSettingsStore store;
     SystemClock clock;
     DesktopClipboard clipboard;
     AlsaSoundPlayer sound;
     X11Bell bell;
-    QtMessages messages;
     LinuxProcessFacts process;
+    TerminalMessages messages(process);
+    StdoutOutput output;
+    ExecPreferencesWindow preferences(process);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
-    Settings settings;  // the one record of this run, shared with the dialog
-
-    switch (ParseCommandLine(argumentText)) {
-        case Command::Stamp: return StampToday(host, settings);
-        case Command::Preferences: return OpenPreferences(argc, argv, host, settings);
-        case Command::Unrecognised: break;
-    }
-    return RejectArgument(argc, argv, argumentText, messages);
+    return RunCommandLine(arguments, host, EntryHost{output, preferences});
 }
 
 }  // namespace orvadel

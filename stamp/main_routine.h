@@ -1,10 +1,27 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+
+#include "host/host.h"
+#include "host/preferences_window.h"
+#include "host/standard_output.h"
+
 namespace orvadel {
 
-// The whole program: stamps today's date, opens the preferences with "/s",
-// or rejects any other argument. Returns the exit status: 0; 1 when the
-// clipboard or the display could not be used; 2 for an unrecognised argument.
+// What the command line needs beyond the stamp's host.
+struct EntryHost {
+    StandardOutput& output;
+    PreferencesWindow& preferences;
+};
+
+// Reads the arguments (without the program's name) in either of their two
+// forms and does what they ask. Returns the exit status: 0; 1 when the
+// clipboard, the display or standard output could not be used; 2 for an
+// unrecognised argument or option, or a bad option value.
+int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry);
+
+// The whole program, with the real host.
 int Main(int argc, char** argv);
 
 }  // namespace orvadel

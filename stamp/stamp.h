@@ -1,14 +1,28 @@
 // Stamping today's date onto the clipboard.
 #pragma once
 
+#include <optional>
+
+#include "calendar/civil_date.h"
 #include "host/host.h"
 #include "stamp/settings.h"
 
 namespace orvadel {
 
-// Loads `settings`, places today's text on the clipboard and plays the
+// What the command line may change for one run; nothing of it is stored.
+struct StampOptions {
+    std::optional<CivilDate> date;   // instead of today
+    std::optional<QString> pattern;  // instead of the stored pattern
+    Selections selections = Selections::Clipboard;
+};
+
+// Loads `settings` (each damaged value becomes a warning), applies `options`
+// and composes the text of the stamp.
+QString ComposeRunText(const Host& host, Settings& settings, const StampOptions& options);
+
+// Loads `settings`, places the day's text on the clipboard and plays the
 // feedback. Returns the exit status: 0, or 1 when the clipboard could not be
 // set (then nothing is played).
-int StampToday(const Host& host, Settings& settings);
+int StampToday(const Host& host, Settings& settings, const StampOptions& options = {});
 
 }  // namespace orvadel

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening the preferences window from the command line.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orvadel {
+
+class PreferencesWindow {
+public:
+    virtual ~PreferencesWindow() = default;
+
+    // Shows the preferences window, which then owns the rest of the run: the
+    // real one replaces this process and never returns once the window is
+    // on its way. Returns why it cannot be shown.
+    virtual std::optional<QString> Open() = 0;
+};
+
+}  // namespace orvadel

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's standard output: the date for status bars and scripts, help,
+// version.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace orvadel {
+
+class StandardOutput {
+public:
+    virtual ~StandardOutput() = default;
+
+    // Writes `bytes` as they are and flushes them. Returns why they could not
+    // all be written (a full disk, a closed descriptor), or nullopt.
+    virtual std::optional<QString> Write(const QByteArray& bytes) = 0;
+};
+
+}  // namespace orvadel

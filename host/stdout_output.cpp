@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "host/stdout_output.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace orvadel {
+
+std::optional<QString> StdoutOutput::Write(const QByteArray& bytes) {
+    errno = 0;
+    const std::size_t size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) return std::nullopt;
+    const int error = errno;
+    return QStringLiteral("cannot write to standard output: %1")
+        .arg(QString::fromLocal8Bit(error ? std::strerror(error) : "write failed"));
+}
+
+}  // namespace orvadel

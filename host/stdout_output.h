@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "host/standard_output.h"
+
+namespace orvadel {
+
+// Writes through the C stream stdout.
+class StdoutOutput final : public StandardOutput {
+public:
+    std::optional<QString> Write(const QByteArray& bytes) override;
+};
+
+}  // namespace orvadel

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orvadel-preferences: the part of Orvadel that shows windows. orvadel starts
+// it (see host/preferences_program.h) for the preferences window and for the
+// message box; it is not meant to be run by hand.
+#include <QApplication>
+#include <cstring>
+
+#include "dialog/frm_config.h"
+#include "host/alsa_sound_player.h"
+#include "host/desktop_clipboard.h"
+#include "host/linux_process_facts.h"
+#include "host/preferences_program.h"
+#include "host/qt_messages.h"
+#include "host/qt_settings_store.h"
+#include "host/stderr_line.h"
+#include "host/system_clock.h"
+#include "host/x11_bell.h"
+#include "stamp/settings.h"
+
+namespace {
+
+int ShowBox(char* argv0, const char* caption, const char* text) {
+    // Qt reads options such as -display from the arguments it is given; the
+    // caption and text are not for it.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv0, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    orvadel::ShowMessageBox(QString::fromLocal8Bit(caption), QByteArray(text));
+    return 0;
+}
+
+int ShowPreferences(int& argc, char** argv) {
+    using namespace orvadel;
+    QtSettingsStore store;
+    SystemClock clock;
+    DesktopClipboard clipboard;
+    AlsaSoundPlayer sound;
+    X11Bell bell;
+    QtMessages messages;
+    LinuxProcessFacts process;
+    const Host host{store, clock, clipboard, sound, bell, messages, process};
+    Settings settings;  // the one record of this run, shared with the dialog
+
+    QApplication app(argc, argv);
+    frmConfig dialog(host, settings);
+    dialog.show();
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], orvadel::kMessageOption) == 0) return ShowBox(argv[0], argv[2], argv[3]);
+    if (argc == 1) return ShowPreferences(argc, argv);
+    orvadel::WriteStderrLine(QByteArrayLiteral("orvadel-preferences is started by orvadel; use \"orvadel /s\""));
+    return 2;
+}

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stamp/options.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStringList>
+#include <stdexcept>
+#include <variant>
+
+#include "calendar/badi_arithmetic.h"
+#include "stamp/version.h"
+
+namespace orvadel {
+namespace {
+
+// One row per option. The parser and the help text are both made from this
+// table, so they cannot disagree. A new option (--calendar fixed|equinox, say)
+// is a row here, a field in StampOptions, and a few lines in ReadOptions that
+// turn its value into that field or into a BadValue.
+struct OptionRow {
+    const char* shortName;  // "" when there is none
+    const char* longName;
+    const char* valueName;  // "" for a flag
+    const char* help;
+};
+
+constexpr OptionRow kOptions[] = {
+    {"h", "help", "", "show this help and exit"},
+    {"V", "version", "", "show the name and version and exit"},
+    {"p", "print", "", "write the text to stdout, not to the clipboard; no sound"},
+    {"d", "date", "YYYY-MM-DD", "use this civil date instead of today"},
+    {"", "pattern", "PATTERN", "use this pattern for this run only (nothing is stored)"},
+    {"", "primary", "", "also place the text on the primary selection"},
+    {"", "to-gregorian", "Y-M-D", "print the civil date of a Badí' date"},
+    {"", "preferences", "", "open the preferences window, as \"/s\" does"},
+};
+
+QCommandLineOption MakeOption(const OptionRow& row) {
+    QStringList names;
+    if (*row.shortName) names << QString::fromLatin1(row.shortName);
+    names << QString::fromLatin1(row.longName);
+    QCommandLineOption option(names, QString::fromUtf8(row.help));
+    if (*row.valueName) option.setValueName(QString::fromLatin1(row.valueName));
+    return option;
+}
+
+OptionRequest Rejected(const QByteArray& argument) {
+    OptionRequest request;
+    request.action = OptionRequest::Action::Reject;
+    request.rejected = argument;
+    return request;
+}
+
+OptionRequest Only(OptionRequest::Action action) {
+    OptionRequest request;
+    request.action = action;
+    return request;
+}
+
+OptionRequest BadValue(const QString& problem) {
+    OptionRequest request;
+    request.action = OptionRequest::Action::BadValue;
+    request.problem = problem;
+    return request;
+}
+
+// The argument, as typed, that holds the first option the parser did not know.
+QByteArray FirstUnknownArgument(const QList<QByteArray>& arguments, const QStringList& unknownNames) {
+    for (const QByteArray& argument : arguments) {
+        if (argument == "--") break;
+        if (argument.startsWith("--")) {
+            const QString name = QString::fromLocal8Bit(argument.mid(2).split('=').first());
+            if (unknownNames.contains(name)) return argument;
+        } else if (argument.startsWith('-') && argument.size() > 1) {
+            // A cluster of short options: the whole cluster is what was typed.
+            for (const QChar letter : QString::fromLocal8Bit(argument.mid(1)))
+                if (unknownNames.contains(QString(letter))) return argument;
+        }
+    }
+    return QByteArray("-") + unknownNames.first().toLocal8Bit();
+}
+
+// "YYYY-MM-DD" in the years 1 to 9999, or why not.
+std::variant<CivilDate, QString> ParseCivilDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)-(\\d{1,2})-(\\d{1,2})$"));
+    const auto match = form.match(text);
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    if (!match.hasMatch()) return QStringLiteral("--date: %1 is not a date of the form YYYY-MM-DD").arg(quoted);
+    bool small = false;
+    const qlonglong year = match.captured(1).toLongLong(&small);
+    if (!small || year < CivilDate::kFirstYear || year > CivilDate::kLastYear)
+        return QStringLiteral("--date: %1 lies outside the years %2 to %3")
+            .arg(quoted)
+            .arg(CivilDate::kFirstYear)
+            .arg(CivilDate::kLastYear);
+    try {
+        return CivilDate::FromYmd(static_cast<int>(year), match.captured(2).toUInt(), match.captured(3).toUInt());
+    } catch (const std::out_of_range&) {
+        return QStringLiteral("--date: %1 is not a day of the calendar").arg(quoted);
+    }
+}
+
+// "YEAR-MONTH-DAY" of the Badí' calendar, converted, or why not. The year may
+// be negative (before the era); days past a month's end run on into the next.
+std::variant<CivilDate, QString> ParseBadiDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)-(\\d+)$"));
+    const auto match = form.match(text);
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    if (!match.hasMatch())
+        return QStringLiteral("--to-gregorian: %1 is not a Badí' date of the form YEAR-MONTH-DAY").arg(quoted);
+    bool yearFits = false, monthFits = false, dayFits = false;
+    const short year = match.captured(1).toShort(&yearFits);
+    const short month = match.captured(2).toShort(&monthFits);
+    const short day = match.captured(3).toShort(&dayFits);
+    if (!monthFits || month < 1 || month > kAlaMonth)
+        return QStringLiteral("--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 'Alá)")
+            .arg(quoted, match.captured(2));
+    if (!dayFits || day < 1)
+        return QStringLiteral("--to-gregorian: %1 has no day %2").arg(quoted, match.captured(3));
+    const QString outside = QStringLiteral("--to-gregorian: %1 lies outside the civil years %2 to %3")
+                                .arg(quoted)
+                                .arg(CivilDate::kFirstYear)
+                                .arg(CivilDate::kLastYear);
+    if (!yearFits) return outside;
+    try {
+        return BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day});
+    } catch (const std::out_of_range&) {
+        return outside;
+    }
+}
+
+}  // namespace
+
+bool UsesOptions(const QList<QByteArray>& arguments) {
+    for (const QByteArray& argument : arguments)
+        if (argument.startsWith('-')) return true;
+    return false;
+}
+
+OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    for (const OptionRow& row : kOptions) parser.addOption(MakeOption(row));
+
+    QStringList words{QStringLiteral("orvadel")};  // the parser skips the program's name
+    for (const QByteArray& argument : arguments) words << QString::fromLocal8Bit(argument);
+    const bool parsed = parser.parse(words);
+    if (!parser.unknownOptionNames().isEmpty())
+        return Rejected(FirstUnknownArgument(arguments, parser.unknownOptionNames()));
+    if (!parsed) return BadValue(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) return Only(OptionRequest::Action::Help);
+    if (parser.isSet(QStringLiteral("version"))) return Only(OptionRequest::Action::Version);
+    if (!parser.positionalArguments().isEmpty()) {
+        // Arguments after the options keep their bytes: find the first one as given.
+        const QString first = parser.positionalArguments().first();
+        for (const QByteArray& argument : arguments)
+            if (QString::fromLocal8Bit(argument) == first) return Rejected(argument);
+        return Rejected(first.toLocal8Bit());
+    }
+
+    OptionRequest request;
+    QStringList actions;
+    for (const char* name : {"print", "preferences", "to-gregorian"})
+        if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
+    if (actions.size() > 1) return BadValue(actions.join(QStringLiteral(" and ")) + QStringLiteral(" cannot be used together"));
+    const QString action = actions.isEmpty() ? QString() : actions.first();
+
+    // Each modifier and the actions it applies to.
+    const struct { const char* name; bool forPrint; } modifiers[] = {
+        {"date", true}, {"pattern", true}, {"primary", false}};
+    for (const auto& modifier : modifiers) {
+        const QString name = QString::fromLatin1(modifier.name);
+        if (!parser.isSet(name)) continue;
+        const bool applies = action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint);
+        if (!applies) return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(name, action));
+    }
+
+    if (parser.isSet(QStringLiteral("date"))) {
+        auto date = ParseCivilDate(parser.value(QStringLiteral("date")));
+        if (auto* problem = std::get_if<QString>(&date)) return BadValue(*problem);
+        request.stamp.date = std::get<CivilDate>(date);
+    }
+    if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
+    if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
+
+    if (action == QLatin1String("--print")) {
+        request.action = OptionRequest::Action::Print;
+    } else if (action == QLatin1String("--preferences")) {
+        request.action = OptionRequest::Action::Preferences;
+    } else if (action == QLatin1String("--to-gregorian")) {
+        auto converted = ParseBadiDate(parser.value(QStringLiteral("to-gregorian")));
+        if (auto* problem = std::get_if<QString>(&converted)) return BadValue(*problem);
+        request.action = OptionRequest::Action::ToGregorian;
+        request.converted = std::get<CivilDate>(converted);
+    }
+    return request;
+}
+
+QByteArray HelpText() {
+    QByteArray text =
+        "Usage: orvadel [OPTION]...\n"
+        "       orvadel /s\n"
+        "Put today's Badí' date on the clipboard, formatted as set in the preferences,\n"
+        "and confirm with a chime or the bell. \"/s\" opens the preferences window.\n"
+        "\n"
+        "Options:\n";
+    for (const OptionRow& row : kOptions) {
+        QByteArray names = *row.shortName ? QByteArray("  -") + row.shortName + ", " : QByteArray("      ");
+        names += QByteArray("--") + row.longName;
+        if (*row.valueName) names += QByteArray(" ") + row.valueName;
+        text += names.leftJustified(28, ' ') + row.help + '\n';
+    }
+    text +=
+        "\n"
+        "Pattern tokens (every other character is copied as it stands):\n"
+        "  d     day of the month          dd    the same, two digits\n"
+        "  ddda  weekday, Arabic name      ddde  weekday, English name\n"
+        "  dddd  weekday, Arabic (English)\n"
+        "  m     month number              mm    the same, two digits\n"
+        "  mmma  month, Arabic name        mmme  month, English name\n"
+        "  mmmm  month, Arabic (English)\n"
+        "  y     year of the Bahá'í Era\n"
+        "An empty pattern means \"d mmmm, y BE\".\n"
+        "\n"
+        "Files:\n"
+        "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
+        "  feedback.wav beside the program        the chime\n"
+        "\n"
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  no display, the clipboard could not be set, or the output could not be written\n"
+        "  2  an unrecognised argument or option, or a bad option value\n"
+        "\n"
+        "Examples:\n"
+        "  orvadel --print                       today's text, for a status bar or prompt\n"
+        "  orvadel --print --date 2000-03-21     the text of another day\n"
+        "  orvadel --print --pattern 'ddde d mmme y'\n"
+        "  orvadel --to-gregorian 157-1-1        prints 2000-03-21\n"
+        "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n";
+    return text;
+}
+
+QByteArray VersionText() { return QByteArray("orvadel ") + kVersion + '\n'; }
+
+}  // namespace orvadel

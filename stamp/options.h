@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line in its option form ("orvadel --print", "orvadel -d 2000-03-21").
+//
+// The program has two forms of command line. When no argument begins with a
+// dash it keeps its original form (see command_line.h): nothing, "/s", or a
+// message. As soon as one argument begins with a dash, all of them are options,
+// read here with QCommandLineParser.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "calendar/civil_date.h"
+#include "stamp/stamp.h"
+
+namespace orvadel {
+
+struct OptionRequest {
+    enum class Action {
+        Stamp,        // place the text on the clipboard
+        Print,        // write the text to stdout
+        Preferences,  // open the preferences window
+        Help,
+        Version,
+        ToGregorian,  // write `converted` to stdout
+        Reject,       // an unknown option or a stray argument: the message of `rejected`
+        BadValue,     // a known option used wrongly: `problem`, one line
+    };
+    Action action = Action::Stamp;
+    StampOptions stamp;                  // for Stamp and Print
+    std::optional<CivilDate> converted;  // for ToGregorian
+    QByteArray rejected;                 // for Reject: the argument as it was given
+    QString problem;                     // for BadValue
+};
+
+// True when the arguments (without the program's name) take the option form.
+bool UsesOptions(const QList<QByteArray>& arguments);
+
+// Reads the option form. --help and --version win over everything else; two
+// actions at once, or a modifier that does not apply to the action, are a bad value.
+OptionRequest ReadOptions(const QList<QByteArray>& arguments);
+
+// What --help prints: every option, the pattern tokens, the files, the exit statuses.
+QByteArray HelpText();
+// What --version prints.
+QByteArray VersionText();
+
+}  // namespace orvadel

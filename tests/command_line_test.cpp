@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line as one table: arguments in, what the user sees out. Each
+// row runs the real reading and dispatch against the recording host.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QStringList>
+#include <cctype>
+#include <vector>
+
+#include "stamp/main_routine.h"
+#include "tests/doubles/fake_entry.h"
+#include "tests/doubles/fake_host.h"
+
+namespace orvadel {
+namespace {
+
+using testing::FakeHost;
+using testing::RecordingOutput;
+using testing::RecordingPreferences;
+
+struct Row {
+    const char* name;
+    QList<QByteArray> arguments = {};
+    QMap<QString, QString> stored = {};   // the settings store before the run
+    int status;
+    QByteArray output = {};               // standard output, exactly
+    QStringList outputHas = {};           // or, for long texts, pieces it must hold
+    QStringList warnings = {};            // lines on stderr
+    QStringList boxes = {};               // messages shown, caption|text
+    QStringList placed = {};              // texts placed on the clipboard
+    std::vector<Selections> selections = {};
+    int preferencesOpened = 0;
+    bool sounded = false;            // a sound or a beep after the stamp
+    std::optional<QString> outputFailure = {};
+    std::optional<QString> preferencesFailure = {};
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+// Today for every row, unless a row asks for another day.
+const CivilDate kToday = CivilDate::FromYmd(2026, 12, 13);
+
+const QMap<QString, QString> kDualBahaiFirst = {{"Prefix", "Today: "}, {"Suffix", "."},
+                                                {"Dual Dates", "True"}, {"Gregorian First", "False"}};
+
+const Row kRows[] = {
+    // --- the original form, unchanged ---------------------------------------------
+    {.name = "no arguments stamp today", .arguments = {}, .status = 0,
+     .placed = {"2 Masá'il 183 BE"}, .selections = {Selections::Clipboard}, .sounded = true},
+    {.name = "an empty argument stamps", .arguments = {""}, .status = 0,
+     .placed = {"2 Masá'il 183 BE"}, .selections = {Selections::Clipboard}, .sounded = true},
+    {.name = "slash s opens the preferences", .arguments = {"/s"}, .status = 0, .preferencesOpened = 1},
+    {.name = "slash s with spaces opens the preferences", .arguments = {" /s "}, .status = 0,
+     .preferencesOpened = 1},
+    {.name = "slash s without a display", .arguments = {"/s"}, .status = 1,
+     .warnings = {"cannot open the preferences: no display"}, .preferencesOpened = 1,
+     .preferencesFailure = "no display"},
+    {.name = "x y as one argument gets the message", .arguments = {"x y"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"x y\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "x and y as two arguments get the same message", .arguments = {"x", "y"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"x y\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "capital S is not recognised", .arguments = {"/S"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"/S\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "a dash later in the text makes options", .arguments = {"/s", "-p"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"/s\" not recognised. Use \"/s\" to set preferences"}},
+
+    // --- help and version -----------------------------------------------------------
+    {.name = "help", .arguments = {"--help"}, .status = 0,
+     .outputHas = {"Usage: orvadel", "-h, --help", "-V, --version", "-p, --print", "-d, --date YYYY-MM-DD",
+                   "--pattern PATTERN", "--primary", "--to-gregorian Y-M-D", "--preferences",
+                   "mmma  month, Arabic name", "ddde  weekday, English name", "Orvadel/Orvadel.conf",
+                   "feedback.wav", "Exit status:", "  2  an unrecognised argument"}},
+    {.name = "h is help", .arguments = {"-h"}, .status = 0, .outputHas = {"Usage: orvadel", "Exit status:"}},
+    {.name = "help wins over print", .arguments = {"--print", "--help"}, .status = 0,
+     .outputHas = {"Usage: orvadel"}},
+    {.name = "version", .arguments = {"--version"}, .status = 0,
+     .output = "orvadel " ORVADEL_EXPECTED_VERSION "\n"},
+    {.name = "V is version", .arguments = {"-V"}, .status = 0, .output = "orvadel " ORVADEL_EXPECTED_VERSION "\n"},
+
+    // --- print ------------------------------------------------------------------------
+    {.name = "print today", .arguments = {"--print"}, .status = 0, .output = "2 Masá'il 183 BE\n"},
+    {.name = "print with stored prefix suffix and dual dates", .arguments = {"-p"}, .stored = kDualBahaiFirst,
+     .status = 0, .output = "Today: 2 Masá'il 183 BE, short 2026-12-13.\n"},
+    {.name = "print a damaged stored flag warns and prints", .arguments = {"-p"}, .stored = {{"Voice", "loud"}},
+     .status = 0, .output = "2 Masá'il 183 BE\n",
+     .warnings = {"setting \"Voice\" in /home/user/.config/Orvadel/Orvadel.conf is \"loud\", which is neither "
+                  "True, False nor a number; using True"}},
+    {.name = "print to a full disk", .arguments = {"--print"}, .status = 1,
+     .warnings = {"cannot write to standard output: No space left on device"},
+     .outputFailure = "cannot write to standard output: No space left on device"},
+
+    // --- date -------------------------------------------------------------------------
+    {.name = "print another day", .arguments = {"--print", "--date", "2000-03-21"}, .status = 0,
+     .output = "1 Bahá 157 BE\n"},
+    {.name = "print another day with equals and short forms", .arguments = {"-pd", "2000-03-21"}, .status = 0,
+     .output = "1 Bahá 157 BE\n"},
+    {.name = "date with the stored dual settings", .arguments = {"-p", "--date=2000-03-21"},
+     .stored = kDualBahaiFirst, .status = 0, .output = "Today: 1 Bahá 157 BE, short 2000-3-21.\n"},
+    {.name = "stamp another day", .arguments = {"-d", "2000-03-21"}, .status = 0, .placed = {"1 Bahá 157 BE"},
+     .selections = {Selections::Clipboard}, .sounded = true},
+    {.name = "date 30 February", .arguments = {"--date=2026-02-30"}, .status = 2,
+     .warnings = {"--date: \"2026-02-30\" is not a day of the calendar"}},
+    {.name = "date in year 10000", .arguments = {"--date=10000-01-01"}, .status = 2,
+     .warnings = {"--date: \"10000-01-01\" lies outside the years 1 to 9999"}},
+    {.name = "date in year 0", .arguments = {"-p", "-d", "0000-12-31"}, .status = 2,
+     .warnings = {"--date: \"0000-12-31\" lies outside the years 1 to 9999"}},
+    {.name = "date in another form", .arguments = {"-p", "-d", "21.03.2000"}, .status = 2,
+     .warnings = {"--date: \"21.03.2000\" is not a date of the form YYYY-MM-DD"}},
+    {.name = "date without its value", .arguments = {"--date"}, .status = 2,
+     .warnings = {"Missing value after '--date'."}},
+
+    // --- pattern ------------------------------------------------------------------------
+    {.name = "empty pattern gives the fallback", .arguments = {"-p", "-d", "2000-03-21", "--pattern", ""},
+     .status = 0, .output = "1 Bahá (Splendor), 157 BE\n"},
+    {.name = "pattern for this run", .arguments = {"-p", "-d", "2000-03-21", "--pattern=ddde d mmme y"},
+     .stored = {{"BE Date Format", "d/m/y"}}, .status = 0, .output = "Grace 1 Splendor 157\n"},
+    {.name = "pattern on the stamp", .arguments = {"--pattern", "y"}, .status = 0, .placed = {"183"},
+     .selections = {Selections::Clipboard}, .sounded = true},
+
+    // --- primary ---------------------------------------------------------------------------
+    {.name = "primary stamps both selections", .arguments = {"--primary"}, .status = 0,
+     .placed = {"2 Masá'il 183 BE"}, .selections = {Selections::ClipboardAndPrimary}, .sounded = true},
+    {.name = "primary with print", .arguments = {"--print", "--primary"}, .status = 2,
+     .warnings = {"--primary cannot be used with --print"}},
+
+    // --- to-gregorian --------------------------------------------------------------------
+    {.name = "Naw Ruz 157", .arguments = {"--to-gregorian", "157-1-1"}, .status = 0, .output = "2000-03-21\n"},
+    {.name = "fifth Ayyam i Ha of a leap February", .arguments = {"--to-gregorian", "156-19-5"}, .status = 0,
+     .output = "2000-03-01\n"},
+    {.name = "fifth Ayyam i Ha of a common February runs on", .arguments = {"--to-gregorian=155-19-5"},
+     .status = 0, .output = "1999-03-02\n"},
+    {.name = "day 20 of Mulk runs on", .arguments = {"--to-gregorian", "157-18-20"}, .status = 0,
+     .output = "2001-02-26\n"},
+    {.name = "Ala 19", .arguments = {"--to-gregorian", "157-20-19"}, .status = 0, .output = "2001-03-20\n"},
+    {.name = "before the era", .arguments = {"--to-gregorian=-1-1-1"}, .status = 0, .output = "1843-03-21\n"},
+    {.name = "past the year 9999", .arguments = {"--to-gregorian", "8200-1-1"}, .status = 2,
+     .warnings = {"--to-gregorian: \"8200-1-1\" lies outside the civil years 1 to 9999"}},
+    {.name = "year beyond sixteen bits", .arguments = {"--to-gregorian", "99999-1-1"}, .status = 2,
+     .warnings = {"--to-gregorian: \"99999-1-1\" lies outside the civil years 1 to 9999"}},
+    {.name = "month 21", .arguments = {"--to-gregorian", "157-21-1"}, .status = 2,
+     .warnings = {"--to-gregorian: \"157-21-1\" has no month 21 (1-18, 19 Ayyám-i-Há, 20 'Alá)"}},
+    {.name = "day 0", .arguments = {"--to-gregorian", "157-1-0"}, .status = 2,
+     .warnings = {"--to-gregorian: \"157-1-0\" has no day 0"}},
+    {.name = "to gregorian in another form", .arguments = {"--to-gregorian", "1 Baha 157"}, .status = 2,
+     .warnings = {"--to-gregorian: \"1 Baha 157\" is not a Badí' date of the form YEAR-MONTH-DAY"}},
+    {.name = "to gregorian with a date", .arguments = {"--to-gregorian", "157-1-1", "-d", "2000-01-01"},
+     .status = 2, .warnings = {"--date cannot be used with --to-gregorian"}},
+
+    // --- preferences, unknown options, stray arguments -------------------------------------
+    {.name = "preferences option", .arguments = {"--preferences"}, .status = 0, .preferencesOpened = 1},
+    {.name = "print and preferences together", .arguments = {"--print", "--preferences"}, .status = 2,
+     .warnings = {"--print and --preferences cannot be used together"}},
+    {.name = "an unknown option", .arguments = {"--bogus"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"--bogus\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "an unknown option with a value", .arguments = {"-p", "--bogus=1"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"--bogus=1\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "an unknown short option in a cluster", .arguments = {"-px"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"-px\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "a stray argument after options", .arguments = {"--print", "today"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"today\" not recognised. Use \"/s\" to set preferences"}},
+};
+
+class CommandLineTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
+    const Row& row = GetParam();
+    FakeHost fake(kToday);
+    fake.store.values = row.stored;
+    RecordingOutput output;
+    output.failure = row.outputFailure;
+    RecordingPreferences preferences;
+    preferences.failure = row.preferencesFailure;
+
+    const int status = RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences});
+
+    EXPECT_EQ(status, row.status);
+    if (row.outputHas.isEmpty()) {
+        EXPECT_EQ(output.written, row.output);
+    } else {
+        for (const QString& piece : row.outputHas)
+            EXPECT_TRUE(QString::fromUtf8(output.written).contains(piece)) << "no " << piece.toStdString();
+    }
+    EXPECT_EQ(fake.messages.warnings, row.warnings);
+    EXPECT_EQ(fake.messages.shown, row.boxes);
+    EXPECT_EQ(fake.clipboard.placed, row.placed);
+    EXPECT_EQ(fake.clipboard.asked, row.selections);
+    EXPECT_EQ(preferences.opens, row.preferencesOpened);
+    const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0;
+    EXPECT_EQ(sounded, row.sounded);
+    EXPECT_EQ(fake.store.commits, 0) << "a run of the command line never writes the store";
+}
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTable, ::testing::ValuesIn(kRows), RowName);
+
+}  // namespace
+}  // namespace orvadel

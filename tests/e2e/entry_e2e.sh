@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the command line does, from outside: the stamp and --print load no GUI
+# library, --print needs no display, the original arguments behave as they
+# always have, the bash completion works, and an X server that never answers
+# costs a few seconds, not a hang.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+fresh_settings </dev/null
+
+# GUI libraries mapped by a run: LD_DEBUG names every library the loader
+# opens, in one file per process (the clipboard server's too).
+gui_libraries() {  # gui_libraries ARG...: sets STATUS, and LIBRARIES to the GUI libraries loaded
+    local log="$WORK/ld.$RANDOM"
+    mkdir "$log"
+    LD_DEBUG=libs LD_DEBUG_OUTPUT="$log/trace" faketime "2000-03-21 12:00:00" "$ORVADEL" "$@" \
+        >"$WORK/stdout" 2>/dev/null
+    STATUS=$?
+    LIBRARIES=$(grep -ho 'libQt6\(Gui\|Widgets\)[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
+}
+
+# --- the stamp loads no GUI library -------------------------------------------
+gui_libraries
+check "a stamp: status 0" 0 "$STATUS"
+check "a stamp: the date is on the clipboard" "1 Bahá 157 BE" "$(clipboard)"
+check "a stamp maps no QtGui or QtWidgets library" "" "$LIBRARIES"
+
+gui_libraries --print
+check "--print maps no QtGui or QtWidgets library" "" "$LIBRARIES"
+check "--print: status 0" 0 "$STATUS"
+
+# --- --print: no display, no clipboard, any stdout ---------------------------------
+echo "before" | xclip -selection clipboard
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY faketime "2000-03-21 12:00:00" "$ORVADEL" --print 2>"$WORK/stderr")
+check "--print without any display: status 0" 0 "$?"
+check "--print without any display: the text" "1 Bahá 157 BE" "$output"
+check "--print without any display: nothing on stderr" "" "$(cat "$WORK/stderr")"
+faketime "2000-03-21 12:00:00" "$ORVADEL" --print --date 2000-03-22 2>"$WORK/stderr" | od -An -tx1 >"$WORK/piped"
+check "--print into a pipe: the bytes and one newline" \
+    "$(printf '2 Bah\xc3\xa1 157 BE\n' | od -An -tx1)" "$(cat "$WORK/piped")"
+check "--print leaves the clipboard alone" "before" "$(clipboard)"
+"$ORVADEL" --print >/dev/full 2>"$WORK/stderr"
+check "--print to a full disk: status 1" 1 "$?"
+check "--print to a full disk: one line" \
+    "orvadel: cannot write to standard output: No space left on device" "$(cat "$WORK/stderr")"
+check "--help without a display: status 0 and usage" "0 Usage: orvadel [OPTION]..." \
+    "$(env -u DISPLAY "$ORVADEL" --help >"$WORK/help"; echo "$? $(head -n 1 "$WORK/help")")"
+
+# --- the original arguments, as before ----------------------------------------------
+for argument in "/s" " /s "; do
+    "$ORVADEL" "$argument" 2>"$WORK/stderr" &
+    program=$!
+    wait_until 10 window_named "Set Date Preferences" >/dev/null
+    window=$(window_named "Set Date Preferences")
+    check "\"$argument\" opens the preferences window" yes "$( [ -n "$window" ] && echo yes )"
+    check "\"$argument\": the window belongs to the process that was started" "$program" \
+        "$(xdotool getwindowpid "$window" 2>/dev/null)"
+    "$X11_PROBE" close "$window"
+    wait_until 5 bash -c "! kill -0 $program 2>/dev/null"
+    wait "$program"
+    check "\"$argument\": closing the window ends it with status 0" 0 "$?"
+done
+
+for arguments in "x y" "--bogus"; do
+    "$ORVADEL" $arguments 2>"$WORK/stderr" &
+    program=$!
+    wait_until 10 window_named Orvadel >/dev/null
+    box=$(window_named Orvadel)
+    check "$arguments: a box titled Orvadel" yes "$( [ -n "$box" ] && echo yes )"
+    xdotool windowfocus --sync "$box" key Return 2>/dev/null
+    wait_until 5 bash -c "! kill -0 $program 2>/dev/null"
+    wait "$program"
+    check "$arguments: status 2 once dismissed" 2 "$?"
+    check "$arguments: the same line on stderr" \
+        "orvadel: Command-line option \"$arguments\" not recognised. Use \"/s\" to set preferences" "$(cat "$WORK/stderr")"
+    check "$arguments: the clipboard untouched" "before" "$(clipboard)"
+done
+
+fresh_settings <<<'Prefix=Stamp-'
+faketime "2000-03-21 12:00:00" "$ORVADEL" "" 2>"$WORK/stderr"
+check "an empty argument stamps: status 0" 0 "$?"
+check "an empty argument stamps: the text" "Stamp-1 Bahá 157 BE" "$(clipboard)"
+fresh_settings </dev/null
+
+# --- bash completion --------------------------------------------------------------
+completion="$SOURCE_DIR/data/bash-completion/orvadel"
+complete_words() {  # complete_words WORD...: what bash offers for the last word
+    bash --norc --noprofile -c 'source "$1" || exit 1
+        shift; COMP_WORDS=(orvadel "$@"); COMP_CWORD=$#; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' \
+        _ "$completion" "$@"
+}
+check "the completion loads in bash and is registered for orvadel" "complete -F _orvadel orvadel" \
+    "$(bash --norc --noprofile -c 'source "$1" && complete -p orvadel' _ "$completion" 2>&1)"
+check "--pr offers --print among the options it begins" "--preferences --primary --print" \
+    "$(complete_words --pr | sort | tr '\n' ' ' | sed 's/ $//')"
+check "--prin completes to --print" "--print" "$(complete_words --prin)"
+check "after --date, today's date" "$(date +%Y-%m-%d)" "$(complete_words -p --date '')"
+
+# --- an X server that accepts but never answers -----------------------------------
+# Each case: the program must end within the display deadline (3 s) plus slack.
+bounded_run() {  # bounded_run ARG...: sets STATUS, ERR and SECONDS_TAKEN
+    local start
+    start=$(milliseconds)
+    timeout 30 "$ORVADEL" "$@" 2>"$WORK/stderr" </dev/null
+    STATUS=$?
+    ERR=$(cat "$WORK/stderr")
+    SECONDS_TAKEN=$(( ($(milliseconds) - start) / 1000 ))
+}
+
+mute_display_rows() {  # mute_display_rows NAME: the three entry paths against $DISPLAY
+    local name=$1 reason
+    bounded_run
+    reason="the X display $DISPLAY did not answer"
+    check "$name, stamp: status 1" 1 "$STATUS"
+    check "$name, stamp: one line" yes \
+        "$( [[ $ERR == "orvadel: the date was not placed on the clipboard: $reason"* && $ERR != *$'\n'* ]] && echo yes || echo "$ERR")"
+    check "$name, stamp: ends within 6 s" yes "$( [ "$SECONDS_TAKEN" -lt 6 ] && echo yes || echo "$SECONDS_TAKEN s")"
+    bounded_run /s
+    check "$name, /s: status 1" 1 "$STATUS"
+    check "$name, /s: one line" yes \
+        "$( [[ $ERR == "orvadel: cannot open the preferences: $reason"* && $ERR != *$'\n'* ]] && echo yes || echo "$ERR")"
+    check "$name, /s: ends within 6 s" yes "$( [ "$SECONDS_TAKEN" -lt 6 ] && echo yes || echo "$SECONDS_TAKEN s")"
+    bounded_run bogus
+    check "$name, bogus: status 2" 2 "$STATUS"
+    check "$name, bogus: the message alone" \
+        'orvadel: Command-line option "bogus" not recognised. Use "/s" to set preferences' "$ERR"
+    check "$name, bogus: ends within 6 s" yes "$( [ "$SECONDS_TAKEN" -lt 6 ] && echo yes || echo "$SECONDS_TAKEN s")"
+}
+
+kill -STOP "$XVFB_PID"
+mute_display_rows "a stopped X server"
+kill -CONT "$XVFB_PID"
+
+for mode in silent garbage; do
+    coproc MUTE { exec /usr/bin/python3 "$SOURCE_DIR/tests/tools/mute_x_display.py" "$mode"; }
+    CLEANUP_PIDS+=("$MUTE_PID")
+    read -r number <&"${MUTE[0]}"
+    DISPLAY="127.0.0.1:$number" mute_display_rows "a $mode TCP display"
+    kill "$MUTE_PID"
+    wait "$MUTE_PID" 2>/dev/null
+done
+
+summary
