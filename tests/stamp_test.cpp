@@ -26,6 +26,31 @@ TEST(ParseFlag, ReadsBooleanWordsAndNumbers) {
     for (const auto& r : rows) EXPECT_EQ(ParseFlag(QString::fromUtf8(r.text)), r.flag) << r.text;
 }
 
+// The mantissa alone decides, so an exponent cannot make zero of a number.
+TEST(ParseFlag, TakesADecimalExponent) {
+    struct { const char* text; std::optional<bool> flag; } rows[] = {
+        {"1e5", true},   {"1E5", true},  {"0e5", false}, {"0.0E-7", false}, {"2.5e-3", true},
+        {"-1e+2", true}, {".5e0", true}, {"1e-99999", true}, {"0e99999", false},
+        {"1e", std::nullopt}, {"e5", std::nullopt}, {"1e5.0", std::nullopt}, {"1e+-5", std::nullopt},
+        {"1 e5", std::nullopt},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(ParseFlag(QString::fromUtf8(r.text)), r.flag);
+    }
+}
+
+TEST(LoadSettings, ADamagedStoreUsesWhatCouldBeReadAndSaysSo) {
+    FakeHost fake(kNawRuz157);
+    fake.store.readDamage = "some lines are not valid";
+    fake.store.values = {{"Prefix", "Today: "}};
+    Settings settings;
+    EXPECT_EQ(LoadSettings(fake.store, settings),
+              QStringList("cannot read all of the settings in /home/user/.config/Orvadel/Orvadel.conf: "
+                          "some lines are not valid; using the values that could be read"));
+    EXPECT_EQ(settings.prefix, "Today: ");
+}
+
 TEST(LoadSettings, AnEmptyStoreGivesTheDefaults) {
     FakeHost fake(kNawRuz157);
     Settings settings;
