@@ -165,6 +165,37 @@ TEST(StampToday, PlacesTheTextThenPlaysTheFeedbackFromTheProgramFolder) {
     EXPECT_EQ(fake.beeper.beeps, 0);
 }
 
+// A clock past the year 9999, as SystemClock reports one.
+class FarFutureClock final : public Clock {
+public:
+    CivilDate Today() const override { return CivilDate::FromYmd(10026, 3, 21); }
+    QString ShortDate(CivilDate) const override { return {}; }
+    QString LongDate(CivilDate) const override { return {}; }
+};
+
+TEST(StampToday, AClockOutsideTheCalendarsYearsIsOneLineAndStatusOne) {
+    FakeHost fake(kNawRuz157);
+    FarFutureClock clock;
+    const Host host{fake.store, clock, fake.clipboard, fake.sound, fake.beeper, fake.messages, fake.process};
+    Settings settings;
+    EXPECT_EQ(StampToday(host, settings), 1);
+    EXPECT_EQ(fake.messages.warnings,
+              QStringList("the clock's date lies outside the years 1 to 9999 that the calendar covers; "
+                          "nothing was placed on the clipboard"));
+    EXPECT_TRUE(fake.clipboard.placed.isEmpty());
+    EXPECT_TRUE(fake.sound.played.empty());
+    EXPECT_EQ(fake.beeper.beeps, 0);
+}
+
+// The last day of the calendar's range still stamps.
+TEST(StampToday, TheLastDayOfTheYear9999Stamps) {
+    FakeHost fake(CivilDate::FromYmd(9999, 12, 31));
+    Settings settings;
+    EXPECT_EQ(StampToday(fake.host, settings), 0);
+    EXPECT_EQ(fake.clipboard.placed.size(), 1);
+    EXPECT_TRUE(fake.messages.warnings.isEmpty());
+}
+
 TEST(PlayFeedback, BeepsWhenTheSoundIsOffOrPlaysNothing) {
     struct { bool voice; bool plays; size_t attempts; int beeps; } rows[] = {
         {true, true, 1, 0}, {true, false, 1, 1}, {false, true, 0, 1},
