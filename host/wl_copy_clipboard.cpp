@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -61,21 +62,45 @@ std::optional<QString> WlCopyClipboard::Place(const QString& text) {
         return SystemError("cannot run wl-copy");
     }
 
+    // One deadline for the whole exchange. A compositor that never answers
+    // keeps wl-copy from reading, and a text larger than the pipe's buffer
+    // would then block a plain write before any deadline began: the pipe is
+    // written without blocking, waiting in poll() for room.
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    const auto left = [&deadline] {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                              std::chrono::steady_clock::now());
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(ms.count(), 0));
+    };
+    fcntl(input[1], F_SETFL, fcntl(input[1], F_GETFL) | O_NONBLOCK);
     const QByteArray utf8 = text.toUtf8();
     signal(SIGPIPE, SIG_IGN);  // wl-copy may give up before reading everything
+    bool late = false;
     for (qsizetype sent = 0; sent < utf8.size();) {
         const ssize_t n = write(input[1], utf8.constData() + sent, static_cast<size_t>(utf8.size() - sent));
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        sent += n;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const int wait = left();
+            if (wait == 0) {
+                late = true;
+                break;
+            }
+            pollfd room{input[1], POLLOUT, 0};
+            poll(&room, 1, wait);
+            continue;
+        }
+        break;  // wl-copy closed its end; its status says why
     }
     close(input[1]);
 
     // wl-copy returns once its background server holds the selection.
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
     pid_t done = 0;
-    while ((done = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+    while (!late && (done = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (done == 0) {
         kill(child, SIGKILL);
