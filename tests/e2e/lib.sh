@@ -88,10 +88,55 @@ no_servers() { [ -z "$(servers)" ]; }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
-window_named() {  # prints the window's id; false while there is none
+# window_named NAME [SECONDS]: prints the id of a shown window of that name,
+# waiting for one up to SECONDS (5); false when none is shown by then. A window
+# that exists but is not yet mapped does not count: keys sent to it are lost.
+window_named() {
     local id
-    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)
+    id=$(timeout "${2:-5}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && echo "$id"
 }
+
+# wait_for SECONDS PID: waits for PID (a child of this shell) and returns its
+# status; one still running after SECONDS is killed and gives 124.
+wait_for() {
+    local deadline=$(( $(date +%s%N) + $1 * 1000000000 )) pid=$2
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ "$(date +%s%N)" -ge "$deadline" ]; then
+            kill -KILL "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+            return 124
+        fi
+        sleep 0.05
+    done
+    wait "$pid"
+}
+
+# An X display that no test can be given: Xvfb -displayfd only picks numbers
+# whose TCP port (6000 + number) fits in 16 bits, so nothing parallel serves it.
+NO_SUCH_DISPLAY=:65000
+
+# Starts a private PulseAudio server with a null sink named "capture" and
+# writes an ALSA configuration that plays to it at PULSE_ASOUNDRC. Sound sent
+# there takes its real time, as on a desktop.
+start_pulse() {
+    export HOME="$WORK/home" PULSE_SERVER="unix:$WORK/pulse.socket"
+    mkdir -p "$HOME"
+    cat >"$WORK/pulse.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse.socket
+load-module module-null-sink sink_name=capture norewinds=1
+set-default-sink capture
+PA
+    PULSE_ASOUNDRC="$WORK/pulse.asoundrc"
+    printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$PULSE_ASOUNDRC"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes -F "$WORK/pulse.pa" \
+        --log-target=file:"$WORK/pulse.log" &
+    PULSE=$!
+    CLEANUP_PIDS+=("$PULSE")
+    wait_until 10 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+}
+
+# True while some program plays into the private PulseAudio server.
+pulse_playing() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
 
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
