@@ -14,7 +14,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
   sox alsa-utils pulseaudio pulseaudio-utils
-  hyperfine time imagemagick sway desktop-file-utils appstream man-db
+  hyperfine time imagemagick sway desktop-file-utils appstream man-db lintian
+  # scripts: the benchmark summary and the tests' silent Wayland socket
+  python3
 )
 
 missing=()
