@@ -7,7 +7,13 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 orvadel="$build/orvadel"
 work=$(mktemp -d)
-trap 'pkill -f "^$orvadel" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# The clipboard servers left on this script's own display, and no other process.
+our_servers() {
+    for pid in $(pgrep -x orvadel); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+}
+trap 'kill $(our_servers) 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
