@@ -9,6 +9,7 @@ orvadel="$build/orvadel"
 work=$(mktemp -d)
 # The clipboard servers left on this script's own display, and no other process.
 our_servers() {
+    [ -n "${DISPLAY:-}" ] || return 0
     for pid in $(pgrep -x orvadel); do
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
     done
