@@ -153,7 +153,9 @@ wait_for 5 "$program" >/dev/null
 # returns its status.
 start_xvfb
 
-bounded() { timeout -k 2 $((BOUND + 10)) "$@"; }  # a hang fails the row, not the test
+# The time bound counts from the program's start, not from the row's setup.
+started() { milliseconds >"$WORK/started"; }
+bounded() { started; timeout -k 2 $((BOUND + 10)) "$@"; }  # a hang fails the row, not the test
 stamp_in_2000() { bounded faketime "2000-03-21 12:00:00" "$ORVADEL" "$@" 2>"$WORK/stderr"; }
 
 # "[Preferences" without its "]": QSettings still reads the lines after it.
@@ -166,6 +168,7 @@ damaged_stamp() { damaged_settings; stamp_in_2000; }
 # Default saves and stays open, then Save and Exit saves again and ends it.
 damaged_save_twice() {
     damaged_settings
+    started
     faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
     local program=$! window
     window=$(window_named "Set Date Preferences" 10)
@@ -180,6 +183,7 @@ fifo_settings_stamp() { fifo_settings; stamp_in_2000; }
 fifo_settings_argument() { fifo_settings; (unset DISPLAY; bounded "$ORVADEL" bogus 2>"$WORK/stderr"); }
 fifo_settings_preferences() {
     fifo_settings
+    started
     faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
     local program=$! window
     window=$(window_named "Set Date Preferences" 10) && "$X11_PROBE" close "$window"
@@ -219,10 +223,10 @@ far_future_clock() { fresh_settings </dev/null; bounded faketime -f +8000y "$ORV
 while IFS='|' read -r name row status line BOUND expected; do
     echo "untouched" | xclip -selection clipboard
     : >"$WORK/stderr"
-    start=$(milliseconds)
+    rm -f "$WORK/started"
     "$row"
     actual=$?
-    took=$(( $(milliseconds) - start ))
+    took=$(( $(milliseconds) - $(cat "$WORK/started") ))
     check "$name: status $status" "$status" "$actual"
     check "$name: stderr" "${line//SETTINGS/$SETTINGS_FILE}" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
     check "$name: within $BOUND s (took $took ms)" yes "$( [ "$took" -lt $((BOUND * 1000)) ] && echo yes )"

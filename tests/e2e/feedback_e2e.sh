@@ -16,15 +16,6 @@ install_copy() {  # install_copy with-sound|without-sound; sets COPY
     COPY="$folder/orvadel"
 }
 
-bells_during() {  # bells_during SECONDS COMMAND...: how many times the X bell rang meanwhile
-    "$X11_PROBE" bells "$1" >"$WORK/bells" &
-    shift
-    local probe=$!
-    wait_until 5 grep -q ready "$WORK/bells"
-    "$@" >/dev/null 2>&1
-    wait_for 15 "$probe"
-    tail -n 1 "$WORK/bells"
-}
 
 printf 'pcm.!default { type hw card 63 }\n' >"$WORK/nodevice.asoundrc"
 
@@ -40,7 +31,7 @@ while IFS='|' read -r name settings program alsa bells; do
     program=${program/WITH_SOUND/$WITH_SOUND}
     program=${program/WITHOUT_SOUND/$WITHOUT_SOUND}
     program=${program/LINK/$WORK/linked-orvadel}
-    check "$name" "$bells" "$(ALSA_CONFIG_PATH="$WORK/$alsa" bells_during 2 "$program")"
+    check "$name" "$bells" "$(ALSA_CONFIG_PATH="$WORK/$alsa" bells_during 20 "$program")"
 done <<'TABLE'
 the sound plays: no bell|Voice=True|WITH_SOUND|null.asoundrc|0
 found through a symbolic link: no bell|Voice=True|LINK|null.asoundrc|0
@@ -83,7 +74,7 @@ check "stopped server: given up after the sound's length and a grace period (${t
     "$( [ "$took" -lt $((length_ms + 3000)) ] && echo yes )"
 fresh_settings </dev/null
 # Without faketime: it also fakes the clock that the sound's watchdog waits on.
-bells=$(ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" bells_during 5 "$WITH_SOUND")
+bells=$(ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" bells_during 20 "$WITH_SOUND")
 check "stopped server: the stamp rings the bell instead" 1 "$bells"
 check "stopped server: the stamp still stamps" yes "$(clipboard | grep -qE '^[0-9]+ .+ [0-9]+ BE$' && echo yes)"
 kill -CONT "$PULSE"

@@ -139,4 +139,19 @@ PA
 # True while some program plays into the private PulseAudio server.
 pulse_playing() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
 
+# bells_during SECONDS COMMAND...: runs COMMAND (for at most SECONDS) and prints
+# how many times the X bell rang meanwhile. The program rings its bell with a
+# round trip, so once COMMAND has ended every bell it rang is counted.
+bells_during() {
+    local limit=$1
+    shift
+    "$X11_PROBE" bells $((limit + 60)) >"$WORK/bells" &
+    local probe=$!
+    wait_until 5 grep -q ready "$WORK/bells"
+    timeout -k 2 "$limit" "$@" >/dev/null 2>&1
+    kill -TERM "$probe"
+    wait_for 10 "$probe"
+    tail -n 1 "$WORK/bells"
+}
+
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }

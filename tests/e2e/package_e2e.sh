@@ -35,13 +35,9 @@ check "the icon is installed" yes \
 
 start_xvfb
 fresh_settings </dev/null
-"$X11_PROBE" bells 2 >"$WORK/bells" &
-probe=$!
-wait_until 5 grep -q ready "$WORK/bells"
-(cd / && faketime "2000-03-21 12:00:00" orvadel)
-check "the installed program stamps" 0 "$?"
-wait_for 10 "$probe"
-check "with the installed sound, not the bell" 0 "$(tail -n 1 "$WORK/bells")"
+bells=$(bells_during 20 bash -c 'cd / && faketime "2000-03-21 12:00:00" orvadel; echo "$?" >"$0"' "$WORK/status")
+check "the installed program stamps" 0 "$(cat "$WORK/status")"
+check "with the installed sound, not the bell" 0 "$bells"
 check "the clipboard holds the date" "1 Bahá 157 BE" "$(clipboard)"
 
 removePackage
