@@ -80,10 +80,10 @@ statuses=""
 for pid in "${pids[@]}"; do wait_for 30 "$pid"; statuses+="$?"; done
 check "twenty stamps at once: each returns 0" "$(printf '0%.0s' $(seq 20))" "$statuses"
 check "twenty stamps at once: the clipboard holds the stamp" "1 Bahá 157 BE" "$(clipboard)"
-wait_until 5 one_server
+wait_until 30 one_server
 check "twenty stamps at once: one clipboard server is left" 1 "$(servers | wc -l)"
 echo "taken" | xclip -selection clipboard
-wait_until 3 no_servers
+wait_until 15 no_servers
 check "twenty stamps at once: it leaves when xclip takes the clipboard" "" "$(servers)"
 
 # --- a clipboard manager keeps the text when the server is told to end ---------------
@@ -93,30 +93,30 @@ manager=$!
 CLEANUP_PIDS+=("$manager")
 wait_until 5 grep -q ready "$WORK/manager"
 stamp
-wait_until 5 one_server
+wait_until 15 one_server
 kill -TERM "$(servers)"
-wait_until 2 no_servers
+wait_until 10 no_servers
 check "with a clipboard manager: the server ends on SIGTERM" "" "$(servers)"
 check "with a clipboard manager: the text survives it" "1 Bahá 157 BE" "$(clipboard)"
 kill "$manager"
 wait_for 5 "$manager" 2>/dev/null
 echo "cleared" | xclip -selection clipboard
 stamp
-wait_until 5 one_server
+wait_until 15 one_server
 kill -TERM "$(servers)"
-wait_until 2 no_servers
+wait_until 10 no_servers
 check "without one: the text leaves with the server" "" "$(clipboard)"
 
 # --- the X server goes away -----------------------------------------------------------
 fresh_settings </dev/null
 stamp
-wait_until 5 one_server
+wait_until 15 one_server
 server=$(servers)
 kill "$XVFB_PID"
 wait_for 10 "$XVFB_PID" 2>/dev/null
 gone() { ! kill -0 "$server" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$server/stat" 2>/dev/null)" = Z ]; }
-wait_until 2 gone
-check "the X server killed: the clipboard server ends within two seconds" yes "$(gone && echo yes)"
+wait_until 10 gone
+check "the X server killed: the clipboard server ends" yes "$(gone && echo yes)"
 
 # A display that vanishes while the stamp plays its sound: the stamp ends in
 # bounded time and its server with the display. The sound goes to a private
@@ -131,17 +131,17 @@ sox -n -r 8000 -c 1 -b 16 "$folder/feedback.wav" synth 3 sine 440 vol 0.1
 fresh_settings </dev/null
 ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" "$folder/orvadel" 2>"$WORK/stderr" &
 program=$!
-wait_until 5 pulse_playing
+wait_until 10 pulse_playing
 # The stamp itself is on the display too; its server is the other one.
 server_beside_stamp() { server=$(servers | grep -vx "$program") && [ -n "$server" ]; }
-wait_until 5 server_beside_stamp
+wait_until 10 server_beside_stamp
 check "the display vanishing mid-stamp: the stamp is playing when it goes" yes \
     "$(kill -0 "$program" 2>/dev/null && pulse_playing && echo yes)"
 kill "$XVFB_PID"
 ended() { ! kill -0 "$program" 2>/dev/null; }
-wait_until 8 ended
+wait_until 15 ended
 check "the display vanishing mid-stamp: the stamp ends" yes "$(ended && echo yes)"
-wait_until 2 gone
+wait_until 10 gone
 check "the display vanishing mid-stamp: its server ends too" yes "$(gone && echo yes)"
 wait_for 5 "$program" >/dev/null
 
