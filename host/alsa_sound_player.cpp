@@ -1,7 +1,10 @@
 #include "host/alsa_sound_player.h"
 
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <memory>
@@ -20,10 +23,12 @@ constexpr sf_count_t kChunkFrames = 4096;
 constexpr unsigned kLatencyUs = 200000;
 
 struct SoundFile {
+    int fd = -1;
     SNDFILE* file = nullptr;
     SF_INFO info{};
     ~SoundFile() {
         if (file) sf_close(file);
+        if (fd >= 0) close(fd);
     }
 };
 
@@ -78,8 +83,20 @@ AlsaSoundPlayer::AlsaSoundPlayer(std::chrono::milliseconds grace) : grace_(grace
 }
 
 bool AlsaSoundPlayer::PlayToEnd(const std::filesystem::path& wavFile) {
+    // Only a regular file is a sound: opening a FIFO would wait for a writer
+    // and reading a device would never end. Opened without blocking and then
+    // examined, so that nothing here waits on what stands at the path.
+    const int fd = open(wavFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return false;
+    }
     auto sound = std::make_shared<SoundFile>();
-    sound->file = sf_open(wavFile.c_str(), SFM_READ, &sound->info);
+    sound->fd = fd;
+    sound->file = sf_open_fd(fd, SFM_READ, &sound->info, SF_FALSE);
     if (!sound->file || !IsWav(sound->info) || sound->info.frames <= 0 ||
         sound->info.channels <= 0 || sound->info.samplerate <= 0)
         return false;

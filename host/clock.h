@@ -11,7 +11,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
-    // The local calendar date.
+    // The local calendar date. Throws std::out_of_range when the clock lies
+    // outside the years 1 to 9999 that CivilDate covers.
     virtual CivilDate Today() const = 0;
     // The date in the user's short and long date forms.
     virtual QString ShortDate(CivilDate date) const = 0;

@@ -1,12 +1,80 @@
 #include "host/qt_settings_store.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+#include <vector>
 
 namespace orvadel {
 namespace {
 
 const QString kSection = QStringLiteral("Preferences");
+const QString kNoHome = QStringLiteral(
+    "no home folder is known (HOME is not set and the password database names none)");
+
+// The home folder: HOME when it is an absolute path, else the user's entry in
+// the password database; empty when neither names one.
+QString HomeFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.startsWith(u'/')) return home;
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    const QString fromDatabase = QFile::decodeName(found->pw_dir);
+    return fromDatabase.startsWith(u'/') ? fromDatabase : QString();
+}
+
+// The base-directory rule: a relative XDG_CONFIG_HOME is no setting at all.
+QString UserSettingsFile() {
+    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!folder.startsWith(u'/')) {
+        const QString home = HomeFolder();
+        if (home.isEmpty()) return {};
+        folder = home + QStringLiteral("/.config");
+    }
+    return folder + QStringLiteral("/Orvadel/Orvadel.conf");
+}
+
+// Why the thing at `path` is not a settings file, or nullopt when it is a
+// regular file or nothing at all. stat() reads no contents, so a FIFO or a
+// device is found out without waiting on it.
+std::optional<QString> NotARegularFile(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;  // missing: defaults
+    if (S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return QStringLiteral("a folder stands where the file should be");
+    if (S_ISFIFO(info.st_mode)) return QStringLiteral("it is a FIFO, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return QStringLiteral("it is a device, not a regular file");
+    if (S_ISSOCK(info.st_mode)) return QStringLiteral("it is a socket, not a regular file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// Which file stands at a path: QSettings writes through a temporary file that
+// it renames over the old one, so a write that happened leaves a new file.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+
+    bool operator==(const FileIdentity& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileIdentity Identify(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+    return {true, info.st_dev, info.st_ino, info.st_mtim};
+}
 
 // QSettings cannot tell why a write failed; the file system usually can.
 QString ExplainWriteFailure(const QString& path) {
@@ -23,26 +91,53 @@ QString ExplainWriteFailure(const QString& path) {
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvadel"),
-                QStringLiteral("Orvadel")) {
-    settings_.beginGroup(kSection);
-}
+QtSettingsStore::QtSettingsStore() : path_(UserSettingsFile()) {}
 
-QtSettingsStore::QtSettingsStore(const QString& file) : settings_(file, QSettings::IniFormat) {
-    settings_.beginGroup(kSection);
+QtSettingsStore::QtSettingsStore(const QString& file) : path_(file) {}
+
+QSettings* QtSettingsStore::Open() const {
+    if (opened_) return settings_ ? &*settings_ : nullptr;
+    opened_ = true;
+    if (path_.isEmpty()) {
+        readProblem_ = kNoHome;
+        return nullptr;
+    }
+    if (const auto kind = NotARegularFile(path_)) {
+        readProblem_ = kind;
+        return nullptr;
+    }
+    settings_.emplace(path_, QSettings::IniFormat);
+    settings_->beginGroup(kSection);
+    // QSettings parses sections on demand and keeps the first error it meets;
+    // parse them all now, so that the status speaks for the whole file.
+    settings_->allKeys();
+    switch (settings_->status()) {
+        case QSettings::NoError: break;
+        case QSettings::FormatError:
+            // A bad line is skipped and the lines around it are still read.
+            readDamage_ = QStringLiteral("some lines are not valid");
+            break;
+        case QSettings::AccessError:
+            readProblem_ = QStringLiteral("the file cannot be read");
+            break;
+    }
+    return &*settings_;
 }
 
 std::optional<QString> QtSettingsStore::ReadProblem() const {
-    if (settings_.status() == QSettings::NoError) return std::nullopt;
-    const QFileInfo file(settings_.fileName());
-    if (file.isDir()) return QStringLiteral("a folder stands where the file should be");
-    if (file.exists() && !file.isReadable()) return QStringLiteral("the file cannot be read");
-    return QStringLiteral("the file is not a valid settings file");
+    Open();
+    return readProblem_;
+}
+
+std::optional<QString> QtSettingsStore::ReadDamage() const {
+    Open();
+    return readDamage_;
 }
 
 std::optional<QString> QtSettingsStore::Read(const QString& key) {
-    const QVariant value = settings_.value(key);
+    QSettings* settings = Open();
+    if (!settings) return std::nullopt;
+    const QVariant value = settings->value(key);
     if (!value.isValid()) return std::nullopt;
     // A hand-edited value with an unquoted comma reads back as a list; the
     // user meant one text, so put it back together rather than lose it.
@@ -51,20 +146,30 @@ std::optional<QString> QtSettingsStore::Read(const QString& key) {
 }
 
 void QtSettingsStore::Write(const QString& key, const QString& value) {
-    settings_.setValue(key, value);
+    if (QSettings* settings = Open()) settings->setValue(key, value);
 }
 
 std::optional<QString> QtSettingsStore::Commit() {
-    settings_.sync();
-    switch (settings_.status()) {
+    QSettings* settings = Open();
+    if (!settings) return readProblem_;
+    // Something else may have taken the file's place since it was read.
+    if (const auto kind = NotARegularFile(path_)) return kind;
+    const FileIdentity before = Identify(path_);
+    settings->sync();
+    switch (settings->status()) {
         case QSettings::NoError: return std::nullopt;
-        case QSettings::FormatError:
-            return QStringLiteral("the file is not a valid settings file; repair or remove it");
-        case QSettings::AccessError: break;
+        case QSettings::AccessError: return ExplainWriteFailure(path_);
+        case QSettings::FormatError: break;
     }
-    return ExplainWriteFailure(settings_.fileName());
+    // The status is sticky: once a damaged file has been read it stays
+    // FormatError, and a later failed write does not replace it. Whether this
+    // write happened shows in the file itself.
+    if (!(Identify(path_) == before)) return std::nullopt;
+    return ExplainWriteFailure(path_);
 }
 
-QString QtSettingsStore::Location() const { return settings_.fileName(); }
+QString QtSettingsStore::Location() const {
+    return path_.isEmpty() ? QStringLiteral("~/.config/Orvadel/Orvadel.conf") : path_;
+}
 
 }  // namespace orvadel

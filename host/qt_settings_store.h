@@ -3,25 +3,40 @@
 #pragma once
 
 #include <QSettings>
+#include <optional>
 
 #include "host/settings_store.h"
 
 namespace orvadel {
 
+// Constructing a store touches no file: the file is opened on first use, and
+// only when it is a regular file (or missing), since QSettings would wait for
+// ever on a FIFO and read a device without end.
 class QtSettingsStore final : public SettingsStore {
 public:
+    // The user's store. XDG_CONFIG_HOME counts only when it is an absolute
+    // path; the home folder comes from HOME, else from the password database.
     QtSettingsStore();
     // A store in the given INI file rather than the user's.
     explicit QtSettingsStore(const QString& file);
 
     std::optional<QString> ReadProblem() const override;
+    std::optional<QString> ReadDamage() const override;
     std::optional<QString> Read(const QString& key) override;
     void Write(const QString& key, const QString& value) override;
     std::optional<QString> Commit() override;
     QString Location() const override;
 
 private:
-    QSettings settings_;
+    // The open file, or nullptr when it must not or cannot be opened (then
+    // readProblem_ says why).
+    QSettings* Open() const;
+
+    QString path_;                   // empty when no folder for it is known
+    mutable bool opened_ = false;
+    mutable std::optional<QSettings> settings_;
+    mutable std::optional<QString> readProblem_;
+    mutable std::optional<QString> readDamage_;
 };
 
 }  // namespace orvadel

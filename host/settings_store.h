@@ -11,9 +11,12 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
 
-    // Why the stored values could not be read, or nullopt when they could
-    // (a missing file is no problem: everything has its default).
+    // Why nothing stored could be read, so that every value has its default,
+    // or nullopt. A missing file is no problem: everything has its default.
     virtual std::optional<QString> ReadProblem() const = 0;
+    // Why part of the store was skipped while the rest was read (a damaged
+    // line among good ones), or nullopt.
+    virtual std::optional<QString> ReadDamage() const = 0;
     // The stored text, or nullopt when the key is absent.
     virtual std::optional<QString> Read(const QString& key) = 0;
     virtual void Write(const QString& key, const QString& value) = 0;

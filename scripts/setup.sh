@@ -16,7 +16,9 @@ packages=(
   # a GTK 3 clipboard reader, run by Debian's own /usr/bin/python3
   python3 python3-gi gir1.2-gtk-3.0
   sox alsa-utils pulseaudio pulseaudio-utils
-  hyperfine time imagemagick sway desktop-file-utils appstream man-db python3
+  hyperfine time imagemagick sway desktop-file-utils appstream man-db lintian
+  # scripts: the benchmark summary and the tests' silent Wayland socket
+  python3
 )
 
 missing=()

@@ -8,15 +8,17 @@ bash scripts/setup.sh
 jobs=$(nproc)
 
 echo "== plain build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVADEL_PACKAGE_TEST=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" -LE package
+# Installs the package into this system: alone, after the others.
+ctest --test-dir build --output-on-failure -L package
 
 echo "== sanitizers"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVADEL_SANITIZE=ON -DORVADEL_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 # The package is built and installed from the plain build only.
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -E package
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE package
 
 echo "== fuzzing"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVADEL_FUZZ=ON \

@@ -44,8 +44,10 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
     Settings settings;
     switch (request.action) {
         case OptionRequest::Action::Stamp: return StampToday(host, settings, request.stamp);
-        case OptionRequest::Action::Print:
-            return Write(ComposeRunText(host, settings, request.stamp).toUtf8() + '\n', host, entry);
+        case OptionRequest::Action::Print: {
+            const auto text = ComposeRunText(host, settings, request.stamp);
+            return text ? Write(text->toUtf8() + '\n', host, entry) : 1;
+        }
         case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
         case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
         case OptionRequest::Action::Version: return Write(VersionText(), host, entry);

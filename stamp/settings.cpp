@@ -9,10 +9,15 @@ std::optional<bool> ParseFlag(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
     if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    // Decided by the digits alone, so that no number is too long to be a flag.
-    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
-    return std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    // Decided by the digits of the mantissa alone, so that no number is too
+    // long or its exponent too large to be a flag: a number is zero exactly
+    // when its mantissa is, whatever power of ten scales it.
+    static const QRegularExpression decimal(
+        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    const QRegularExpressionMatch match = decimal.match(trimmed);
+    if (!match.hasMatch()) return std::nullopt;
+    const QStringView mantissa = match.capturedView(1);
+    return std::any_of(mantissa.begin(), mantissa.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 }
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -66,6 +71,10 @@ QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlag
     if (const auto problem = store.ReadProblem())
         warnings << QStringLiteral("cannot read the settings in %1: %2; using the defaults")
                         .arg(store.Location(), *problem);
+    else if (const auto damage = store.ReadDamage())
+        warnings << QStringLiteral("cannot read all of the settings in %1: %2; using the values that could "
+                                   "be read")
+                        .arg(store.Location(), *damage);
     ReadText(store, keys::Pattern, settings.pattern);
     ReadText(store, keys::Prefix, settings.prefix);
     ReadText(store, keys::Suffix, settings.suffix);

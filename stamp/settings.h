@@ -35,7 +35,8 @@ inline const QString Calendar = QStringLiteral("Calendar");
 }  // namespace keys
 
 // "True" or "False" in any letter case, or a decimal number (0 is false, any
-// other number true). Anything else is nullopt.
+// other number true), which may carry a decimal exponent ("1e5", "2.5E-3").
+// Anything else is nullopt.
 std::optional<bool> ParseFlag(const QString& text);
 QString FlagText(bool flag);
 

@@ -17,12 +17,14 @@ struct StampOptions {
 };
 
 // Loads `settings` (each damaged value becomes a warning), applies `options`
-// and composes the text of the stamp.
-QString ComposeRunText(const Host& host, Settings& settings, const StampOptions& options);
+// and composes the text of the stamp; nullopt, after a warning, when the day
+// lies outside the calendar's years.
+std::optional<QString> ComposeRunText(const Host& host, Settings& settings, const StampOptions& options);
 
 // Loads `settings`, places the day's text on the clipboard and plays the
 // feedback. Returns the exit status: 0, or 1 when the clipboard could not be
-// set (then nothing is played).
+// set or the day lies outside the calendar's years (then nothing is placed
+// or played).
 int StampToday(const Host& host, Settings& settings, const StampOptions& options = {});
 
 }  // namespace orvadel

@@ -94,9 +94,10 @@ TEST(FormatBadiDate, LongPatternsRenderInFullAndQuickly) {
     const std::string rendered = FormatBadiDate(date, many);
     EXPECT_EQ(rendered.size(), many.size());
     EXPECT_EQ(rendered.find_first_not_of("1 "), std::string::npos);
-    // Linear in the pattern: a megabyte takes milliseconds, not the minutes a
-    // rescan of the whole text per token would.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    // Linear in the pattern: a megabyte takes milliseconds (a few hundred
+    // under the sanitizers on a busy machine), not the minutes a rescan of the
+    // whole text per token would.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 // The settings store against a real file in a private XDG_CONFIG_HOME.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "host/qt_settings_store.h"
 #include "stamp/settings.h"
@@ -11,8 +20,7 @@
 namespace orvadel {
 namespace {
 
-// QSettings decides where the file lives once per process, so every test of
-// this binary shares one private folder and starts by emptying it.
+// Every test of this binary shares one private folder and starts by emptying it.
 class SettingsFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -135,6 +143,156 @@ TEST_F(SettingsFile, AFolderWhereTheFileShouldBeIsReported) {
     const auto problem = SaveSettings(store, Settings{});
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(*problem, "a folder stands where the file should be");
+}
+
+// "[Preferences" without its "]" is a FormatError to QSettings, yet the lines
+// after it are read; its status then stays FormatError through every sync.
+TEST_F(SettingsFile, ADamagedLineIsSkippedAndTheRestIsUsedAndSaved) {
+    WriteFile("[Preferences\nPrefix=kept\nnot a setting\nVoice=False\n");
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_EQ(LoadSettings(store, settings),
+              QStringList(QStringLiteral("cannot read all of the settings in %1: some lines are not valid; "
+                                         "using the values that could be read").arg(Path())));
+    EXPECT_EQ(settings.prefix, "kept");
+    EXPECT_FALSE(settings.voice);
+
+    for (const char* prefix : {"first save", "second save", "third save"}) {
+        SCOPED_TRACE(prefix);
+        settings.prefix = prefix;
+        EXPECT_EQ(SaveSettings(store, settings), std::nullopt);
+        const QByteArray contents = FileContents();
+        EXPECT_TRUE(contents.contains("[Preferences]\n"));
+        EXPECT_TRUE(contents.contains(QByteArray("Prefix=") + prefix + "\n"));
+    }
+    // Rewritten whole, the file is clean again.
+    QtSettingsStore again;
+    Settings reloaded;
+    EXPECT_TRUE(LoadSettings(again, reloaded).isEmpty());
+    EXPECT_EQ(reloaded.prefix, "third save");
+}
+
+// The sticky FormatError must not hide a write that did fail.
+TEST_F(SettingsFile, AfterADamagedLineAFailedWriteIsStillAFailure) {
+    WriteFile("[Preferences\nPrefix=kept\n");
+    QtSettingsStore store;
+    Settings settings;
+    ASSERT_EQ(LoadSettings(store, settings).size(), 1);
+    ASSERT_TRUE(QDir(Folder()).removeRecursively());
+    QFile blocker(Folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("%1 is a file, not a folder").arg(Folder()));
+}
+
+// Reports whether anything opened a FIFO for reading while it was watched; a
+// reader stuck on it is let go at once, so a fault fails the test, not hangs it.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString& path)
+        : path_(QFile::encodeName(path)), watcher_([this] {
+              while (!stop_) {
+                  const int fd = open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {  // only possible while a reader has it open
+                      opened_ = true;
+                      close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          }) {}
+    ~FifoWatch() { Stop(); }
+    bool Stop() {
+        stop_ = true;
+        if (watcher_.joinable()) watcher_.join();
+        return opened_;
+    }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> stop_{false}, opened_{false};
+    std::thread watcher_;
+};
+
+TEST_F(SettingsFile, AFifoIsNeitherReadNorWritten) {
+    QDir().mkpath(Folder());
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
+    FifoWatch watch(Path());
+    QtSettingsStore store;
+    Settings settings;
+    settings.prefix = "left over";
+    EXPECT_EQ(LoadSettings(store, settings),
+              QStringList(QStringLiteral("cannot read the settings in %1: it is a FIFO, not a regular file; "
+                                         "using the defaults").arg(Path())));
+    EXPECT_EQ(settings, Settings{});
+    EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is a FIFO, not a regular file"));
+    EXPECT_FALSE(watch.Stop()) << "the FIFO was opened";
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(Path()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO was replaced";
+}
+
+TEST_F(SettingsFile, ADeviceIsNeitherReadNorWritten) {
+    QtSettingsStore store(QStringLiteral("/dev/zero"));
+    Settings settings;
+    EXPECT_EQ(LoadSettings(store, settings),
+              QStringList("cannot read the settings in /dev/zero: it is a device, not a regular file; "
+                          "using the defaults"));
+    EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is a device, not a regular file"));
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            if (value) qputenv(name, value);
+            else qunsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& s : saved_) {
+            if (s.wasSet) qputenv(s.name, s.value);
+            else qunsetenv(s.name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Saved> saved_;
+};
+
+QString HomeOfThisUser() {
+    const passwd* entry = getpwuid(getuid());
+    return entry ? QFile::decodeName(entry->pw_dir) : QString();
+}
+
+TEST(SettingsLocation, FollowsTheBaseDirectoryRules) {
+    const QString home = HomeOfThisUser();
+    ASSERT_TRUE(home.startsWith('/'));
+    struct Row {
+        const char* name;
+        const char* xdgConfigHome;  // nullptr: unset
+        const char* home;
+        QString expected;
+    } rows[] = {
+        {"an absolute XDG_CONFIG_HOME", "/srv/conf", "/home/a", "/srv/conf/Orvadel/Orvadel.conf"},
+        {"a relative XDG_CONFIG_HOME is ignored", "conf", "/home/a", "/home/a/.config/Orvadel/Orvadel.conf"},
+        {"an empty XDG_CONFIG_HOME is ignored", "", "/home/a", "/home/a/.config/Orvadel/Orvadel.conf"},
+        {"no XDG_CONFIG_HOME", nullptr, "/home/a", "/home/a/.config/Orvadel/Orvadel.conf"},
+        {"no HOME: the password database", nullptr, nullptr, home + "/.config/Orvadel/Orvadel.conf"},
+        {"an empty HOME: the password database", nullptr, "", home + "/.config/Orvadel/Orvadel.conf"},
+        {"a relative HOME: the password database", "rel", "rel", home + "/.config/Orvadel/Orvadel.conf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScopedEnvironment environment{{"XDG_CONFIG_HOME", row.xdgConfigHome}, {"HOME", row.home}};
+        EXPECT_EQ(QtSettingsStore().Location(), row.expected);
+    }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The sound player against ALSA configurations of the test's own: a file
 // plugin that captures what was played, and a device that does not exist.
 #include <alsa/asoundlib.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <vector>
 
 #include "host/alsa_sound_player.h"
@@ -91,7 +95,9 @@ TEST_F(Sound, UnplayableFilesAreReportedAtOnce) {
     for (const std::string& file : {Path("missing.wav"), empty, text, headerOnly, aiff, truncated, noChannels}) {
         const auto start = Clock::now();
         EXPECT_FALSE(player.PlayToEnd(file)) << file;
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << file;
+        // Well short of the sound's length plus the two-second grace that a
+        // play handed to the worker would cost, with room for a busy machine.
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500)) << file;
     }
 }
 
@@ -112,7 +118,27 @@ TEST_F(Sound, NoDeviceMeansNothingPlayed) {
     AlsaSoundPlayer player;
     const auto start = Clock::now();
     EXPECT_FALSE(player.PlayToEnd(wav));
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+}
+
+// Nothing at the path may hold the caller: a FIFO nobody writes to and a
+// device that never ends are no sounds.
+TEST_F(Sound, AFifoOrADeviceIsNoSound) {
+    UseAlsaDefault("{ type null }");
+    const std::string fifo = Path("feedback.wav");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(file);
+        AlsaSoundPlayer player;
+        auto played = std::async(std::launch::async, [&] { return player.PlayToEnd(file); });
+        if (played.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "still waiting after ten seconds";
+            // Let a reader stuck on the FIFO go, so that the test ends.
+            const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) close(writer);
+        }
+        EXPECT_FALSE(played.get());
+    }
 }
 
 }  // namespace

@@ -26,6 +26,31 @@ TEST(ParseFlag, ReadsBooleanWordsAndNumbers) {
     for (const auto& r : rows) EXPECT_EQ(ParseFlag(QString::fromUtf8(r.text)), r.flag) << r.text;
 }
 
+// The mantissa alone decides, so an exponent cannot make zero of a number.
+TEST(ParseFlag, TakesADecimalExponent) {
+    struct { const char* text; std::optional<bool> flag; } rows[] = {
+        {"1e5", true},   {"1E5", true},  {"0e5", false}, {"0.0E-7", false}, {"2.5e-3", true},
+        {"-1e+2", true}, {".5e0", true}, {"1e-99999", true}, {"0e99999", false},
+        {"1e", std::nullopt}, {"e5", std::nullopt}, {"1e5.0", std::nullopt}, {"1e+-5", std::nullopt},
+        {"1 e5", std::nullopt},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(ParseFlag(QString::fromUtf8(r.text)), r.flag);
+    }
+}
+
+TEST(LoadSettings, ADamagedStoreUsesWhatCouldBeReadAndSaysSo) {
+    FakeHost fake(kNawRuz157);
+    fake.store.readDamage = "some lines are not valid";
+    fake.store.values = {{"Prefix", "Today: "}};
+    Settings settings;
+    EXPECT_EQ(LoadSettings(fake.store, settings),
+              QStringList("cannot read all of the settings in /home/user/.config/Orvadel/Orvadel.conf: "
+                          "some lines are not valid; using the values that could be read"));
+    EXPECT_EQ(settings.prefix, "Today: ");
+}
+
 TEST(LoadSettings, AnEmptyStoreGivesTheDefaults) {
     FakeHost fake(kNawRuz157);
     Settings settings;
@@ -176,6 +201,36 @@ TEST(StampToday, PlacesTheTextThenPlaysTheFeedbackFromTheProgramFolder) {
     ASSERT_EQ(fake.sound.played.size(), 1u);
     EXPECT_EQ(fake.sound.played[0], std::filesystem::path("/opt/Orvadel Dátum/feedback.wav"));
     EXPECT_EQ(fake.beeper.beeps, 0);
+}
+
+// A clock past the year 9999, as SystemClock reports one.
+class FarFutureClock final : public Clock {
+public:
+    CivilDate Today() const override { return CivilDate::FromYmd(10026, 3, 21); }
+    QString ShortDate(CivilDate) const override { return {}; }
+    QString LongDate(CivilDate) const override { return {}; }
+};
+
+TEST(StampToday, AClockOutsideTheCalendarsYearsIsOneLineAndStatusOne) {
+    FakeHost fake(kNawRuz157);
+    FarFutureClock clock;
+    const Host host{fake.store, clock, fake.clipboard, fake.sound, fake.beeper, fake.messages, fake.process};
+    Settings settings;
+    EXPECT_EQ(StampToday(host, settings), 1);
+    EXPECT_EQ(fake.messages.warnings,
+              QStringList("the clock's date lies outside the years 1 to 9999 that the calendar covers"));
+    EXPECT_TRUE(fake.clipboard.placed.isEmpty());
+    EXPECT_TRUE(fake.sound.played.empty());
+    EXPECT_EQ(fake.beeper.beeps, 0);
+}
+
+// The last day of the calendar's range still stamps.
+TEST(StampToday, TheLastDayOfTheYear9999Stamps) {
+    FakeHost fake(CivilDate::FromYmd(9999, 12, 31));
+    Settings settings;
+    EXPECT_EQ(StampToday(fake.host, settings), 0);
+    EXPECT_EQ(fake.clipboard.placed.size(), 1);
+    EXPECT_TRUE(fake.messages.warnings.isEmpty());
 }
 
 TEST(PlayFeedback, BeepsWhenTheSoundIsOffOrPlaysNothing) {

@@ -16,6 +16,7 @@ namespace orvadel::testing {
 class MemoryStore final : public SettingsStore {
 public:
     std::optional<QString> ReadProblem() const override { return readProblem; }
+    std::optional<QString> ReadDamage() const override { return readDamage; }
     std::optional<QString> Read(const QString& key) override {
         reads << key;
         if (!values.contains(key)) return std::nullopt;
@@ -39,6 +40,7 @@ public:
     QStringList reads;
     std::optional<QString> failure;      // set to make commits fail
     std::optional<QString> readProblem;  // set to make the store unreadable
+    std::optional<QString> readDamage;   // set to make part of the store unreadable
     int commits = 0;
 };
 

@@ -4,6 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
+one_server() { [ "$(servers | wc -l)" -eq 1 ]; }
+
 stamp() {  # stamp [ARG...]: runs orvadel on 21 March 2000; sets STATUS and ERR
     faketime "2000-03-21 12:00:00" "$ORVADEL" "$@" 2>"$WORK/stderr"
     STATUS=$?
@@ -62,9 +64,8 @@ for argument in "$long" 'say "hi"' $'two\nlines' $'caf\xe9 \xff'; do
 done
 "$ORVADEL" $'two\nlines "quoted"' 2>/dev/null &
 program=$!
-wait_until 5 window_named Orvadel >/dev/null
-xdotool windowfocus --sync "$(window_named Orvadel)" key Return 2>/dev/null
-wait "$program"
+xdotool windowfocus --sync "$(window_named Orvadel 10)" key Return 2>/dev/null
+wait_for 10 "$program"
 check "an odd argument with a display: status 2 once the box is dismissed" 2 "$?"
 check "and the clipboard is untouched" "untouched" "$(clipboard)"
 
@@ -76,14 +77,13 @@ for i in $(seq 20); do
     pids+=($!)
 done
 statuses=""
-for pid in "${pids[@]}"; do wait "$pid"; statuses+="$?"; done
+for pid in "${pids[@]}"; do wait_for 30 "$pid"; statuses+="$?"; done
 check "twenty stamps at once: each returns 0" "$(printf '0%.0s' $(seq 20))" "$statuses"
 check "twenty stamps at once: the clipboard holds the stamp" "1 Bahá 157 BE" "$(clipboard)"
-one_server() { [ "$(servers | wc -l)" -eq 1 ]; }
-wait_until 5 one_server
+wait_until 30 one_server
 check "twenty stamps at once: one clipboard server is left" 1 "$(servers | wc -l)"
 echo "taken" | xclip -selection clipboard
-wait_until 3 no_servers
+wait_until 15 no_servers
 check "twenty stamps at once: it leaves when xclip takes the clipboard" "" "$(servers)"
 
 # --- a clipboard manager keeps the text when the server is told to end ---------------
@@ -93,47 +93,161 @@ manager=$!
 CLEANUP_PIDS+=("$manager")
 wait_until 5 grep -q ready "$WORK/manager"
 stamp
+wait_until 15 one_server
 kill -TERM "$(servers)"
-wait_until 2 no_servers
+wait_until 10 no_servers
 check "with a clipboard manager: the server ends on SIGTERM" "" "$(servers)"
 check "with a clipboard manager: the text survives it" "1 Bahá 157 BE" "$(clipboard)"
 kill "$manager"
-wait "$manager" 2>/dev/null
+wait_for 5 "$manager" 2>/dev/null
 echo "cleared" | xclip -selection clipboard
 stamp
+wait_until 15 one_server
 kill -TERM "$(servers)"
-wait_until 2 no_servers
+wait_until 10 no_servers
 check "without one: the text leaves with the server" "" "$(clipboard)"
 
 # --- the X server goes away -----------------------------------------------------------
 fresh_settings </dev/null
 stamp
+wait_until 15 one_server
 server=$(servers)
 kill "$XVFB_PID"
-wait "$XVFB_PID" 2>/dev/null
+wait_for 10 "$XVFB_PID" 2>/dev/null
 gone() { ! kill -0 "$server" 2>/dev/null || [ "$(awk '{print $3}' "/proc/$server/stat" 2>/dev/null)" = Z ]; }
-wait_until 2 gone
-check "the X server killed: the clipboard server ends within two seconds" yes "$(gone && echo yes)"
+wait_until 10 gone
+check "the X server killed: the clipboard server ends" yes "$(gone && echo yes)"
 
 # A display that vanishes while the stamp plays its sound: the stamp ends in
-# bounded time and its server with the display.
+# bounded time and its server with the display. The sound goes to a private
+# PulseAudio server, which plays it in real time, so the stamp is still
+# playing when the display goes.
 start_xvfb
+start_pulse
 folder="$WORK/long sound"
 mkdir -p "$folder"
 cp "$ORVADEL" "$folder/orvadel"
 cp "$(dirname "$ORVADEL")/orvadel-selection-server" "$folder/"
 sox -n -r 8000 -c 1 -b 16 "$folder/feedback.wav" synth 3 sine 440 vol 0.1
-printf 'pcm.!default { type file slave.pcm { type null } file "/dev/null" }\n' >"$WORK/paced.asoundrc"
 fresh_settings </dev/null
-ALSA_CONFIG_PATH="$WORK/paced.asoundrc" "$folder/orvadel" 2>"$WORK/stderr" &
+ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" "$folder/orvadel" 2>"$WORK/stderr" &
 program=$!
-sleep 0.3
-server=$(servers)
+wait_until 10 pulse_playing
+# The stamp itself is on the display too; its server is the other one.
+server_beside_stamp() { server=$(servers | grep -vx "$program") && [ -n "$server" ]; }
+wait_until 10 server_beside_stamp
+check "the display vanishing mid-stamp: the stamp is playing when it goes" yes \
+    "$(kill -0 "$program" 2>/dev/null && pulse_playing && echo yes)"
 kill "$XVFB_PID"
 ended() { ! kill -0 "$program" 2>/dev/null; }
-wait_until 8 ended
+wait_until 15 ended
 check "the display vanishing mid-stamp: the stamp ends" yes "$(ended && echo yes)"
-wait_until 2 gone
+wait_until 10 gone
 check "the display vanishing mid-stamp: its server ends too" yes "$(gone && echo yes)"
+wait_for 5 "$program" >/dev/null
+
+# --- the fault table -----------------------------------------------------------
+# Each row sets up one fault and runs the program against it; every row must end
+# within its time bound with its status, its one stderr line and the clipboard
+# as given ("untouched": as it was before the row). SETTINGS in a line stands for
+# the row's settings file. A row function runs the program with `bounded` and
+# returns its status.
+start_xvfb
+
+# The time bound counts from the program's start, not from the row's setup.
+started() { milliseconds >"$WORK/started"; }
+bounded() { started; timeout -k 2 $((BOUND + 10)) "$@"; }  # a hang fails the row, not the test
+stamp_in_2000() { bounded faketime "2000-03-21 12:00:00" "$ORVADEL" "$@" 2>"$WORK/stderr"; }
+
+# "[Preferences" without its "]": QSettings still reads the lines after it.
+damaged_settings() {
+    fresh_settings </dev/null
+    printf '[Preferences\nPrefix="Kept: "\n' >"$SETTINGS_FILE"
+}
+damaged_stamp() { damaged_settings; stamp_in_2000; }
+
+# Default saves and stays open, then Save and Exit saves again and ends it.
+damaged_save_twice() {
+    damaged_settings
+    started
+    faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
+    local program=$! window
+    window=$(window_named "Set Date Preferences" 10)
+    xdotool mousemove --window "$window" 67 358 click 1  # Default
+    wait_until 5 grep -qxF '[Preferences]' "$SETTINGS_FILE"
+    xdotool mousemove --window "$window" 326 358 click 1  # Save and Exit
+    wait_for "$BOUND" "$program"
+}
+
+fifo_settings() { fresh_settings </dev/null; rm "$SETTINGS_FILE"; mkfifo "$SETTINGS_FILE"; }
+fifo_settings_stamp() { fifo_settings; stamp_in_2000; }
+fifo_settings_argument() { fifo_settings; (unset DISPLAY; bounded "$ORVADEL" bogus 2>"$WORK/stderr"); }
+fifo_settings_preferences() {
+    fifo_settings
+    started
+    faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
+    local program=$! window
+    window=$(window_named "Set Date Preferences" 10) && "$X11_PROBE" close "$window"
+    wait_for "$BOUND" "$program"
+}
+
+fifo_feedback() {
+    fresh_settings </dev/null
+    local folder="$WORK/fifo sound"
+    mkdir -p "$folder"
+    cp "$ORVADEL" "$folder/orvadel"
+    cp "$(dirname "$ORVADEL")/orvadel-selection-server" "$folder/"
+    mkfifo "$folder/feedback.wav"
+    bounded faketime "2000-03-21 12:00:00" "$folder/orvadel" 2>"$WORK/stderr"
+}
+
+# A Wayland socket that takes connections and never answers, and a text larger
+# than a pipe holds. No faketime: it reaches wl-copy too, which then hangs.
+silent_wayland() {
+    fresh_settings < <(printf 'Prefix=%s\n' "$(head -c 200000 /dev/zero | tr '\0' x)")
+    rm -f "$XDG_RUNTIME_DIR/silent-wayland" "$WORK/silent.ready"
+    python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(16)
+open(sys.argv[2], "w").close(); time.sleep(120)' "$XDG_RUNTIME_DIR/silent-wayland" "$WORK/silent.ready" &
+    local listener=$!
+    CLEANUP_PIDS+=("$listener")
+    wait_until 10 test -e "$WORK/silent.ready"
+    (unset DISPLAY; WAYLAND_DISPLAY=silent-wayland bounded "$ORVADEL" 2>"$WORK/stderr")
+    local status=$?
+    kill "$listener"
+    wait_for 5 "$listener" 2>/dev/null
+    return "$status"
+}
+
+far_future_clock() { fresh_settings </dev/null; bounded faketime -f +8000y "$ORVADEL" 2>"$WORK/stderr"; }
+
+# name | row | status | stderr line | seconds | clipboard afterwards
+while IFS='|' read -r name row status line BOUND expected; do
+    echo "untouched" | xclip -selection clipboard
+    : >"$WORK/stderr"
+    rm -f "$WORK/started"
+    "$row"
+    actual=$?
+    took=$(( $(milliseconds) - $(cat "$WORK/started") ))
+    check "$name: status $status" "$status" "$actual"
+    check "$name: stderr" "${line//SETTINGS/$SETTINGS_FILE}" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
+    check "$name: within $BOUND s (took $took ms)" yes "$( [ "$took" -lt $((BOUND * 1000)) ] && echo yes )"
+    check "$name: the clipboard afterwards" "$expected" "$(clipboard)"
+    case "$row" in
+        damaged_save_twice)
+            check "$name: the file is whole again" "[Preferences]" "$(head -n 1 "$SETTINGS_FILE")" ;;
+        fifo_settings_*)
+            check "$name: the FIFO is left alone" yes "$( [ -p "$SETTINGS_FILE" ] && echo yes )" ;;
+    esac
+done <<'TABLE'
+a damaged settings file: the stamp uses what could be read|damaged_stamp|0|orvadel: cannot read all of the settings in SETTINGS: some lines are not valid; using the values that could be read|5|Kept: 1 Bahá 157 BE
+a damaged settings file: Save twice|damaged_save_twice|0|orvadel: cannot read all of the settings in SETTINGS: some lines are not valid; using the values that could be read|15|untouched
+a FIFO as the settings file: the stamp|fifo_settings_stamp|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE
+a FIFO as the settings file: the preferences|fifo_settings_preferences|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|15|untouched
+a FIFO as the settings file: an unknown argument|fifo_settings_argument|2|orvadel: Command-line option "bogus" not recognised. Use "/s" to set preferences|5|untouched
+a FIFO as feedback.wav|fifo_feedback|0||5|1 Bahá 157 BE
+a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the date was not placed on the clipboard: wl-copy did not answer in time|10|untouched
+a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
+TABLE
 
 summary

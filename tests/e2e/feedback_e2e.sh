@@ -17,15 +17,6 @@ install_copy() {  # install_copy with-sound|without-sound; sets COPY
     COPY="$folder/orvadel"
 }
 
-bells_during() {  # bells_during SECONDS COMMAND...: how many times the X bell rang meanwhile
-    "$X11_PROBE" bells "$1" >"$WORK/bells" &
-    shift
-    local probe=$!
-    wait_until 5 grep -q ready "$WORK/bells"
-    "$@" >/dev/null 2>&1
-    wait "$probe"
-    tail -n 1 "$WORK/bells"
-}
 
 printf 'pcm.!default { type hw card 63 }\n' >"$WORK/nodevice.asoundrc"
 
@@ -41,7 +32,7 @@ while IFS='|' read -r name settings program alsa bells; do
     program=${program/WITH_SOUND/$WITH_SOUND}
     program=${program/WITHOUT_SOUND/$WITHOUT_SOUND}
     program=${program/LINK/$WORK/linked-orvadel}
-    check "$name" "$bells" "$(ALSA_CONFIG_PATH="$WORK/$alsa" bells_during 2 "$program")"
+    check "$name" "$bells" "$(ALSA_CONFIG_PATH="$WORK/$alsa" bells_during 20 "$program")"
 done <<'TABLE'
 the sound plays: no bell|Voice=True|WITH_SOUND|null.asoundrc|0
 found through a symbolic link: no bell|Voice=True|LINK|null.asoundrc|0
@@ -55,42 +46,36 @@ ALSA_CONFIG_PATH="$WORK/nodevice.asoundrc" "$WITH_SOUND" 2>"$WORK/stderr"
 check "no audio device: ALSA says nothing on stderr" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
 
 # --- a real sound server ---------------------------------------------------------
-export HOME="$WORK/home" PULSE_SERVER="unix:$WORK/pulse.socket"
-mkdir -p "$HOME"
-cat >"$WORK/pulse.pa" <<PA
-load-module module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse.socket
-load-module module-null-sink sink_name=capture norewinds=1
-set-default-sink capture
-PA
-printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$WORK/pulse.asoundrc"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes -F "$WORK/pulse.pa" \
-    --log-target=file:"$WORK/pulse.log" &
-PULSE=$!
-CLEANUP_PIDS+=("$PULSE")
-wait_until 10 pactl info >/dev/null 2>&1
+start_pulse
 
-parecord -d capture.monitor --file-format=wav "$WORK/recorded.wav" &
+# Recorded raw, so that it can be examined while the recording goes on.
+parec -d capture.monitor --format=s16le --rate=8000 --channels=1 >"$WORK/recorded.raw" &
 recorder=$!
-sleep 0.3
-read -r result took < <(ALSA_CONFIG_PATH="$WORK/pulse.asoundrc" "$PLAY_SOUND" "$SOUND")
-sleep 0.3
+recording() { [ -n "$(pactl list short source-outputs 2>/dev/null)" ]; }
+wait_until 5 recording
+read -r result took < <(ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" "$PLAY_SOUND" "$SOUND")
+recorded_peak() {
+    sox -t raw -r 8000 -e signed -b 16 -c 1 "$WORK/recorded.raw" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
+}
+heard() { awk -v p="$(recorded_peak)" 'BEGIN { exit !(p > 0.1) }'; }
+wait_until 5 heard
+peak=$(recorded_peak)
 kill "$recorder"
-wait "$recorder" 2>/dev/null
+wait_for 5 "$recorder" 2>/dev/null
 length_ms=$(soxi -D "$SOUND" | awk '{printf "%d", $1 * 1000}')
 check "PulseAudio: the sound plays" played "$result"
 check "PulseAudio: the call lasts as long as the sound (${took} ms for ${length_ms} ms)" yes \
     "$( [ "$took" -ge $((length_ms * 8 / 10)) ] && [ "$took" -lt $((length_ms + 1000)) ] && echo yes )"
-peak=$(sox "$WORK/recorded.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')
 check "PulseAudio: the sink heard it (peak $peak)" yes "$(awk -v p="$peak" 'BEGIN { print (p > 0.1) ? "yes" : "no" }')"
 
 kill -STOP "$PULSE"
-read -r result took < <(ALSA_CONFIG_PATH="$WORK/pulse.asoundrc" "$PLAY_SOUND" "$SOUND")
+read -r result took < <(ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" "$PLAY_SOUND" "$SOUND")
 check "stopped server: nothing played" not-played "$result"
 check "stopped server: given up after the sound's length and a grace period (${took} ms)" yes \
     "$( [ "$took" -lt $((length_ms + 3000)) ] && echo yes )"
 fresh_settings </dev/null
 # Without faketime: it also fakes the clock that the sound's watchdog waits on.
-bells=$(ALSA_CONFIG_PATH="$WORK/pulse.asoundrc" bells_during 5 "$WITH_SOUND")
+bells=$(ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" bells_during 20 "$WITH_SOUND")
 check "stopped server: the stamp rings the bell instead" 1 "$bells"
 check "stopped server: the stamp still stamps" yes "$(clipboard | grep -qE '^[0-9]+ .+ [0-9]+ BE$' && echo yes)"
 kill -CONT "$PULSE"

@@ -103,10 +103,55 @@ wait_for() {
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
-window_named() {  # prints the window's id; false while there is none
+# window_named NAME [SECONDS]: prints the id of a shown window of that name,
+# waiting for one up to SECONDS (5); false when none is shown by then. A window
+# that exists but is not yet mapped does not count: keys sent to it are lost.
+window_named() {
     local id
-    id=$(timeout 2 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    id=$(timeout "${2:-5}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
     [ -n "$id" ] && echo "$id"
+}
+
+# An X display that no test can be given: Xvfb -displayfd only picks numbers
+# whose TCP port (6000 + number) fits in 16 bits, so nothing parallel serves it.
+NO_SUCH_DISPLAY=:65000
+
+# Starts a private PulseAudio server with a null sink named "capture" and
+# writes an ALSA configuration that plays to it at PULSE_ASOUNDRC. Sound sent
+# there takes its real time, as on a desktop.
+start_pulse() {
+    export HOME="$WORK/home" PULSE_SERVER="unix:$WORK/pulse.socket"
+    mkdir -p "$HOME"
+    cat >"$WORK/pulse.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse.socket
+load-module module-null-sink sink_name=capture norewinds=1
+set-default-sink capture
+PA
+    PULSE_ASOUNDRC="$WORK/pulse.asoundrc"
+    printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$PULSE_ASOUNDRC"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes -F "$WORK/pulse.pa" \
+        --log-target=file:"$WORK/pulse.log" &
+    PULSE=$!
+    CLEANUP_PIDS+=("$PULSE")
+    wait_until 10 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$WORK/pulse.log"; exit 1; }
+}
+
+# True while some program plays into the private PulseAudio server.
+pulse_playing() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
+
+# bells_during SECONDS COMMAND...: runs COMMAND (for at most SECONDS) and prints
+# how many times the X bell rang meanwhile. The program rings its bell with a
+# round trip, so once COMMAND has ended every bell it rang is counted.
+bells_during() {
+    local limit=$1
+    shift
+    "$X11_PROBE" bells $((limit + 60)) >"$WORK/bells" &
+    local probe=$!
+    wait_until 5 grep -q ready "$WORK/bells"
+    timeout -k 2 "$limit" "$@" >/dev/null 2>&1
+    kill -TERM "$probe"
+    wait_for 10 "$probe"
+    tail -n 1 "$WORK/bells"
 }
 
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }

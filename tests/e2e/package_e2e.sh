@@ -18,6 +18,10 @@ fi
 (cd "$WORK" && cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$WORK/package" >"$WORK/cpack.log" 2>&1)
 deb=$(ls "$WORK"/package/orvadel_*.deb 2>/dev/null | head -n 1)
 check "cpack builds a .deb" yes "$( [ -n "$deb" ] && echo yes )"
+lintian --allow-root --tag-display-limit 0 "$deb" >"$WORK/lintian" 2>&1
+check "lintian finds no error" "" "$(grep '^E:' "$WORK/lintian")"
+check "the copyright names the licence" yes \
+    "$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/orvadel/copyright | grep -qx 'License: GPL-3.0-or-later' && echo yes)"
 removePackage() { apt-get remove -y -q orvadel >/dev/null 2>&1; }
 trap 'removePackage; finish' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$WORK/apt.log" 2>&1
@@ -33,13 +37,9 @@ check "the icon is installed" yes \
 
 start_xvfb
 fresh_settings </dev/null
-"$X11_PROBE" bells 2 >"$WORK/bells" &
-probe=$!
-wait_until 5 grep -q ready "$WORK/bells"
-(cd / && faketime "2000-03-21 12:00:00" orvadel)
-check "the installed program stamps" 0 "$?"
-wait "$probe"
-check "with the installed sound, not the bell" 0 "$(tail -n 1 "$WORK/bells")"
+bells=$(bells_during 20 bash -c 'cd / && faketime "2000-03-21 12:00:00" orvadel; echo "$?" >"$0"' "$WORK/status")
+check "the installed program stamps" 0 "$(cat "$WORK/status")"
+check "with the installed sound, not the bell" 0 "$bells"
 check "the clipboard holds the date" "1 Bahá 157 BE" "$(clipboard)"
 
 removePackage

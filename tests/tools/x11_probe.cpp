@@ -1,6 +1,7 @@
 // Small X11 errands for the end-to-end tests:
-//   x11_probe bells SECONDS   prints how many bells rang on the display within SECONDS
-//                             (prints "ready" once it listens)
+//   x11_probe bells SECONDS   prints how many bells rang on the display within SECONDS,
+//                             or until SIGTERM (prints "ready" once it listens); every
+//                             bell the server handled before it stops is counted
 //   x11_probe close WINDOW    asks a window to close, as a window manager's close button does
 //   x11_probe manager SECONDS a minimal clipboard manager (prints "ready"): when the
 //                             clipboard's owner leaves and asks for its text to be
@@ -13,8 +14,9 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <unistd.h>
+#include <signal.h>
 #include <sys/select.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,7 +26,20 @@
 
 namespace {
 
+volatile sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) { stopRequested = 1; }
+
+bool IsBell(const XEvent& event, int xkbEvent) {
+    return event.type == xkbEvent &&
+           reinterpret_cast<const XkbAnyEvent*>(&event)->xkb_type == XkbBellNotify;
+}
+
 int CountBells(Display* display, double seconds) {
+    struct sigaction stop {};
+    stop.sa_handler = RequestStop;  // no SA_RESTART: select() returns at once
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTERM, &stop, nullptr);
     int xkbEvent = 0, xkbError = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
     if (!XkbQueryExtension(display, nullptr, &xkbEvent, &xkbError, &major, &minor)) {
         std::fprintf(stderr, "no XKB on this display\n");
@@ -38,19 +53,24 @@ int CountBells(Display* display, double seconds) {
     int bells = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     const int fd = ConnectionNumber(display);
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (!stopRequested && std::chrono::steady_clock::now() < deadline) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == xkbEvent &&
-                reinterpret_cast<XkbAnyEvent*>(&event)->xkb_type == XkbBellNotify)
-                ++bells;
+            if (IsBell(event, xkbEvent)) ++bells;
         }
         fd_set readable;
         FD_ZERO(&readable);
         FD_SET(fd, &readable);
         timeval tick{0, 20000};
         select(fd + 1, &readable, nullptr, nullptr, &tick);
+    }
+    // A round trip: every event the server made before it is now here.
+    XSync(display, False);
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (IsBell(event, xkbEvent)) ++bells;
     }
     std::printf("%d\n", bells);
     return 0;
