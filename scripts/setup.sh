@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xclip xsel xdotool x11-utils faketime
   sox alsa-utils pulseaudio pulseaudio-utils
   hyperfine time imagemagick sway desktop-file-utils appstream man-db
+  # the preferences window's tests and README picture: the Adwaita styles, a window manager
+  adwaita-qt6 openbox
 )
 
 missing=()

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "dialog/frm_config.h"
+#include "dialog/preferences_window.h"
 #include "host/alsa_sound_player.h"
 #include "host/desktop_clipboard.h"
 #include "host/linux_process_facts.h"
@@ -34,9 +34,7 @@ int OpenPreferences(int& argc, char** argv, const Host& host, Settings& settings
         return 1;
     }
     QApplication app(argc, argv);
-    frmConfig dialog(host, settings);
-    dialog.show();
-    return app.exec();
+    return RunPreferencesWindow(host, settings);
 }
 
 int RejectArgument(int& argc, char** argv, const QByteArray& argumentText, Messages& messages) {

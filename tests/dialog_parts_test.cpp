@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window's parts on their own: the example's fitting, the
-// text boxes' limit and the readable red.
+// text boxes' limit, the readable red and the one-window lock.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +15,7 @@
 #include "dialog/character_limit.h"
 #include "dialog/example_text.h"
 #include "dialog/readable_colour.h"
+#include "dialog/single_window.h"
 #include "tests/doubles/qt_printers.h"
 
 namespace orvadel {
@@ -205,6 +206,73 @@ TEST(ReadableColour, EveryGreyWindowGetsAReadableRed) {
         EXPECT_GE(red.red(), red.green());
         EXPECT_EQ(red.green(), red.blue());
     }
+}
+
+// --- one window at a time ---------------------------------------------------
+class OneWindow : public ::testing::Test {
+protected:
+    QTemporaryDir directory;
+};
+
+TEST_F(OneWindow, TheFirstTakesTheLockAndASecondRaisesItsWindow) {
+    SingleWindow first(directory.path());
+    const auto claim = first.Take();
+    ASSERT_EQ(claim.role, SingleWindow::Role::First) << claim.problem.toStdString();
+    QWidget window;
+    first.RaiseOnRequest(&window);
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+
+    SingleWindow second(directory.path());
+    const auto secondClaim = second.Take();
+    EXPECT_EQ(secondClaim.role, SingleWindow::Role::Forwarded) << secondClaim.problem.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 5000));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(OneWindow, TheLockIsFreeAgainOnceTheFirstHasGone) {
+    {
+        SingleWindow first(directory.path());
+        ASSERT_EQ(first.Take().role, SingleWindow::Role::First);
+    }
+    SingleWindow next(directory.path());
+    EXPECT_EQ(next.Take().role, SingleWindow::Role::First);
+}
+
+TEST_F(OneWindow, ALockLeftByADeadProcessIsTakenOver) {
+    // What a killed window leaves: a lock naming a process that no longer runs,
+    // and its socket file.
+    const QString lockPath = directory.filePath("org.orvadel.Orvadel.Preferences.lock");
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("2147483646\norvadel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile socket(directory.filePath("org.orvadel.Orvadel.Preferences.socket"));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+
+    SingleWindow next(directory.path());
+    const auto claim = next.Take(1000);
+    EXPECT_EQ(claim.role, SingleWindow::Role::First) << claim.problem.toStdString();
+}
+
+TEST_F(OneWindow, AHolderThatNeverAnswersIsGivenUpOnInTime) {
+    QLockFile held(directory.filePath("org.orvadel.Orvadel.Preferences.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    SingleWindow next(directory.path());
+    QElapsedTimer clock;
+    clock.start();
+    const auto claim = next.Take(300);
+    EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
+    EXPECT_TRUE(claim.problem.contains("does not answer")) << claim.problem.toStdString();
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST_F(OneWindow, AnUnwritableFolderLeavesTheWindowUnguarded) {
+    SingleWindow next(directory.filePath("missing/folder"));
+    const auto claim = next.Take(300);
+    EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
+    EXPECT_TRUE(claim.problem.startsWith("cannot lock " + directory.filePath("missing/folder"))) << claim.problem.toStdString();
 }
 
 }  // namespace
