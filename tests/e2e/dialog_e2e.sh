@@ -39,6 +39,12 @@ open_preferences
 check "/s shows the preferences window" yes "$( [ -n "$WINDOW" ] && echo yes )"
 check "in the class of its desktop entry" 'WM_CLASS(STRING) = "orvadel", "org.orvadel.Orvadel.Preferences"' \
     "$(xprop -id "$WINDOW" WM_CLASS 2>/dev/null)"
+# Motif hints: functions (second field) and decorations (third) without
+# minimise (0x08, 0x20) or maximise (0x10, 0x40).
+read -r functions decorations < <(xprop -id "$WINDOW" _MOTIF_WM_HINTS 2>/dev/null |
+    sed -n 's/.*= *0x[0-9a-f]*, *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\).*/\1 \2/p')
+check "the window asks for no minimise or maximise button" "yes" \
+    "$( [ -n "${functions:-}" ] && (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) && echo yes )"
 # The centre of "Save and Exit": 276,344 and 101 x 28 pixels inside the window.
 xdotool mousemove --window "$WINDOW" 326 358 click 1
 ended_within 5 "$PROGRAM" && wait "$PROGRAM"
