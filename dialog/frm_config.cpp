@@ -170,6 +170,11 @@ bool frmConfig::focusNextPrevChild(bool next) {
 void frmConfig::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) PaintCaptions();
+    if (event->type() == QEvent::StyleChange) {
+        // Another style draws larger or smaller indicators and margins.
+        FitWindowFont(*this, WindowFontFamily(), CaptionedControls());
+        RefreshExample();
+    }
 }
 
 void frmConfig::ConnectHandlers() {

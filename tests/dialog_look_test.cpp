@@ -275,6 +275,29 @@ TEST_P(LookOfTheWindow, TheExampleCaptionIsDrawnInTheRed) {
     EXPECT_GE(redPixels, 5);
 }
 
+// A style chosen while the window is open: the font is fitted again.
+TEST_F(PreferencesWindow, AStyleChangedWhileOpenRefitsTheCaptions) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto d = Open();
+    const auto radioFits = [&] {
+        QRadioButton* option = d->optGreg1st;
+        const QStyle* style = option->style();
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                   style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                   option->fontMetrics().horizontalAdvance(option->text()) <=
+               option->width();
+    };
+    ASSERT_TRUE(radioFits());
+    const double before = d->font().pointSizeF();
+    QStyle* adwaita = QStyleFactory::create(QStringLiteral("Adwaita"));
+    ASSERT_NE(adwaita, nullptr);
+    QApplication::setStyle(adwaita);
+    EXPECT_TRUE(radioFits());
+    EXPECT_LT(d->font().pointSizeF(), before);  // Adwaita's indicators are wider than Fusion's
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    EXPECT_EQ(d->font().pointSizeF(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, LookOfTheWindow, ::testing::ValuesIn(kLooks),
                          [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.name); });
 

@@ -37,8 +37,10 @@ fresh_settings <<<'Prefix=kept'
 echo "before" | xclip -selection clipboard
 open_preferences
 check "/s shows the preferences window" yes "$( [ -n "$WINDOW" ] && echo yes )"
-check "in the class of its desktop entry" 'WM_CLASS(STRING) = "orvadel", "org.orvadel.Orvadel.Preferences"' \
-    "$(xprop -id "$WINDOW" WM_CLASS 2>/dev/null)"
+# WM_CLASS is the instance (the program's name) and the class, which docks
+# match against desktop entries.
+check "in the class of its desktop entry" '"org.orvadel.Orvadel.Preferences"' \
+    "$(xprop -id "$WINDOW" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = "[^"]*", //p')"
 # Motif hints: functions (second field) and decorations (third) without
 # minimise (0x08, 0x20) or maximise (0x10, 0x40).
 read -r functions decorations < <(xprop -id "$WINDOW" _MOTIF_WM_HINTS 2>/dev/null |
