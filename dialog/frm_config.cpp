@@ -2,15 +2,22 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
+#include "dialog/character_limit.h"
+#include "dialog/example_text.h"
 #include "dialog/preset_patterns.h"
+#include "dialog/readable_colour.h"
+#include "dialog/window_font.h"
 #include "dialog/wrapping_check_box.h"
 #include "stamp/compose.h"
 
@@ -40,12 +47,6 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-void PaintDarkRed(QWidget* widget, QPalette::ColorRole role) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, kDarkRed);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 frmConfig::frmConfig(const Host& host, Settings& settings, QWidget* parent)
@@ -58,21 +59,27 @@ frmConfig::frmConfig(const Host& host, Settings& settings, QWidget* parent)
     Form_Load();
 }
 
+QList<QWidget*> frmConfig::TabOrder() const {
+    return {txtPrefix, cmbPrefs, txtSuffix, chkVoice, chkDual, chkEquinox, optGreg1st, optBahai1st,
+            optGregShort, optGregLong, cmdDefault, cmdSaveExit};
+}
+
+QList<const QWidget*> frmConfig::CaptionedControls() const {
+    return {frmExample, lblWatchExample, lblPrefix, lblBEdatePref, cmbPrefs, lblSuffix, chkVoice,
+            chkDual, chkEquinox, frmDual, optGreg1st, optBahai1st, Frame1, optGregShort, optGregLong,
+            cmdDefault, cmdSaveExit};
+}
+
 void frmConfig::BuildControls() {
     setWindowTitle(QStringLiteral("Set Date Preferences"));
     setWindowIcon(QIcon(QStringLiteral(":/org.orvadel.Orvadel.svg")));
-    // The design's captions were fitted to an 8-point font of Arial's widths;
-    // Liberation Sans has the same metrics.
-    QFont designFont(QStringLiteral("Liberation Sans"));
-    designFont.setPointSize(8);
-    setFont(designFont);
     setGeometry(690 / kTwipsPerPixel, 1515 / kTwipsPerPixel, 5955 / kTwipsPerPixel,
                 5910 / kTwipsPerPixel);
     setFixedSize(size());
 
     frmExample = Place(new QGroupBox(QStringLiteral("Example"), this), 210, 135, 5550, 765);
-    frmExample->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(192, 0, 0); }"));
     lblExample = Place(PlainLabel(QString(), frmExample), 135, 240, 5310, 435);
+    lblExample->setWordWrap(true);
 
     lblWatchExample = Place(
         PlainLabel(QStringLiteral("Watch example above to see how choices affect default text to be "
@@ -81,11 +88,10 @@ void frmConfig::BuildControls() {
         75, 1110, 1335, 1095);
     lblWatchExample->setWordWrap(true);
     lblWatchExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PaintDarkRed(lblWatchExample, QPalette::WindowText);
 
     lblPrefix = Place(PlainLabel(QStringLiteral("Preceding text:"), this), 1590, 1095, 1215, 285);
     txtPrefix = Place(new QLineEdit(this), 1590, 1350, 4140, 285);
-    txtPrefix->setMaxLength(kTextLimit);
+    prefixLimit_ = new CharacterLimit(txtPrefix, kTextLimit);
 
     lblBEdatePref = Place(PlainLabel(QStringLiteral("Select Bahá'í date format from list:"), this),
                           1575, 1785, 2715, 240);
@@ -94,7 +100,7 @@ void frmConfig::BuildControls() {
 
     lblSuffix = Place(PlainLabel(QStringLiteral("Following text:"), this), 1575, 2475, 1215, 240);
     txtSuffix = Place(new QLineEdit(this), 1575, 2715, 4155, 315);
-    txtSuffix->setMaxLength(kTextLimit);
+    suffixLimit_ = new CharacterLimit(txtSuffix, kTextLimit);
 
     chkVoice = Place(new WrappingCheckBox(QStringLiteral("No Voice beep only"), this), 105, 2685, 1110, 435);
 
@@ -126,16 +132,55 @@ void frmConfig::BuildControls() {
 
     cmdDefault = Place(new QPushButton(QStringLiteral("&Default"), this), 255, 5160, 1515, 420);
     cmdSaveExit = Place(new QPushButton(QStringLiteral("&Save and Exit"), this), 4140, 5160, 1515, 420);
-    for (QPushButton* button : {cmdDefault, cmdSaveExit}) PaintDarkRed(button, QPalette::ButtonText);
 
-    setTabOrder(txtPrefix, cmbPrefs);
-    setTabOrder(cmbPrefs, txtSuffix);
-    setTabOrder(txtSuffix, chkVoice);
-    setTabOrder(chkVoice, chkDual);
-    setTabOrder(chkDual, optGreg1st);
-    setTabOrder(optGreg1st, optGregShort);
-    setTabOrder(optGregShort, cmdDefault);
-    setTabOrder(cmdDefault, cmdSaveExit);
+    // Reading order; within a frame Tab stops once and the arrow keys move
+    // between the option buttons.
+    const QList<QWidget*> order = TabOrder();
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+
+    // Escape leaves as the close button does, without writing anything.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leave, &QShortcut::activated, this, &QWidget::close);
+
+    FitWindowFont(*this, WindowFontFamily(), CaptionedControls());
+    PaintCaptions();
+}
+
+// The two dark-red items keep a red that reads on the palette's window colour,
+// in each state of the window; everything else, the example inside the red
+// frame included, keeps the palette's own text colour.
+void frmConfig::PaintCaptions() {
+    QPalette red;
+    QPalette plain;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        red.setColor(group, QPalette::WindowText, ReadableOn(kDarkRed, palette().color(group, QPalette::Window)));
+        plain.setColor(group, QPalette::WindowText, palette().color(group, QPalette::WindowText));
+    }
+    frmExample->setPalette(red);
+    lblExample->setPalette(plain);
+    lblWatchExample->setPalette(red);
+}
+
+// Tab enters a frame at its selected option button, as on other desktops; Qt
+// would stop at whichever of the two comes first in the order.
+bool frmConfig::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    const auto* entered = qobject_cast<QRadioButton*>(focusWidget());
+    if (!entered || entered->isChecked()) return moved;
+    for (QRadioButton* sibling : entered->parentWidget()->findChildren<QRadioButton*>())
+        if (sibling->isChecked() && sibling->isEnabled())
+            sibling->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return moved;
+}
+
+void frmConfig::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) PaintCaptions();
+    if (event->type() == QEvent::StyleChange) {
+        // Another style draws larger or smaller indicators and margins.
+        FitWindowFont(*this, WindowFontFamily(), CaptionedControls());
+        RefreshExample();
+    }
 }
 
 void frmConfig::ConnectHandlers() {
@@ -182,14 +227,25 @@ void frmConfig::RestoreSettings() {
         if (PresetPatterns[static_cast<std::size_t>(i)].pattern == pattern) index = i;
     cmbPrefs->setCurrentIndex(index);
 
-    txtPrefix->setText(stored.prefix);
-    txtSuffix->setText(stored.suffix);
+    // A stored text longer than the limit stays whole: the limit is for typing.
+    prefixLimit_->SetTextBeyondLimit(stored.prefix);
+    suffixLimit_->SetTextBeyondLimit(stored.suffix);
     if (!stored.voice) chkVoice->setChecked(true);
     RefreshExample();
 }
 
 void frmConfig::RefreshExample() {
-    lblExample->setText(ComposeDateText(settings_, host_.clock.Today(), host_.clock));
+    const QString text = ComposeDateText(settings_, host_.clock.Today(), host_.clock);
+    ShowExample(text, settings_.prefix.size(), text.size() - settings_.suffix.size());
+}
+
+// The whole example when it fits in the label's two lines; otherwise cut in
+// the middle, with the whole text as the label's tool tip.
+void frmConfig::ShowExample(const QString& text, qsizetype dateStart, qsizetype dateEnd) {
+    const QString shown =
+        FitExample(text, dateStart, dateEnd, lblExample->fontMetrics(), lblExample->contentsRect().size());
+    lblExample->setText(shown);
+    lblExample->setToolTip(shown == text ? QString() : text);
 }
 
 void frmConfig::cmbPrefs_Click(int index) {
@@ -267,14 +323,22 @@ void frmConfig::cmdDefault_Click() {
 
     const Settings defaults;
     if (const auto problem = SaveSettings(host_.store, defaults)) ReportSaveFailure(*problem);
-    lblExample->setText(FormatBadiText(host_.clock.Today(), defaults.pattern));
+    const QString example = FormatBadiText(host_.clock.Today(), defaults.pattern);
+    ShowExample(example, 0, example.size());
     settings_ = defaults;
 }
 
+// A box of the window's own, centred on it; it waits for OK without stopping
+// the window's events.
 void frmConfig::ReportSaveFailure(const QString& problem) {
-    host_.messages.ShowMessage(
-        windowTitle(),
-        QStringLiteral("The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem).toLocal8Bit());
+    const QString text =
+        QStringLiteral("The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem);
+    host_.messages.Warn(text);
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 }  // namespace orvadel

@@ -8,6 +8,7 @@
 #include "stamp/settings.h"
 
 class QCheckBox;
+class QEvent;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -17,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace orvadel {
+
+class CharacterLimit;
 
 // Every change goes at once into the shared Settings record. The handlers hang
 // on Qt's change signals, which fire for the program's own changes as well as
@@ -54,11 +57,22 @@ public:
     QPushButton* cmdDefault;
     QPushButton* cmdSaveExit;
 
+    // The controls that take the keyboard focus, in the order Tab visits them.
+    QList<QWidget*> TabOrder() const;
+    // The controls whose captions must show in full.
+    QList<const QWidget*> CaptionedControls() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void BuildControls();
+    void PaintCaptions();
     void ConnectHandlers();
     void Form_Load();
     void RefreshExample();
+    void ShowExample(const QString& text, qsizetype dateStart, qsizetype dateEnd);
     void SetAndRefresh(bool& field, bool value);
     void ReportSaveFailure(const QString& problem);
 
@@ -77,6 +91,8 @@ private:
 
     const Host& host_;
     Settings& settings_;
+    CharacterLimit* prefixLimit_;
+    CharacterLimit* suffixLimit_;
 };
 
 }  // namespace orvadel

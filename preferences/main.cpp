@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstring>
 
-#include "dialog/frm_config.h"
+#include "dialog/preferences_window.h"
 #include "host/alsa_sound_player.h"
 #include "host/desktop_clipboard.h"
 #include "host/linux_process_facts.h"
@@ -42,9 +42,7 @@ int ShowPreferences(int& argc, char** argv) {
     Settings settings;  // the one record of this run, shared with the dialog
 
     QApplication app(argc, argv);
-    frmConfig dialog(host, settings);
-    dialog.show();
-    return app.exec();
+    return RunPreferencesWindow(host, settings);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ packages=(
   hyperfine time imagemagick sway desktop-file-utils appstream man-db lintian
   # scripts: the benchmark summary and the tests' silent Wayland socket
   python3
+  # the preferences window's tests and README picture: the Adwaita styles, a window manager
+  adwaita-qt6 openbox
 )
 
 missing=()

@@ -10,12 +10,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "dialog/frm_config.h"
-#include "dialog/preset_patterns.h"
 #include "tests/doubles/fake_host.h"
 
 namespace orvadel {
@@ -62,18 +62,36 @@ TEST_F(Preferences, AnEmptyStoreShowsTheDefaults) {
     EXPECT_TRUE(d->optGregShort->isChecked());
     EXPECT_FALSE(d->chkVoice->isChecked());
     EXPECT_EQ(d->lblExample->text(), "1 Bahá 157 BE");
-    EXPECT_EQ(d->txtPrefix->maxLength(), 90);
-    EXPECT_EQ(d->txtSuffix->maxLength(), 90);
+    // The boxes' 90-character limit is a validator's (see dialog_keyboard_test).
+    EXPECT_NE(d->txtPrefix->validator(), nullptr);
+    EXPECT_NE(d->txtSuffix->validator(), nullptr);
     EXPECT_TRUE(fake.messages.warnings.isEmpty());
     EXPECT_EQ(fake.store.commits, 0);
 }
 
 TEST_F(Preferences, TheListHoldsThePresetsInOrder) {
     auto d = Open();
-    for (int i = 0; i < 12; ++i) {
+    const struct { const char* listText; const char* pattern; } rows[] = {
+        {"d Arabic_Month Year", "d mmma y BE"},
+        {"d English_Month Year", "d mmme y BE"},
+        {"d/m/Year (e.g., 7/6/155 BE)", "d/m/y BE"},
+        {"dd/mm/Year (e.g., 07/06/155 BE)", "dd/mm/y BE"},
+        {"d Arabic(English)_Month Year", "d mmmm y BE"},
+        {"Arabic_Day, m Year", "ddda, m y BE"},
+        {"English_Day, m Year", "ddde, m y BE"},
+        {"Arabic(English)_Day Arabic(English)_Month Year", "dddd mmmm y BE"},
+        {"Arabic_Day d, Arabic_Month Year", "ddda d, mmma y BE"},
+        {"English_Day d, English_Month Year", "ddde d, mmme y BE"},
+        {"Arabic_Day, m Arabic_Month Year", "ddda, m mmma y BE"},
+        {"English_Day, m English_Month Year", "ddde, m mmme y BE"},
+    };
+    ASSERT_EQ(d->cmbPrefs->count(), 12);
+    // From the last entry back, so that every row changes the selection.
+    for (int i = 11; i >= 0; --i) {
+        SCOPED_TRACE(i);
         d->cmbPrefs->setCurrentIndex(i);
-        EXPECT_EQ(d->cmbPrefs->itemText(i).toStdString(), PresetPatterns[i].listText);
-        EXPECT_EQ(settings.pattern.toStdString(), PresetPatterns[i].pattern);
+        EXPECT_EQ(d->cmbPrefs->itemText(i), rows[i].listText);
+        EXPECT_EQ(settings.pattern, rows[i].pattern);
     }
     d->cmbPrefs->setCurrentIndex(9);
     EXPECT_EQ(d->lblExample->text(), "Grace 1, Splendor 157 BE");
@@ -123,14 +141,15 @@ TEST_F(Preferences, EveryKeystrokeUpdatesTheExampleButTheVoiceBoxDoesNot) {
 TEST_F(Preferences, DualDatesFollowTheOrderAndFormChosen) {
     auto d = Open();
     Type(d->txtPrefix, "<");
-    struct { QRadioButton* order; QRadioButton* form; const char* example; } rows[] = {
-        {d->optGreg1st, d->optGregShort, "<short 2000-3-21, 1 Bahá 157 BE"},
-        {d->optBahai1st, d->optGregShort, "<1 Bahá 157 BE, short 2000-3-21"},
-        {d->optBahai1st, d->optGregLong, "<1 Bahá 157 BE, long 2000-3-21"},
-        {d->optGreg1st, d->optGregLong, "<long 2000-3-21, 1 Bahá 157 BE"},
+    struct { const char* name; QRadioButton* order; QRadioButton* form; const char* example; } rows[] = {
+        {"Gregorian first, short", d->optGreg1st, d->optGregShort, "<short 2000-3-21, 1 Bahá 157 BE"},
+        {"Bahá'í first, short", d->optBahai1st, d->optGregShort, "<1 Bahá 157 BE, short 2000-3-21"},
+        {"Bahá'í first, long", d->optBahai1st, d->optGregLong, "<1 Bahá 157 BE, long 2000-3-21"},
+        {"Gregorian first, long", d->optGreg1st, d->optGregLong, "<long 2000-3-21, 1 Bahá 157 BE"},
     };
     QTest::mouseClick(d->chkDual, Qt::LeftButton);
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
         r.order->click();
         r.form->click();
         EXPECT_EQ(d->lblExample->text(), r.example);
@@ -203,15 +222,24 @@ TEST_F(Preferences, AStoreThatCannotBeWrittenKeepsTheDialogOpenAndTheChoices) {
     fake.store.failure = "a folder stands where the file should be";
     QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
     EXPECT_TRUE(d->isVisible());
-    ASSERT_EQ(fake.messages.shown.size(), 1);
-    EXPECT_TRUE(fake.messages.shown[0].contains(fake.store.Location()));
-    EXPECT_TRUE(fake.messages.shown[0].contains("a folder stands where the file should be"));
+    const QString failure = "The preferences could not be saved to /home/user/.config/Orvadel/Orvadel.conf: "
+                            "a folder stands where the file should be.";
+    EXPECT_EQ(fake.messages.warnings, QStringList{failure});
     EXPECT_EQ(d->txtPrefix->text(), "mine");
     EXPECT_EQ(settings.prefix, "mine");
     EXPECT_EQ(settings.pattern, "d mmmm y BE");
+    const auto dismiss = [&] {
+        QMessageBox* box = d->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), failure);
+        box->button(QMessageBox::Ok)->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d->findChild<QMessageBox*>() == nullptr; }));
+    };
+    dismiss();
 
     QTest::mouseClick(d->cmdDefault, Qt::LeftButton);
-    EXPECT_EQ(fake.messages.shown.size(), 2);
+    EXPECT_EQ(fake.messages.warnings, (QStringList{failure, failure}));
+    dismiss();
 
     fake.store.failure.reset();
     Type(d->txtPrefix, "again");
@@ -278,20 +306,20 @@ TEST_F(Preferences, AnAmpersandShowsAsAnAmpersand) {
 
 TEST_F(Preferences, EveryControlSitsWhereTheDesignPutsIt) {
     auto d = Open();
-    struct { QWidget* widget; QRect geometry; } rows[] = {
-        {d->frmExample, {14, 9, 370, 51}},      {d->lblExample, {9, 16, 354, 29}},
-        {d->lblWatchExample, {5, 74, 89, 73}},  {d->lblPrefix, {106, 73, 81, 19}},
-        {d->txtPrefix, {106, 90, 276, 19}},     {d->lblBEdatePref, {105, 119, 181, 16}},
-        {d->cmbPrefs, {105, 136, 279, 21}},     {d->lblSuffix, {105, 165, 81, 16}},
-        {d->txtSuffix, {105, 181, 277, 21}},    {d->chkVoice, {7, 179, 74, 29}},
-        {d->Line1, {-25, 216, 467, 2}},         {d->chkDual, {8, 229, 161, 17}},
-        {d->frmDual, {16, 252, 147, 80}},       {d->optGreg1st, {25, 26, 97, 17}},
-        {d->optBahai1st, {25, 47, 81, 17}},     {d->Frame1, {209, 253, 168, 81}},
-        {d->optGregShort, {17, 25, 129, 17}},   {d->optGregLong, {17, 47, 145, 17}},
-        {d->cmdDefault, {17, 344, 101, 28}},    {d->cmdSaveExit, {276, 344, 101, 28}},
-        {d->chkEquinox, {209, 229, 168, 17}},
+    struct { const char* name; QWidget* widget; QRect geometry; } rows[] = {
+        {"frmExample", d->frmExample, {14, 9, 370, 51}},       {"lblExample", d->lblExample, {9, 16, 354, 29}},
+        {"lblWatchExample", d->lblWatchExample, {5, 74, 89, 73}}, {"lblPrefix", d->lblPrefix, {106, 73, 81, 19}},
+        {"txtPrefix", d->txtPrefix, {106, 90, 276, 19}},       {"lblBEdatePref", d->lblBEdatePref, {105, 119, 181, 16}},
+        {"cmbPrefs", d->cmbPrefs, {105, 136, 279, 21}},        {"lblSuffix", d->lblSuffix, {105, 165, 81, 16}},
+        {"txtSuffix", d->txtSuffix, {105, 181, 277, 21}},      {"chkVoice", d->chkVoice, {7, 179, 74, 29}},
+        {"Line1", d->Line1, {-25, 216, 467, 2}},               {"chkDual", d->chkDual, {8, 229, 161, 17}},
+        {"frmDual", d->frmDual, {16, 252, 147, 80}},           {"optGreg1st", d->optGreg1st, {25, 26, 97, 17}},
+        {"optBahai1st", d->optBahai1st, {25, 47, 81, 17}},     {"Frame1", d->Frame1, {209, 253, 168, 81}},
+        {"optGregShort", d->optGregShort, {17, 25, 129, 17}},  {"optGregLong", d->optGregLong, {17, 47, 145, 17}},
+        {"cmdDefault", d->cmdDefault, {17, 344, 101, 28}},     {"cmdSaveExit", d->cmdSaveExit, {276, 344, 101, 28}},
+        {"chkEquinox", d->chkEquinox, {209, 229, 168, 17}},
     };
-    for (const auto& r : rows) EXPECT_EQ(r.widget->geometry(), r.geometry) << r.widget->metaObject()->className();
+    for (const auto& r : rows) EXPECT_EQ(r.widget->geometry(), r.geometry) << r.name;
     EXPECT_EQ(d->size(), QSize(397, 394));
     EXPECT_EQ(d->minimumSize(), d->maximumSize());
     EXPECT_EQ(d->optGreg1st->parentWidget(), d->frmDual);

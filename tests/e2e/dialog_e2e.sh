@@ -1,30 +1,52 @@
 #!/usr/bin/env bash
-# "orvadel /s" on a private X server: the window appears, a real click on
-# "Save and Exit" writes the settings and ends the program, closing the window
-# ends it without writing. With SCREENSHOT set, also saves a picture of the window.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# "orvadel /s" on a private X server with a window manager (openbox): the
+# window appears, a real click on "Save and Exit" writes the settings and ends
+# the program, closing the window or pressing Escape ends it without writing,
+# and a second "/s" raises the open window instead of opening another.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+
+TITLE="Set Date Preferences"
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+CLEANUP_PIDS+=("$!")
+wait_until 10 wm_ready || { echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1; }
+
+visible_windows() { timeout 5 xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null; }
+window_count() { visible_windows | wc -l; }
+one_window() { [ "$(window_count)" -eq 1 ]; }
+no_window() { [ "$(window_count)" -eq 0 ]; }
+active_window_is() { [ "$(timeout 5 xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+ended_within() {  # ended_within SECONDS PID: true when the process has ended by then
+    wait_until "$1" ended "$2"
+}
 
 open_preferences() {  # sets PROGRAM and WINDOW
     faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
     PROGRAM=$!
-    wait_until 10 window_named "Set Date Preferences" >/dev/null
-    WINDOW=$(window_named "Set Date Preferences")
+    WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1)
 }
 
-ended_within() {  # ended_within SECONDS PID: true when the process has ended by then
-    wait_until "$1" bash -c "! kill -0 $2 2>/dev/null"
-}
+focus_window() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1; }
 
 # --- Save and Exit -------------------------------------------------------------
 fresh_settings <<<'Prefix=kept'
 echo "before" | xclip -selection clipboard
 open_preferences
 check "/s shows the preferences window" yes "$( [ -n "$WINDOW" ] && echo yes )"
-if [ -n "${SCREENSHOT:-}" ] && [ -n "$WINDOW" ]; then
-    sleep 0.5
-    import -display "$DISPLAY" -window "$WINDOW" "$SCREENSHOT"
-fi
+# WM_CLASS is the instance (the program's name) and the class, which docks
+# match against desktop entries.
+check "in the class of its desktop entry" '"org.orvadel.Orvadel.Preferences"' \
+    "$(xprop -id "$WINDOW" WM_CLASS 2>/dev/null | sed -n 's/^WM_CLASS(STRING) = "[^"]*", //p')"
+# Motif hints: functions (second field) and decorations (third) without
+# minimise (0x08, 0x20) or maximise (0x10, 0x40).
+read -r functions decorations < <(xprop -id "$WINDOW" _MOTIF_WM_HINTS 2>/dev/null |
+    sed -n 's/.*= *0x[0-9a-f]*, *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\).*/\1 \2/p')
+check "the window asks for no minimise or maximise button" "yes" \
+    "$( [ -n "${functions:-}" ] && (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) && echo yes )"
 # The centre of "Save and Exit": 276,344 and 101 x 28 pixels inside the window.
 xdotool mousemove --window "$WINDOW" 326 358 click 1
 ended_within 5 "$PROGRAM" && wait "$PROGRAM"
@@ -40,11 +62,71 @@ check "and nothing onto stderr" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
 fresh_settings <<<'Prefix=kept'
 cp "$SETTINGS_FILE" "$WORK/settings-before"
 open_preferences
-xdotool windowfocus --sync "$WINDOW" type "typed but not saved"
+focus_window "$WINDOW"
+xdotool type --window "$WINDOW" "typed but not saved"
 "$X11_PROBE" close "$WINDOW"
 ended_within 5 "$PROGRAM" && wait "$PROGRAM"
 check "closing the window ends the program" 0 "$?"
 check "and writes nothing" "" "$(diff "$WORK/settings-before" "$SETTINGS_FILE")"
+
+# --- Escape -----------------------------------------------------------------------
+fresh_settings <<<'Prefix=kept'
+cp "$SETTINGS_FILE" "$WORK/settings-before"
+open_preferences
+focus_window "$WINDOW"
+check "the window takes the focus" yes "$(wait_until 5 active_window_is "$WINDOW" && echo yes)"
+xdotool type "typed but not saved"
+xdotool key Escape
+ended_within 5 "$PROGRAM" && wait "$PROGRAM"
+check "Escape ends the program" 0 "$?"
+check "and writes nothing" "" "$(diff "$WORK/settings-before" "$SETTINGS_FILE")"
+
+# --- a second /s --------------------------------------------------------------------
+fresh_settings <<<'Prefix=first'
+open_preferences
+FIRST=$PROGRAM
+FIRST_WINDOW=$WINDOW
+timeout 5 xdotool windowminimize --sync "$FIRST_WINDOW"
+check "the first window is minimised" yes "$(wait_until 5 no_window && echo yes)"
+timeout 10 "$ORVADEL" /s 2>"$WORK/stderr-second"
+check "a second /s ends with status 0" 0 "$?"
+check "and says nothing" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr-second")"
+check "the first window is shown again" yes "$(wait_until 5 one_window && echo yes)"
+check "it is the same window" "$FIRST_WINDOW" "$(visible_windows)"
+check "and it has the focus" yes "$(wait_until 5 active_window_is "$FIRST_WINDOW" && echo yes)"
+check "the first program still runs" yes "$(kill -0 "$FIRST" 2>/dev/null && echo yes)"
+# Raised over another window too, not only restored.
+xmessage -name other -title other "another window" &
+OTHER=$!
+CLEANUP_PIDS+=("$OTHER")
+OTHER_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^other\$" 2>/dev/null | head -n 1)
+focus_window "$OTHER_WINDOW"
+check "another window takes the focus" yes "$(wait_until 5 active_window_is "$OTHER_WINDOW" && echo yes)"
+timeout 10 "$ORVADEL" /s 2>/dev/null
+check "a third /s ends with status 0" 0 "$?"
+check "and brings the first window back to the front" yes \
+    "$(wait_until 5 active_window_is "$FIRST_WINDOW" && echo yes)"
+check "still one window" 1 "$(window_count)"
+kill "$OTHER"
+"$X11_PROBE" close "$FIRST_WINDOW"
+ended_within 5 "$FIRST" && wait "$FIRST"
+check "the first window still closes as usual" 0 "$?"
+
+# --- after a crash ---------------------------------------------------------------
+fresh_settings <<<'Prefix=kept'
+"$ORVADEL" /s 2>"$WORK/stderr" &  # without faketime, whose own process would take the signal
+PROGRAM=$!
+WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1)
+check "a window to kill" yes "$( [ -n "$WINDOW" ] && echo yes )"
+kill -KILL "$PROGRAM"
+ended_within 5 "$PROGRAM"
+wait "$PROGRAM" 2>/dev/null
+check "a killed window leaves no window" yes "$(wait_until 5 no_window && echo yes)"
+open_preferences
+check "the next /s opens a window despite the lock it left" yes "$( [ -n "$WINDOW" ] && echo yes )"
+"$X11_PROBE" close "$WINDOW"
+ended_within 5 "$PROGRAM" && wait "$PROGRAM"
+check "and that one closes as usual" 0 "$?"
 
 # --- no display -------------------------------------------------------------------
 env -u DISPLAY "$ORVADEL" /s 2>"$WORK/stderr"

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fitting the live example into its two lines.
+#pragma once
+
+#include <QFontMetrics>
+#include <QSize>
+#include <QString>
+
+namespace orvadel {
+
+// What the example label shows of `text` in `area`, wrapped as a word-wrapping
+// label wraps it: `text` itself when it fits. Otherwise one run of characters
+// is taken out and replaced by an ellipsis: the shortest such cut that fits,
+// placed as near the middle of the text as it may be. The date, which runs
+// from UTF-16 offset `dateStart` to `dateEnd`, is kept whole when any cut
+// outside it fits; failing that, the cut may take the date's beginning but
+// never its last character. The first character of the text always stays.
+// Characters are whole grapheme clusters, so that an accent or an emoji is
+// never split. When no cut fits at all, the text elided in the middle on one
+// line.
+QString FitExample(const QString& text, qsizetype dateStart, qsizetype dateEnd, const QFontMetrics& metrics,
+                   QSize area);
+
+// True when `text`, wrapped at word boundaries, fits in `area`.
+bool FitsWrapped(const QString& text, const QFontMetrics& metrics, QSize area);
+
+}  // namespace orvadel

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialog/preferences_window.h"
+
+#include <QApplication>
+
+#include "dialog/frm_config.h"
+#include "dialog/single_window.h"
+
+namespace orvadel {
+
+int RunPreferencesWindow(const Host& host, Settings& settings) {
+    // Wayland compositors match the window to its desktop entry by the desktop
+    // file name; X11 docks and task switchers by the window's class, which Qt
+    // takes from the application name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kPreferencesDesktopFileName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kPreferencesDesktopFileName));
+    SingleWindow single(SingleWindowDirectory());
+    const SingleWindow::Claim claim = single.Take();
+    if (claim.role == SingleWindow::Role::Forwarded) return 0;
+    if (claim.role == SingleWindow::Role::Unguarded)
+        host.messages.Warn(QStringLiteral("more than one preferences window may open: ") + claim.problem);
+    frmConfig window(host, settings);
+    single.RaiseOnRequest(&window);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace orvadel

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialog/single_window.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+
+namespace orvadel {
+namespace {
+
+const QString kName = QStringLiteral("org.orvadel.Orvadel.Preferences");
+
+QString LockProblem(QLockFile::LockError error) {
+    switch (error) {
+        case QLockFile::NoError: return {};
+        case QLockFile::LockFailedError: return QStringLiteral("held by another process");
+        case QLockFile::PermissionError: return QStringLiteral("permission denied");
+        case QLockFile::UnknownError: break;
+    }
+    return QStringLiteral("unknown error");
+}
+
+}  // namespace
+
+QString SingleWindowDirectory() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
+
+SingleWindow::SingleWindow(const QString& directory)
+    : socketPath_(QDir(directory).filePath(kName + QStringLiteral(".socket"))),
+      lock_(QDir(directory).filePath(kName + QStringLiteral(".lock"))) {
+    // A window may stay open for hours; only a dead holder makes the lock stale.
+    lock_.setStaleLockTime(0);
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        // Nothing is read: the connection is the request.
+        while (QLocalSocket* request = server_.nextPendingConnection()) request->deleteLater();
+        Raise();
+    });
+}
+
+SingleWindow::Claim SingleWindow::Take(int patience) {
+    const QDeadlineTimer deadline(patience);
+    for (;;) {
+        if (lock_.tryLock(0)) {
+            // Holding the lock, any socket left at this path is a dead holder's.
+            QLocalServer::removeServer(socketPath_);
+            server_.setSocketOptions(QLocalServer::UserAccessOption);
+            if (!server_.listen(socketPath_))
+                return {Role::Unguarded, QStringLiteral("cannot listen at %1: %2")
+                                             .arg(socketPath_, server_.errorString())};
+            return {Role::First, {}};
+        }
+        if (lock_.error() != QLockFile::LockFailedError)
+            return {Role::Unguarded,
+                    QStringLiteral("cannot lock %1: %2").arg(lock_.fileName(), LockProblem(lock_.error()))};
+        // Held: the holder may not be listening yet, or may just be ending.
+        QLocalSocket request;
+        request.connectToServer(socketPath_);
+        if (request.waitForConnected(100)) {
+            request.disconnectFromServer();
+            return {Role::Forwarded, {}};
+        }
+        if (deadline.hasExpired())
+            return {Role::Unguarded, QStringLiteral("the preferences window that holds %1 does not answer")
+                                         .arg(lock_.fileName())};
+        QThread::msleep(20);
+    }
+}
+
+void SingleWindow::RaiseOnRequest(QWidget* window) { window_ = window; }
+
+void SingleWindow::Raise() {
+    if (!window_) return;
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+}  // namespace orvadel

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the README's picture of the preferences window, docs/preferences.png:
+# the built program on a private Xvfb under openbox, with the settings a user
+# might well have (a prefix "Minutes of ", dual dates) on a fixed day.
+#
+#   scripts/screenshot_preferences.sh [OUTPUT.png]
+#
+# Needs the packages of scripts/setup.sh and a build in build/ (or ORVADEL=program).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${ORVADEL:-$root/build/orvadel}
+output=${1:-$root/docs/preferences.png}
+[ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# until SECONDS COMMAND...: true once COMMAND succeeds, false at the deadline.
+until_true() {
+    local deadline=$(( $(date +%s) + $1 ))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=("$!")
+until_true 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# Openbox puts minimise and maximise buttons on every window, ignoring the
+# window's own Motif hints, which ask for neither; the picture shows the title
+# bar as desktops that honour those hints (GNOME, KDE Plasma, Xfce) draw it.
+sed 's|<titleLayout>[A-Z]*</titleLayout>|<titleLayout>NLC</titleLayout>|' /etc/xdg/openbox/rc.xml >"$work/openbox.xml"
+openbox --sm-disable --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
+pids+=("$!")
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+until_true 10 wm_ready || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
+
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME/Orvadel"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/Orvadel/Orvadel.conf" <<'SETTINGS'
+[Preferences]
+BE%20Date%20Format=d mmmm y BE
+Prefix="Minutes of "
+Suffix=
+Dual%20Dates=True
+Gregorian%20First=False
+Gregorian%20Short=False
+Voice=True
+SETTINGS
+
+LC_ALL=C.UTF-8 faketime "2026-06-15 10:00:00" "$program" /s 2>"$work/program.log" &
+pids+=("$!")
+window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Set Date Preferences$' | head -n 1)
+[ -n "$window" ] || { echo "the window did not appear" >&2; cat "$work/program.log" >&2; exit 1; }
+
+# The window is drawn once two pictures in a row agree (the text cursor blinks,
+# so they may take a few tries).
+previous="$work/previous.png"
+current="$work/current.png"
+import -display "$DISPLAY" -frame -window "$window" "$previous"
+settled() {
+    import -display "$DISPLAY" -frame -window "$window" "$current"
+    if [ "$(compare -metric AE "$previous" "$current" null: 2>&1)" = 0 ]; then return 0; fi
+    cp "$current" "$previous"
+    return 1
+}
+until_true 20 settled || { echo "the window did not settle" >&2; exit 1; }
+# Strip times and tool names, so that the same window makes the same file.
+convert "$current" -strip "$output"
+echo "$output"

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preferences window from the keyboard, its failure box, and stored texts
+// longer than the boxes' limit.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "tests/dialog_fixture.h"
+
+namespace orvadel {
+namespace {
+
+using testing::NameOf;
+using testing::PreferencesWindow;
+
+class Keyboard : public PreferencesWindow {
+protected:
+    // The names of the controls that Tab visits from txtPrefix until it comes
+    // back (or, to be safe, twenty steps).
+    static QStringList Walk(const frmConfig& d, Qt::Key key) {
+        QStringList visited;
+        d.txtPrefix->setFocus(Qt::OtherFocusReason);
+        for (int step = 0; step < 20; ++step) {
+            visited << NameOf(d, QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), key);
+            if (QApplication::focusWidget() == d.txtPrefix) break;
+        }
+        return visited;
+    }
+};
+
+struct Selection {
+    const char* name;
+    QMap<QString, QString> stored;
+    QStringList tabOrder;
+};
+
+TEST_F(Keyboard, TabVisitsEveryControlOnceInReadingOrderWhateverIsSelected) {
+    const QStringList head{"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox"};
+    const QStringList tail{"cmdDefault", "cmdSaveExit"};
+    const Selection rows[] = {
+        {"single date", {}, head + tail},
+        {"Gregorian first, short", {{"Dual Dates", "True"}}, head + QStringList{"optGreg1st", "optGregShort"} + tail},
+        {"Bahá'í first, short",
+         {{"Dual Dates", "True"}, {"Gregorian First", "False"}},
+         head + QStringList{"optBahai1st", "optGregShort"} + tail},
+        {"Gregorian first, long",
+         {{"Dual Dates", "True"}, {"Gregorian Short", "False"}},
+         head + QStringList{"optGreg1st", "optGregLong"} + tail},
+        {"Bahá'í first, long",
+         {{"Dual Dates", "True"}, {"Gregorian First", "False"}, {"Gregorian Short", "False"}},
+         head + QStringList{"optBahai1st", "optGregLong"} + tail},
+    };
+    for (const Selection& row : rows) {
+        SCOPED_TRACE(row.name);
+        fake.store.values = row.stored;
+        auto d = OpenActive();
+        EXPECT_EQ(Walk(*d, Qt::Key_Tab), row.tabOrder);
+        QStringList backwards = row.tabOrder;
+        std::reverse(backwards.begin() + 1, backwards.end());  // from txtPrefix back round to it
+        EXPECT_EQ(Walk(*d, Qt::Key_Backtab), backwards);
+    }
+}
+
+TEST_F(Keyboard, ArrowsMoveWithinAFrameAndTabLeavesIt) {
+    fake.store.values = {{"Dual Dates", "True"}};
+    auto d = OpenActive();
+    d->optGreg1st->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d->optGreg1st, Qt::Key_Down);
+    EXPECT_EQ(NameOf(*d, QApplication::focusWidget()), "optBahai1st");
+    EXPECT_TRUE(d->optBahai1st->isChecked());
+    EXPECT_FALSE(settings.gregorianFirst);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(NameOf(*d, QApplication::focusWidget()), "optGregShort");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(NameOf(*d, QApplication::focusWidget()), "optGregLong");
+    EXPECT_TRUE(d->optGregLong->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(NameOf(*d, QApplication::focusWidget()), "cmdDefault");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(NameOf(*d, QApplication::focusWidget()), "optGregLong");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(NameOf(*d, QApplication::focusWidget()), "optBahai1st");
+}
+
+TEST_F(Keyboard, EscapeClosesWithoutWritingFromEveryControl) {
+    const char* const names[] = {"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox",
+                                 "optGreg1st", "optGregShort", "cmdDefault", "cmdSaveExit"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        fake.store.values = {{"Dual Dates", "True"}, {"Prefix", "kept"}};
+        auto d = OpenActive();
+        Type(d->txtPrefix, " and changed");
+        QWidget* control = nullptr;
+        for (const auto& [controlName, widget] : testing::NamedControls(*d))
+            if (QString::fromLatin1(controlName) == name) control = widget;
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(fake.store.commits, 0);
+        EXPECT_EQ(fake.store.values, (QMap<QString, QString>{{"Dual Dates", "True"}, {"Prefix", "kept"}}));
+    }
+}
+
+TEST_F(Keyboard, EscapeInTheOpenListClosesOnlyTheList) {
+    auto d = OpenActive();
+    d->cmbPrefs->setFocus(Qt::TabFocusReason);
+    d->cmbPrefs->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(Keyboard, ASaveFailureShowsAWarningCentredOnTheWindow) {
+    auto d = OpenActive();
+    d->move(200, 150);
+    fake.store.failure = "a folder stands where the file should be";
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    const QString text = "The preferences could not be saved to /home/user/.config/Orvadel/Orvadel.conf: "
+                         "a folder stands where the file should be.";
+    EXPECT_EQ(fake.messages.warnings, QStringList{text});
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        box = d->findChild<QMessageBox*>();
+        return box && box->isVisible();
+    }));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->windowTitle(), "Set Date Preferences");
+    const QPoint offset = box->frameGeometry().center() - d->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    EXPECT_TRUE(d->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d->findChild<QMessageBox*>() == nullptr; }));
+}
+
+// --- stored texts beyond the limit ---------------------------------------------
+TEST_F(PreferencesWindow, StoredTextsLongerThanTheLimitAreKeptThroughOpenAndSave) {
+    const QString prefix = QString(100, 'p');
+    const QString suffix = QStringLiteral("\U0001F600").repeated(46);
+    fake.store.values = {{"Prefix", prefix}, {"Suffix", suffix}};
+    auto d = Open();
+    EXPECT_EQ(d->txtPrefix->text(), prefix);
+    EXPECT_EQ(d->txtSuffix->text(), suffix);
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Prefix"), QString(100, 'p'));
+    EXPECT_EQ(fake.store.values.value("Suffix").size(), 92);
+    EXPECT_EQ(fake.store.values.value("Suffix"), QStringLiteral("\U0001F600").repeated(46));
+}
+
+TEST_F(PreferencesWindow, TypingStopsAtNinetyCharactersInBothBoxes) {
+    auto d = Open();
+    for (QLineEdit* box : {d->txtPrefix, d->txtSuffix}) {
+        SCOPED_TRACE(NameOf(*d, box).toStdString());
+        Type(box, QString(95, 'x'));
+        EXPECT_EQ(box->text(), QString(90, 'x'));
+    }
+    EXPECT_EQ(settings.prefix, QString(90, 'x'));
+    EXPECT_EQ(settings.suffix, QString(90, 'x'));
+}
+
+}  // namespace
+}  // namespace orvadel

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preferences window under each style and palette: every caption shows in
+// full, the example shows its whole text or carries it as a tool tip, and the
+// red items read on the window. The font axis is the process's: ctest runs
+// these once with the system's fonts and once with Liberation hidden, and
+// ORVADEL_EXPECTED_FONT names the family each run must end up with.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <cmath>
+#include <limits>
+
+#include "tests/dialog_fixture.h"
+
+namespace orvadel {
+namespace {
+
+using testing::NameOf;
+using testing::PreferencesWindow;
+
+struct Look {
+    const char* name;
+    const char* style;
+    bool darkPalette;  // Fusion with a dark palette of our own; Adwaita-Dark brings its own
+};
+
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+
+const Look kLooks[] = {
+    {"Fusion", "Fusion", false},
+    {"FusionDark", "Fusion", true},
+    {"Adwaita", "Adwaita", false},
+    {"AdwaitaDark", "Adwaita-Dark", false},
+};
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines give them.
+double Luminance(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString ExpectedFamily() {
+    const QByteArray family = qgetenv("ORVADEL_EXPECTED_FONT");
+    return family.isEmpty() ? QStringLiteral("Liberation Sans") : QString::fromUtf8(family);
+}
+
+class LookOfTheWindow : public PreferencesWindow, public ::testing::WithParamInterface<Look> {
+protected:
+    void SetUp() override {
+        QStyle* style = QStyleFactory::create(QString::fromLatin1(GetParam().style));
+        ASSERT_NE(style, nullptr) << GetParam().style << " is not installed (Debian: adwaita-qt6)";
+        QApplication::setStyle(style);
+        QApplication::setPalette(GetParam().darkPalette ? DarkPalette() : style->standardPalette());
+    }
+    void TearDown() override {
+        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        QApplication::setStyle(fusion);
+        QApplication::setPalette(fusion->standardPalette());
+    }
+};
+
+TEST_P(LookOfTheWindow, TheWindowIsInTheDesignFamilyAtNoMoreThanEightPoints) {
+    auto d = Open();
+    const QFontInfo used(d->font());
+    EXPECT_EQ(used.family(), ExpectedFamily());
+    EXPECT_LE(d->font().pointSizeF(), 8.0);
+    EXPECT_GE(d->font().pointSizeF(), 6.0);
+    // The example is in the window's own font, not a larger one.
+    EXPECT_EQ(d->lblExample->font(), d->font());
+    std::cout << GetParam().name << ": " << used.family().toStdString() << " at " << d->font().pointSizeF()
+              << " points\n";
+}
+
+// Measured here from the style's own metrics, independently of how the window
+// chose its font.
+TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
+    auto d = Open();
+    const auto trace = [&](const QWidget* control) { return NameOf(*d, control).toStdString(); };
+    const auto advance = [](const QWidget* w, const QString& text) {
+        return w->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, text).width();
+    };
+
+    for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix}) {
+        SCOPED_TRACE(trace(label));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height());
+    }
+    {
+        SCOPED_TRACE("lblWatchExample");
+        const QRect room = d->lblWatchExample->contentsRect();
+        const QRect needed = d->lblWatchExample->fontMetrics().boundingRect(
+            QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, d->lblWatchExample->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+    }
+    const auto indicator = [](const QAbstractButton* b) {
+        const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+        return b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                       nullptr, b) +
+               b->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                                       nullptr, b);
+    };
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             d->chkDual, d->chkEquinox, d->optGreg1st, d->optBahai1st, d->optGregShort, d->optGregLong}) {
+        SCOPED_TRACE(trace(button));
+        EXPECT_LE(indicator(button) + advance(button, button->text()), button->width());
+        EXPECT_LE(button->fontMetrics().height(), button->height());
+    }
+    {
+        SCOPED_TRACE("chkVoice");  // wraps its caption beside the box
+        const int room = d->chkVoice->width() - indicator(d->chkVoice);
+        const QRect needed = d->chkVoice->fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap,
+                                                                     d->chkVoice->text());
+        EXPECT_LE(needed.width(), room);
+        EXPECT_LE(needed.height(), d->chkVoice->height());
+    }
+    for (QPushButton* button : {d->cmdDefault, d->cmdSaveExit}) {
+        SCOPED_TRACE(trace(button));
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        EXPECT_LE(advance(button, button->text()) + 2 * margin, button->width());
+        EXPECT_LE(button->fontMetrics().height(), button->height());
+    }
+    for (QGroupBox* frame : {d->frmExample, d->frmDual, d->Frame1}) {
+        SCOPED_TRACE(trace(frame));
+        EXPECT_LT(advance(frame, frame->title()), frame->width() - 16);
+    }
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(d->cmbPrefs);
+        option.frame = true;
+        const QRect field = d->cmbPrefs->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                 QStyle::SC_ComboBoxEditField, d->cmbPrefs);
+        for (int i = 0; i < d->cmbPrefs->count(); ++i) {
+            SCOPED_TRACE(d->cmbPrefs->itemText(i).toStdString());
+            EXPECT_LE(d->cmbPrefs->fontMetrics().horizontalAdvance(d->cmbPrefs->itemText(i)), field.width());
+        }
+    }
+}
+
+struct ExampleRow {
+    const char* name;
+    QMap<QString, QString> stored;
+    const char* fullText;
+};
+
+const QString kLongPrefix = QStringLiteral("Minutes of the meeting of the Spiritual Assembly held on the evening of the day ");
+const QString kLongSuffix = QStringLiteral(" with the friends who came from the three villages nearby for the feast");
+
+TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
+    const ExampleRow rows[] = {
+        {"nothing stored", {}, "1 Bahá 157 BE"},
+        {"minutes, dual, long form",
+         {{"Prefix", "Minutes of "}, {"Dual Dates", "True"}, {"Gregorian Short", "False"},
+          {"BE Date Format", "dddd mmmm y BE"}},
+         "Minutes of long 2000-3-21, Fidál (Grace) Bahá (Splendor) 157 BE"},
+        {"long prefix, Badí' first",
+         {{"Prefix", kLongPrefix}, {"Dual Dates", "True"}, {"Gregorian First", "False"},
+          {"Gregorian Short", "False"}, {"BE Date Format", "dddd mmmm y BE"}},
+         "Minutes of the meeting of the Spiritual Assembly held on the evening of the day "
+         "Fidál (Grace) Bahá (Splendor) 157 BE, long 2000-3-21"},
+        {"long prefix and suffix",
+         {{"Prefix", kLongPrefix}, {"Suffix", kLongSuffix}, {"BE Date Format", "ddde d, mmme y BE"}},
+         "Minutes of the meeting of the Spiritual Assembly held on the evening of the day "
+         "Grace 1, Splendor 157 BE with the friends who came from the three villages nearby for the feast"},
+    };
+    for (const ExampleRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        fake.store.values = row.stored;
+        auto d = Open();
+        const QString full = QString::fromUtf8(row.fullText);
+        const QString shown = d->lblExample->text();
+        const QRect room = d->lblExample->contentsRect();
+        const QRect needed = d->lblExample->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                                       Qt::TextWordWrap, shown);
+        EXPECT_LE(needed.width(), room.width()) << shown.toStdString();
+        EXPECT_LE(needed.height(), room.height()) << shown.toStdString();
+        const QFontMetrics metrics = d->lblExample->fontMetrics();
+        EXPECT_LE(needed.height(), metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, "A\nA").height())
+            << "more than two lines";
+        if (shown == full) {
+            EXPECT_EQ(d->lblExample->toolTip(), "");
+        } else {
+            EXPECT_EQ(d->lblExample->toolTip(), full);
+            EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith(full.left(1))) << shown.toStdString();
+            // The date's end: "BE" for a Badí' date last, the Gregorian year otherwise.
+            const QString dateEnd = full.contains("long 2000-3-21") && !full.endsWith("157 BE") ? "21" : "BE";
+            EXPECT_TRUE(shown.contains(dateEnd)) << shown.toStdString();
+        }
+    }
+}
+
+TEST_P(LookOfTheWindow, TheLongestRowIsCutAndTheShortOnesAreNot) {
+    // Guards the row table above against a window so wide that nothing is ever cut.
+    fake.store.values = {{"Prefix", kLongPrefix}, {"Suffix", kLongSuffix}};
+    auto d = Open();
+    EXPECT_NE(d->lblExample->toolTip(), "");
+    fake.store.values = {{"Prefix", "Minutes of "}};
+    auto e = Open();
+    EXPECT_EQ(e->lblExample->text(), "Minutes of 1 Bahá 157 BE");
+    EXPECT_EQ(e->lblExample->toolTip(), "");
+}
+
+TEST_P(LookOfTheWindow, TheRedItemsReadOnTheWindowAndTheButtonsDoNotTurnRed) {
+    auto d = Open();
+    const QPalette window = d->palette();
+    if (GetParam().darkPalette || std::string(GetParam().style) == "Adwaita-Dark") {
+        ASSERT_LT(Luminance(window.color(QPalette::Active, QPalette::Window)), 0.1) << "a dark row needs a dark window";
+    }
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        SCOPED_TRACE(group == QPalette::Active ? "active window" : "inactive window");
+        const QColor background = window.color(group, QPalette::Window);
+        for (QWidget* red : std::initializer_list<QWidget*>{d->frmExample, d->lblWatchExample}) {
+            SCOPED_TRACE(NameOf(*d, red).toStdString());
+            const QColor colour = red->palette().color(group, QPalette::WindowText);
+            EXPECT_GE(Contrast(colour, background), 4.5) << colour.name().toStdString();
+            EXPECT_GE(colour.red() - std::max(colour.green(), colour.blue()), 60) << colour.name().toStdString();
+            if (Luminance(background) > 0.5) {
+                EXPECT_EQ(colour, QColor(192, 0, 0));
+            }
+        }
+        EXPECT_EQ(d->lblExample->palette().color(group, QPalette::WindowText),
+                  window.color(group, QPalette::WindowText));
+        for (QPushButton* button : {d->cmdDefault, d->cmdSaveExit}) {
+            SCOPED_TRACE(NameOf(*d, button).toStdString());
+            EXPECT_EQ(button->palette().color(group, QPalette::ButtonText),
+                      QApplication::palette().color(group, QPalette::ButtonText));
+        }
+    }
+}
+
+// The styles draw a frame's title each in their own way; the red must reach
+// the pixels, not only the palette.
+TEST_P(LookOfTheWindow, TheExampleCaptionIsDrawnInTheRed) {
+    auto d = Open();
+    const QColor red = d->frmExample->palette().color(QPalette::WindowText);
+    const QImage picture = d->frmExample->grab().toImage();
+    int redPixels = 0;
+    for (int y = 0; y < std::min(picture.height(), 16); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - red.red()) <= 24 && std::abs(pixel.green() - red.green()) <= 24 &&
+                std::abs(pixel.blue() - red.blue()) <= 24)
+                ++redPixels;
+        }
+    EXPECT_GE(redPixels, 5);
+}
+
+// A style chosen while the window is open: the font is fitted again.
+TEST_F(PreferencesWindow, AStyleChangedWhileOpenRefitsTheCaptions) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto d = Open();
+    const auto radioFits = [&] {
+        QRadioButton* option = d->optGreg1st;
+        const QStyle* style = option->style();
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+                   style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) +
+                   option->fontMetrics().horizontalAdvance(option->text()) <=
+               option->width();
+    };
+    ASSERT_TRUE(radioFits());
+    const double before = d->font().pointSizeF();
+    QStyle* adwaita = QStyleFactory::create(QStringLiteral("Adwaita"));
+    ASSERT_NE(adwaita, nullptr);
+    QApplication::setStyle(adwaita);
+    EXPECT_TRUE(radioFits());
+    EXPECT_LT(d->font().pointSizeF(), before);  // Adwaita's indicators are wider than Fusion's
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    EXPECT_EQ(d->font().pointSizeF(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, LookOfTheWindow, ::testing::ValuesIn(kLooks),
+                         [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvadel

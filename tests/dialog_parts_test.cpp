@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preferences window's parts on their own: the example's fitting, the
+// text boxes' limit, the readable red and the one-window lock.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include "dialog/character_limit.h"
+#include "dialog/example_text.h"
+#include "dialog/readable_colour.h"
+#include "dialog/single_window.h"
+#include "tests/doubles/qt_printers.h"
+
+namespace orvadel {
+namespace {
+
+// --- the example's fitting --------------------------------------------------
+// A fixed-pitch font makes the room countable: the area holds ten characters
+// on one line (where the cut's place is easy to follow) or on two.
+class ExampleFitting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font.setPixelSize(12);
+        ASSERT_EQ(QFontInfo(font).family(), "DejaVu Sans Mono");
+        ASSERT_TRUE(QFontInfo(font).fixedPitch());
+        ASSERT_EQ(metrics.horizontalAdvance(QStringLiteral("\u2026")), metrics.horizontalAdvance('A'));
+        ASSERT_GT(Width("AAAAAAAAAAA"), Width("AAAAAAAAAA"));
+    }
+    int Width(const QString& text) const { return metrics.boundingRect(text).width(); }
+    QString FitOneLine(const QString& text, qsizetype dateStart, qsizetype dateEnd) const {
+        return FitExample(text, dateStart, dateEnd, metrics, QSize(Width("AAAAAAAAAA"), metrics.lineSpacing()));
+    }
+    QString FitTwoLines(const QString& text, qsizetype dateStart, qsizetype dateEnd) const {
+        return FitExample(text, dateStart, dateEnd, metrics,
+                          QSize(Width("AAAAAAAAAA"), 2 * metrics.lineSpacing()));
+    }
+
+    QFont font{QStringLiteral("DejaVu Sans Mono")};
+    QFontMetrics metrics{font};
+};
+
+// Each row's text is written as prefix letters A (or P), date letters D, and
+// suffix letters S unless the whole text is the date.
+TEST_F(ExampleFitting, TextThatFitsIsShownAsItIs) {
+    EXPECT_EQ(FitOneLine("Short", 0, 5), "Short");
+    EXPECT_EQ(FitOneLine("AAAAAAAAAA", 0, 10), "AAAAAAAAAA");
+    // Nineteen characters wrap at the space onto the second line.
+    EXPECT_EQ(FitTwoLines("aaaa bbbb cccc dddd", 0, 19), "aaaa bbbb cccc dddd");
+}
+
+TEST_F(ExampleFitting, TheShortestCutIsMadeInTheMiddle) {
+    EXPECT_EQ(FitOneLine("AAAAAAAAAAB", 0, 11), "AAAAA\u2026AAAB");
+    EXPECT_EQ(FitOneLine("AAAAAAAAAABBBBBBBBBB", 0, 20), "AAAAA\u2026BBBB");
+}
+
+TEST_F(ExampleFitting, ALongPrefixIsCutAndTheDateKeptWhole) {
+    EXPECT_EQ(FitOneLine("PPPPPPPPPPPPPPDDDD", 14, 18), "PPPPP\u2026DDDD");
+}
+
+TEST_F(ExampleFitting, ACutThatWouldTakeTheDateMovesAfterIt) {
+    // The middle lies in the date; after it is the only side with room.
+    EXPECT_EQ(FitOneLine("AAADDDDDSSSSSSSSSSSS", 3, 8), "AAADDDDD\u2026S");
+}
+
+TEST_F(ExampleFitting, ACutThatWouldTakeTheDateMovesBeforeIt) {
+    EXPECT_EQ(FitOneLine("AAAAAAAAAAAADDDDSSSS", 12, 16), "A\u2026DDDDSSSS");
+}
+
+TEST_F(ExampleFitting, ADateTooLongToKeepWholeKeepsItsEnd) {
+    EXPECT_EQ(FitOneLine("AADDDDDDDDDDDDDDDDSS", 2, 18), "AADDD\u2026DDSS");
+}
+
+TEST_F(ExampleFitting, ACutNeverSplitsALetterFromItsAccent) {
+    const QString accented = QStringLiteral("e\u0301");  // é as e and a combining acute
+    EXPECT_EQ(FitOneLine(accented.repeated(20), 0, 40),
+              accented.repeated(5) + QStringLiteral("\u2026") + accented.repeated(4));
+}
+
+TEST_F(ExampleFitting, OnTwoLinesTheCutLetsTheTextBreakAfterTheEllipsis) {
+    // Unbreakable, twenty characters: "AAAAAAAAA…" on the first line, nine Bs on the second.
+    EXPECT_EQ(FitTwoLines("AAAAAAAAAABBBBBBBBBB", 0, 20), "AAAAAAAAA\u2026BBBBBBBBB");
+    // No cut outside the date leaves two lines of at most ten unbroken
+    // characters; one just before the date's last D does.
+    EXPECT_EQ(FitTwoLines("AAAAAAADDDDSSSSSSSSS", 7, 11), "AAAAAAADD\u2026DSSSSSSSSS");
+}
+
+TEST_F(ExampleFitting, WrappedTextKeepsItsStartAndTheDatesEnd) {
+    const QString text = QStringLiteral("Minutes of the board 1 Bah\u00e1 157 BE");
+    const QString shown = FitTwoLines(text, 21, text.size());
+    SCOPED_TRACE(shown.toStdString());
+    EXPECT_NE(shown, text);
+    EXPECT_TRUE(shown.startsWith("M"));
+    EXPECT_TRUE(shown.endsWith("BE"));
+    EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1);
+    EXPECT_LE(metrics.boundingRect(QRect(0, 0, Width("AAAAAAAAAA"), 1000), Qt::TextWordWrap, shown).height(),
+              2 * metrics.lineSpacing());
+}
+
+// --- the text boxes' limit --------------------------------------------------
+class TextLimit : public ::testing::Test {
+protected:
+    void Type(const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            // A character outside the basic plane arrives as one key event of two UTF-16 units.
+            const qsizetype units = text[i].isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+            i += units - 1;
+        }
+    }
+
+    QLineEdit box;
+    CharacterLimit* limit = new CharacterLimit(&box, 90);
+};
+
+const QString kEmoji = QStringLiteral("\U0001F600");  // one code point, two UTF-16 units
+
+TEST_F(TextLimit, TypingStopsAtNinetyCharacters) {
+    Type(QString(89, 'a'));
+    Type("bc");
+    EXPECT_EQ(box.text(), QString(89, 'a') + "b");
+}
+
+TEST_F(TextLimit, AnEmojiCountsAsOneCharacter) {
+    Type(kEmoji.repeated(46));
+    EXPECT_EQ(box.text(), kEmoji.repeated(46));
+    Type(kEmoji.repeated(45));
+    EXPECT_EQ(box.text(), kEmoji.repeated(90));
+    EXPECT_EQ(CodePoints(box.text()), 90);
+    Type(kEmoji);
+    EXPECT_EQ(box.text(), kEmoji.repeated(90));
+}
+
+TEST_F(TextLimit, AStoredLongerTextStaysWholeAndOnlyShrinks) {
+    limit->SetTextBeyondLimit(QString(100, 'x'));
+    EXPECT_EQ(box.text(), QString(100, 'x'));
+    Type("y");
+    EXPECT_EQ(box.text(), QString(100, 'x'));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QString(99, 'x'));
+    Type("y");  // the room freed by deleting is not given back past the limit
+    EXPECT_EQ(box.text(), QString(99, 'x'));
+    box.setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), QString(98, 'x'));
+}
+
+TEST_F(TextLimit, APasteIsCutToTheRoomLeft) {
+    Type(QString(85, 'a'));
+    box.setCursorPosition(40);
+    box.insert("0123456789");
+    EXPECT_EQ(box.text(), QString(40, 'a') + "01234" + QString(45, 'a'));
+    EXPECT_EQ(box.cursorPosition(), 45);
+}
+
+TEST_F(TextLimit, APasteOfEmojiIsCutBetweenCharacters) {
+    Type(QString(87, 'a'));
+    box.insert(kEmoji.repeated(5));
+    EXPECT_EQ(box.text(), QString(87, 'a') + kEmoji.repeated(3));
+}
+
+TEST_F(TextLimit, ReplacingASelectionCountsWhatItRemoves) {
+    Type(QString(90, 'a'));
+    box.setSelection(10, 5);
+    box.insert("bcdefgh");
+    EXPECT_EQ(box.text(), QString(10, 'a') + "bcdef" + QString(75, 'a'));
+}
+
+// --- the readable red -------------------------------------------------------
+TEST(ReadableColour, ContrastRatiosOfKnownPairs) {
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::black), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(QColor(90, 90, 90), QColor(90, 90, 90)), 1.0);
+    EXPECT_NEAR(ContrastRatio(QColor(192, 0, 0), Qt::white), 6.479, 0.001);
+    EXPECT_NEAR(ContrastRatio(QColor(192, 0, 0), QColor(0x35, 0x35, 0x35)), 1.893, 0.001);
+}
+
+TEST(ReadableColour, TheDesignsRedStaysOnALightWindow) {
+    EXPECT_EQ(ReadableOn(QColor(192, 0, 0), QColor(0xef, 0xef, 0xef)), QColor(192, 0, 0));
+}
+
+TEST(ReadableColour, ADarkWindowGetsALighterRed) {
+    const QColor background(0x35, 0x35, 0x35);
+    const QColor red = ReadableOn(QColor(192, 0, 0), background);
+    SCOPED_TRACE(red.name().toStdString());
+    EXPECT_GE(ContrastRatio(red, background), 4.5);
+    EXPECT_GE(red.red(), 200);
+    EXPECT_EQ(red.green(), red.blue());
+    EXPECT_GE(red.red() - red.green(), 80);  // still plainly red
+}
+
+// Windows between light and dark: the way to go is the one that ends farther
+// from the background, not merely the one away from the red.
+TEST(ReadableColour, EveryGreyWindowGetsAReadableRed) {
+    for (int grey = 0; grey <= 255; grey += 5) {
+        SCOPED_TRACE(grey);
+        const QColor background(grey, grey, grey);
+        const QColor red = ReadableOn(QColor(192, 0, 0), background);
+        EXPECT_GE(ContrastRatio(red, background), 4.5) << red.name().toStdString();
+        EXPECT_GE(red.red(), red.green());
+        EXPECT_EQ(red.green(), red.blue());
+    }
+}
+
+// --- one window at a time ---------------------------------------------------
+class OneWindow : public ::testing::Test {
+protected:
+    QTemporaryDir directory;
+};
+
+TEST_F(OneWindow, TheFirstTakesTheLockAndASecondRaisesItsWindow) {
+    SingleWindow first(directory.path());
+    const auto claim = first.Take();
+    ASSERT_EQ(claim.role, SingleWindow::Role::First) << claim.problem.toStdString();
+    QWidget window;
+    first.RaiseOnRequest(&window);
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+
+    SingleWindow second(directory.path());
+    const auto secondClaim = second.Take();
+    EXPECT_EQ(secondClaim.role, SingleWindow::Role::Forwarded) << secondClaim.problem.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 5000));
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(OneWindow, TheLockIsFreeAgainOnceTheFirstHasGone) {
+    {
+        SingleWindow first(directory.path());
+        ASSERT_EQ(first.Take().role, SingleWindow::Role::First);
+    }
+    SingleWindow next(directory.path());
+    EXPECT_EQ(next.Take().role, SingleWindow::Role::First);
+}
+
+TEST_F(OneWindow, ALockLeftByADeadProcessIsTakenOver) {
+    // What a killed window leaves: a lock naming a process that no longer runs,
+    // and its socket file.
+    const QString lockPath = directory.filePath("org.orvadel.Orvadel.Preferences.lock");
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("2147483646\norvadel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile socket(directory.filePath("org.orvadel.Orvadel.Preferences.socket"));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+
+    SingleWindow next(directory.path());
+    const auto claim = next.Take(1000);
+    EXPECT_EQ(claim.role, SingleWindow::Role::First) << claim.problem.toStdString();
+}
+
+TEST_F(OneWindow, AHolderThatNeverAnswersIsGivenUpOnInTime) {
+    QLockFile held(directory.filePath("org.orvadel.Orvadel.Preferences.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    SingleWindow next(directory.path());
+    QElapsedTimer clock;
+    clock.start();
+    const auto claim = next.Take(300);
+    EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
+    EXPECT_TRUE(claim.problem.contains("does not answer")) << claim.problem.toStdString();
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST_F(OneWindow, AnUnwritableFolderLeavesTheWindowUnguarded) {
+    SingleWindow next(directory.filePath("missing/folder"));
+    const auto claim = next.Take(300);
+    EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
+    EXPECT_TRUE(claim.problem.startsWith("cannot lock " + directory.filePath("missing/folder"))) << claim.problem.toStdString();
+}
+
+}  // namespace
+}  // namespace orvadel
