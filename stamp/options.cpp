@@ -14,9 +14,9 @@ namespace orvadel {
 namespace {
 
 // One row per option. The parser and the help text are both made from this
-// table, so they cannot disagree. A new option (--calendar fixed|equinox, say)
-// is a row here, a field in StampOptions, and a few lines in ReadOptions that
-// turn its value into that field or into a BadValue.
+// table, so they cannot disagree. A new option is a row here, a field in
+// StampOptions, and a few lines in ReadOptions that turn its value into that
+// field or into a BadValue.
 struct OptionRow {
     const char* shortName;  // "" when there is none
     const char* longName;
@@ -31,6 +31,7 @@ constexpr OptionRow kOptions[] = {
     {"d", "date", "YYYY-MM-DD", "use this civil date instead of today"},
     {"", "pattern", "PATTERN", "use this pattern for this run only (nothing is stored)"},
     {"", "primary", "", "also place the text on the primary selection"},
+    {"", "calendar", "NAME", "fixed or equinox: the calendar for this run (see below)"},
     {"", "to-gregorian", "Y-M-D", "print the civil date of a Badí' date"},
     {"", "preferences", "", "open the preferences window, as \"/s\" does"},
 };
@@ -102,7 +103,7 @@ std::variant<CivilDate, QString> ParseCivilDate(const QString& text) {
 
 // "YEAR-MONTH-DAY" of the Badí' calendar, converted, or why not. The year may
 // be negative (before the era); days past a month's end run on into the next.
-std::variant<CivilDate, QString> ParseBadiDate(const QString& text) {
+std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar calendar) {
     static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)-(\\d+)$"));
     const auto match = form.match(text);
     const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
@@ -123,7 +124,15 @@ std::variant<CivilDate, QString> ParseBadiDate(const QString& text) {
                                 .arg(CivilDate::kLastYear);
     if (!yearFits) return outside;
     try {
-        return BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day});
+        return BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day}, calendar);
+    } catch (const std::out_of_range&) {
+    }
+    // A day the fixed calendar still reaches lies past the equinox calendar's end.
+    try {
+        BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day}, BadiCalendar::Fixed);
+        return QStringLiteral("--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)")
+            .arg(quoted)
+            .arg(kLastEquinoxYear - 1 - kEpochYear + 1);
     } catch (const std::out_of_range&) {
         return outside;
     }
@@ -166,12 +175,13 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     const QString action = actions.isEmpty() ? QString() : actions.first();
 
     // Each modifier and the actions it applies to.
-    const struct { const char* name; bool forPrint; } modifiers[] = {
-        {"date", true}, {"pattern", true}, {"primary", false}};
+    const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
+        {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true}};
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
-        const bool applies = action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint);
+        const bool applies = action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint) ||
+                             (action == QLatin1String("--to-gregorian") && modifier.forConversion);
         if (!applies) return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(name, action));
     }
 
@@ -182,13 +192,20 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     }
     if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
     if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
+    if (parser.isSet(QStringLiteral("calendar"))) {
+        const QString value = parser.value(QStringLiteral("calendar"));
+        if (value == QLatin1String("fixed")) request.stamp.calendar = BadiCalendar::Fixed;
+        else if (value == QLatin1String("equinox")) request.stamp.calendar = BadiCalendar::Equinox;
+        else return BadValue(QStringLiteral("--calendar: \"%1\" is neither fixed nor equinox").arg(value));
+    }
 
     if (action == QLatin1String("--print")) {
         request.action = OptionRequest::Action::Print;
     } else if (action == QLatin1String("--preferences")) {
         request.action = OptionRequest::Action::Preferences;
     } else if (action == QLatin1String("--to-gregorian")) {
-        auto converted = ParseBadiDate(parser.value(QStringLiteral("to-gregorian")));
+        auto converted = ParseBadiDate(parser.value(QStringLiteral("to-gregorian")),
+                                       request.stamp.calendar.value_or(BadiCalendar::Fixed));
         if (auto* problem = std::get_if<QString>(&converted)) return BadValue(*problem);
         request.action = OptionRequest::Action::ToGregorian;
         request.converted = std::get<CivilDate>(converted);
@@ -222,6 +239,13 @@ QByteArray HelpText() {
         "  y     year of the Bahá'í Era\n"
         "An empty pattern means \"d mmmm, y BE\".\n"
         "\n"
+        "Calendars (the Calendar setting, or --calendar for one run):\n"
+        "  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015 (the default)\n"
+        "  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at Tehran, as\n"
+        "           the Bahá'í world keeps it; the same as fixed before 2015. The days of\n"
+        "           Naw-Rúz after 2064 are computed by this program and are provisional until\n"
+        "           an official list is published; the equinox calendar reaches to 20 March 2352.\n"
+        "\n"
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
         "  feedback.wav beside the program        the chime\n"
@@ -236,7 +260,8 @@ QByteArray HelpText() {
         "  orvadel --print --date 2000-03-21     the text of another day\n"
         "  orvadel --print --pattern 'ddde d mmme y'\n"
         "  orvadel --to-gregorian 157-1-1        prints 2000-03-21\n"
-        "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n";
+        "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n"
+        "  orvadel --print --calendar equinox --date 2028-03-20\n";
     return text;
 }
 

@@ -10,6 +10,7 @@ namespace orvadel {
 std::optional<QString> ComposeRunText(const Host& host, Settings& settings, const StampOptions& options) {
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
     if (options.pattern) settings.pattern = *options.pattern;
+    if (options.calendar) settings.calendar = *options.calendar;
     try {
         const CivilDate day = options.date ? *options.date : host.clock.Today();
         if (CalendarFor(settings, day) != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(day));

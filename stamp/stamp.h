@@ -14,6 +14,7 @@ struct StampOptions {
     std::optional<CivilDate> date;   // instead of today
     std::optional<QString> pattern;  // instead of the stored pattern
     Selections selections = Selections::Clipboard;
+    std::optional<BadiCalendar> calendar;  // instead of the stored calendar
 };
 
 // Loads `settings` (each damaged value becomes a warning), applies `options`

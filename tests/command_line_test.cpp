@@ -68,7 +68,8 @@ const Row kRows[] = {
     // --- help and version -----------------------------------------------------------
     {.name = "help", .arguments = {"--help"}, .status = 0,
      .outputHas = {"Usage: orvadel", "-h, --help", "-V, --version", "-p, --print", "-d, --date YYYY-MM-DD",
-                   "--pattern PATTERN", "--primary", "--to-gregorian Y-M-D", "--preferences",
+                   "--pattern PATTERN", "--primary", "--calendar NAME", "--to-gregorian Y-M-D", "--preferences",
+                   "computed by this program and are provisional",
                    "mmma  month, Arabic name", "ddde  weekday, English name", "Orvadel/Orvadel.conf",
                    "feedback.wav", "Exit status:", "  2  an unrecognised argument"}},
     {.name = "h is help", .arguments = {"-h"}, .status = 0, .outputHas = {"Usage: orvadel", "Exit status:"}},
@@ -123,6 +124,23 @@ const Row kRows[] = {
      .placed = {"2 Masá'il 183 BE"}, .selections = {Selections::ClipboardAndPrimary}, .sounded = true},
     {.name = "primary with print", .arguments = {"--print", "--primary"}, .status = 2,
      .warnings = {"--primary cannot be used with --print"}},
+
+    // --- calendar ---------------------------------------------------------------------------
+    {.name = "equinox calendar on a day the two differ", .arguments = {"-p", "-d", "2028-03-20", "--calendar", "equinox"},
+     .status = 0, .output = "1 Bahá 185 BE\n"},
+    {.name = "fixed calendar for one run over a stored equinox", .arguments = {"-p", "-d", "2028-03-20", "--calendar=fixed"},
+     .stored = {{"Calendar", "Equinox"}}, .status = 0, .output = "19 'Alá 184 BE\n"},
+    {.name = "stamp in the equinox calendar", .arguments = {"--calendar", "equinox", "-d", "2024-03-20"}, .status = 0,
+     .placed = {"1 Bahá 181 BE"}, .selections = {Selections::Clipboard}, .sounded = true},
+    {.name = "calendar of another name", .arguments = {"-p", "--calendar", "lunar"}, .status = 2,
+     .warnings = {"--calendar: \"lunar\" is neither fixed nor equinox"}},
+    {.name = "calendar with the preferences", .arguments = {"--preferences", "--calendar", "fixed"}, .status = 2,
+     .warnings = {"--calendar cannot be used with --preferences"}},
+    {.name = "Naw Ruz 185 by the equinox", .arguments = {"--to-gregorian", "185-1-1", "--calendar", "equinox"},
+     .status = 0, .output = "2028-03-20\n"},
+    {.name = "Naw Ruz 185 fixed", .arguments = {"--to-gregorian", "185-1-1"}, .status = 0, .output = "2028-03-21\n"},
+    {.name = "past the end of the equinox calendar", .arguments = {"--to-gregorian", "509-1-1", "--calendar", "equinox"},
+     .status = 2, .warnings = {"--to-gregorian: \"509-1-1\" lies past the last day of the equinox calendar (508 BE)"}},
 
     // --- to-gregorian --------------------------------------------------------------------
     {.name = "Naw Ruz 157", .arguments = {"--to-gregorian", "157-1-1"}, .status = 0, .output = "2000-03-21\n"},

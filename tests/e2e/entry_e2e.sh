@@ -95,6 +95,7 @@ check "--pr offers --print among the options it begins" "--preferences --primary
     "$(complete_words --pr | sort | tr '\n' ' ' | sed 's/ $//')"
 check "--prin completes to --print" "--print" "$(complete_words --prin)"
 check "after --date, today's date" "$(date +%Y-%m-%d)" "$(complete_words -p --date '')"
+check "after --calendar, the two calendars" "equinox" "$(complete_words --calendar e)"
 
 # --- an X server that accepts but never answers -----------------------------------
 # Each case: the program must end within the display deadline (3 s) plus slack.
