@@ -133,8 +133,11 @@ rss() { awk '/^Rss:/ {print $2}' "/proc/$server/smaps_rollup"; }
 # The server drops a stalled reader after five seconds, so each check below
 # starts a stall of its own just before it.
 stalls=0
-stall() {  # a reader takes one chunk and then never asks for more
-    [ -n "${staller:-}" ] && kill "$staller" 2>/dev/null
+stall() {  # a reader takes one chunk and then never asks for more; the last one goes
+    if [ -n "${staller:-}" ]; then
+        kill "$staller" 2>/dev/null
+        wait_for 5 "$staller"
+    fi
     stalls=$((stalls + 1))
     : >"$WORK/stall.$stalls"
     timeout 20 "$SELECTION_READER" stall 60 >"$WORK/stall.$stalls" 2>/dev/null &
