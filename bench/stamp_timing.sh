@@ -80,3 +80,23 @@ memory "orvadel's clipboard server" "$server"
 xclip -selection clipboard "$work/text"
 for _ in $(seq 100); do kill -0 "$server" 2>/dev/null || break; sleep 0.05; done
 memory "xclip's clipboard server" "$(one_pid 'xclip .*')"
+
+# The preferences window: from the start of "orvadel /s" until its window is
+# shown, the median of several openings. The stamp path no longer carries the
+# window's libraries, so this is where a cost of that split would show.
+window_times=()
+for _ in $(seq 7); do
+    start=$(date +%s%N)
+    "$orvadel" /s &
+    dialog=$!
+    if timeout 20 xdotool search --sync --onlyvisible --name '^Set Date Preferences$' >/dev/null 2>&1; then
+        window_times+=($(( ($(date +%s%N) - start) / 1000000 )))
+    fi
+    kill "$dialog" 2>/dev/null
+    wait "$dialog" 2>/dev/null || true
+done
+if [ ${#window_times[@]} -gt 0 ]; then
+    echo "preferences window shown after (median of ${#window_times[@]}): $(printf '%s\n' "${window_times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') ms"
+else
+    echo "preferences window: never shown"
+fi

@@ -80,21 +80,6 @@ constexpr BadiYearSpan YearHolding(CivilDate date, BadiCalendar calendar) {
     return YearFrom(civilYear - 1, NawRuzOf(civilYear - 1, calendar), nawRuz);
 }
 
-struct NawRuzOffset {
-    DayOffset days;  // 0-365
-    bool leap;       // leap flag of the date's own civil year
-};
-
-// Days since the most recent Naw-Rúz (fixed calendar). The flag belongs to the
-// date's civil year: from 1 January to 20 March that is the February holding
-// this Badí' year's intercalary days; later in the year nothing depends on it
-// (the offset is at most 285 there).
-constexpr NawRuzOffset DaysSinceNawRuz(CivilDate date) {
-    const BadiYearSpan year = YearHolding(date, BadiCalendar::Fixed);
-    const long days = (date.Days() - year.nawRuz).count();  // 0 .. 365
-    return {static_cast<DayOffset>(days), IsLeapYear(date.Year())};
-}
-
 constexpr DayOffset AlaStartDay(bool leap) {
     return static_cast<DayOffset>(leap ? kAlaStartLeap : kAlaStartCommon);  // 346 or 347
 }
@@ -132,9 +117,13 @@ constexpr BadiDate ToBadiDate(CivilDate date, BadiCalendar calendar = BadiCalend
     return BadiDateAt(BadiYearBeginningIn(year.civilYear), static_cast<DayOffset>(offset), year.leap);
 }
 
-// The year alone needs only this civil year's Naw-Rúz, not the year's length.
+// The year alone needs only this civil year's Naw-Rúz, not the year's length;
+// but a day past the equinox calendar's end is refused here as ToBadiDate
+// refuses it, although the Naw-Rúz that begins the year after is known.
 constexpr BadiYear BadiYearOf(CivilDate date, BadiCalendar calendar = BadiCalendar::Fixed) {
     const int civilYear = date.Year();
+    if (calendar == BadiCalendar::Equinox && civilYear >= kFirstEquinoxYear && date.Days() > LastEquinoxDay())
+        throw std::out_of_range("Badí' date past the end of the equinox calendar");
     return BadiYearBeginningIn(date.Days() >= NawRuzOf(civilYear, calendar) ? civilYear : civilYear - 1);
 }
 

@@ -33,7 +33,7 @@ EquinoxReckoning ReckonEquinoxNawRuz(int civilYear) {
     // UT date of the equinox. Tehran's sunset falls near 15h UT, within the same
     // UT date as the Tehran civil day it ends, so the UT date is the day to test.
     const auto utDay = std::chrono::sys_days{
-        std::chrono::days{static_cast<long>(std::floor(equinox - kUnixEpochJd))}};  // about 16900..139000
+        std::chrono::days{static_cast<long>(std::floor(equinox - kUnixEpochJd))}};  // 11036..157133 over 2000..2400
     const std::chrono::days one{1};
     const double sunset = astro::SunsetJdUt(utDay, astro::kTehran);
     if (equinox < sunset)

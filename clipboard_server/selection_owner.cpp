@@ -76,7 +76,8 @@ struct Owner {
     bool ownsClipboard;
     bool ownsPrimary;
     xcb_timestamp_t acquired;
-    bool handedOff;  // a clipboard manager answered our SAVE_TARGETS request
+    bool handOffPending;  // SAVE_TARGETS goes out with the time of our property change
+    bool handedOff;       // a clipboard manager answered our SAVE_TARGETS request
     Transfer transfers[kMaxTransfers];
     int transferCount;
 };
@@ -249,9 +250,20 @@ void Handle(Owner& owner, const xcb_generic_event_t* event) {
             if (clear->selection == XCB_ATOM_PRIMARY) owner.ownsPrimary = false;
             break;
         }
-        case XCB_PROPERTY_NOTIFY:
-            SendNextChunk(owner, *reinterpret_cast<const xcb_property_notify_event_t*>(event));
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->window == owner.window) {
+                if (owner.handOffPending && notify->atom == owner.atoms[kOwnProperty] &&
+                    notify->state == XCB_PROPERTY_NEW_VALUE) {
+                    owner.handOffPending = false;
+                    xcb_convert_selection(owner.connection, owner.window, owner.atoms[kClipboardManager],
+                                          owner.atoms[kSaveTargets], owner.atoms[kOwnProperty], notify->time);
+                }
+            } else {
+                SendNextChunk(owner, *notify);
+            }
             break;
+        }
         case XCB_DESTROY_NOTIFY:
             DropTransfersTo(owner, reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
             break;
@@ -268,10 +280,14 @@ void Handle(Owner& owner, const xcb_generic_event_t* event) {
 
 // Asks a running clipboard manager to save the text (it will read it from us
 // meanwhile). False when there is nothing to hand over or nobody to take it.
+// The request wants a real timestamp (ICCCM), so it goes out when the event of
+// a zero-length change to our own property brings one; waiting for that event
+// here would hold up the readers' requests that come before it.
 bool StartHandOff(Owner& owner) {
     if (!owner.ownsClipboard || SelectionOwner(owner, owner.atoms[kClipboardManager]) == XCB_NONE) return false;
-    xcb_convert_selection(owner.connection, owner.window, owner.atoms[kClipboardManager], owner.atoms[kSaveTargets],
-                          owner.atoms[kOwnProperty], XCB_CURRENT_TIME);
+    xcb_change_property(owner.connection, XCB_PROP_MODE_APPEND, owner.window, owner.atoms[kOwnProperty],
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    owner.handOffPending = true;
     return true;
 }
 
@@ -311,7 +327,10 @@ Owner* Connect(Text text, bool primary) {
         return nullptr;
     }
     auto* owner = static_cast<Owner*>(std::calloc(1, sizeof(Owner)));
-    if (!owner) return nullptr;
+    if (!owner) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
     owner->connection = connection;
     owner->text = text;
     owner->wantPrimary = primary;
@@ -377,32 +396,48 @@ Taken TakeSelections(Owner& owner) {
 void Serve(Owner& owner, int leaveFd) {
     xcb_connection_t* connection = owner.connection;
     long handOffDeadline = -1;  // set once we are asked to leave
+    bool closing = false;       // no new reader is served; those being served are finished
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             Handle(owner, event);
             std::free(event);
         }
         if (xcb_connection_has_error(connection)) return;  // the display went away
-        if (!owner.ownsClipboard && !owner.ownsPrimary) return;
-        if (owner.handedOff) return;
         const long now = NowMs();
-        if (handOffDeadline >= 0 && now >= handOffDeadline) return;
-        DropStalled(owner, now);
+        if (!closing && ((!owner.ownsClipboard && !owner.ownsPrimary) || owner.handedOff ||
+                         (handOffDeadline >= 0 && now >= handOffDeadline))) {
+            // A reader in the middle of a chunked transfer still gets the
+            // whole text, though the selection is no longer ours; the stall
+            // limit keeps that wait bounded.
+            closing = true;
+            owner.ownsClipboard = owner.ownsPrimary = false;
+        }
+        if (closing && owner.transferCount == 0) return;
         xcb_flush(connection);
 
         pollfd watched[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {leaveFd, POLLIN, 0}};
         const bool asked = handOffDeadline >= 0;
-        const int ready = poll(watched, asked ? 1 : 2, NextTimeout(owner, now, handOffDeadline));
+        const int ready = poll(watched, asked ? 1 : 2, NextTimeout(owner, now, closing ? -1 : handOffDeadline));
         if (ready < 0 && errno != EINTR) return;
+        // Deadlines are judged at the time poll returned, before the events
+        // that woke it are handled: a reader that took longer than the limit
+        // is not served on because its request arrived together with the timeout.
+        DropStalled(owner, NowMs());
         if (!asked && ready > 0 && watched[1].revents != 0) {
-            if (!StartHandOff(owner)) return;
-            handOffDeadline = NowMs() + kHandOffMs;
+            if (StartHandOff(owner))
+                handOffDeadline = NowMs() + kHandOffMs;
+            else
+                handOffDeadline = NowMs();  // nothing to hand over or nobody to take it: just finish
         }
     }
 }
 
 void Release(Owner* owner) {
     if (!owner) return;
+    // An X server that sees the connection close may drop requests it has not
+    // read yet, such as the empty chunk that ends a reader's transfer; a round
+    // trip makes sure it has handled all of them.
+    std::free(xcb_get_input_focus_reply(owner->connection, xcb_get_input_focus(owner->connection), nullptr));
     xcb_disconnect(owner->connection);
     std::free(owner->latin1);
     std::free(owner);

@@ -29,7 +29,9 @@ Taken TakeSelections(Owner& owner);
 
 // Serves requests until the selections are lost or the display goes away.
 // `leaveFd` becomes readable when the process is asked to leave: then the text
-// is first handed to a running clipboard manager. Returns when done.
+// is first handed to a running clipboard manager. Once no longer serving, new
+// requests are refused but chunked transfers under way are finished (or
+// dropped when their reader stalls). Returns when done.
 void Serve(Owner& owner, int leaveFd);
 
 // Hangs up and frees what Connect made.

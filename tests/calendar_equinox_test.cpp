@@ -117,19 +117,19 @@ TEST(EquinoxCalendar, EveryDayToTheEndFollowsFromTheDayBeforeAndConvertsBack) {
     ASSERT_GT(last, Ymd(2351, 3, 21));  // through Naw-Rúz 2351 at least
     BadiDate previous = ToBadiDate(first.PlusDays(-1), kEquinox);
     ASSERT_EQ(previous, (BadiDate{171, 20, 19}));
-    int yearLength = 0;
+    int yearLength = 0;  // days of the current Badí' year before `date`
     int years = 0;
     for (CivilDate date = first;; date = date.PlusDays(1)) {
         const BadiDate badi = ToBadiDate(date, kEquinox);
-        ++yearLength;
         if (badi.month == 1 && badi.day == 1) {
             ASSERT_EQ(badi.year, previous.year + 1) << On(date);
             ASSERT_EQ(previous.month, 20) << On(date);
             ASSERT_EQ(previous.day, 19) << On(date);
+            // The loop starts on Naw-Rúz 172: no year ends on its first day.
             if (years++ > 0) {
-                ASSERT_TRUE(yearLength == 366 || yearLength == 367) << On(date);
+                ASSERT_TRUE(yearLength == 365 || yearLength == 366) << yearLength << " days before " << On(date);
             }
-            yearLength = 1;
+            yearLength = 0;
         } else if (badi.day == 1) {
             ASSERT_EQ(badi.year, previous.year) << On(date);
             ASSERT_EQ(badi.month, previous.month + 1) << On(date);
@@ -145,10 +145,12 @@ TEST(EquinoxCalendar, EveryDayToTheEndFollowsFromTheDayBeforeAndConvertsBack) {
             ASSERT_EQ(badi.day, previous.day + 1) << On(date);
         }
         ASSERT_EQ(BadiToCivil(badi.year, badi.month, badi.day, kEquinox), date) << On(date);
+        ++yearLength;
         previous = badi;
         if (date == last) break;
     }
     EXPECT_EQ(previous, (BadiDate{508, 20, 19}));
+    EXPECT_TRUE(yearLength == 365 || yearLength == 366) << "508 BE has " << yearLength << " days";
     EXPECT_EQ(years, 2352 - 2015);
 }
 
@@ -157,6 +159,11 @@ TEST(EquinoxCalendar, RefusesDatesPastItsEnd) {
     EXPECT_NO_THROW(ToBadiDate(last, kEquinox));
     EXPECT_THROW(ToBadiDate(last.PlusDays(1), kEquinox), std::out_of_range);
     EXPECT_THROW(ToBadiDate(Ymd(2400, 1, 1), kEquinox), std::out_of_range);
+    EXPECT_EQ(BadiYearOf(last, kEquinox), 508);
+    // Naw-Rúz of the year after the end is known, that of the one after it not.
+    EXPECT_THROW(BadiYearOf(last.PlusDays(1), kEquinox), std::out_of_range);
+    EXPECT_THROW(BadiYearOf(Ymd(2352, 12, 31), kEquinox), std::out_of_range);
+    EXPECT_THROW(BadiYearOf(Ymd(2400, 1, 1), kEquinox), std::out_of_range);
     EXPECT_THROW(BadiToCivil(509, 1, 1, kEquinox), std::out_of_range);
     EXPECT_THROW(BadiToCivil(508, 20, 20, kEquinox), std::out_of_range);  // runs on past the end
     EXPECT_THROW(FormatBadiDate(last.PlusDays(1), "d m y", kEquinox), std::out_of_range);

@@ -100,37 +100,86 @@ check "a megabyte: stamp status" 0 "$STATUS"
 bigSum=$(printf '%s' "${big}1 Bahá 157 BE" | md5sum)
 check "a megabyte: xclip reads it whole" "$bigSum" "$(timeout 20 xclip -o -selection clipboard | md5sum)"
 check "a megabyte: the GTK reader reads it whole" "$bigSum" "$(gtk_read | md5sum)"
+# Three xcb readers each hold their first chunk until all three are
+# mid-transfer; xclip and the GTK reader start while they are.
+held_targets=(UTF8_STRING 'text/plain;charset=utf-8' TEXT)
+holders=()
+for i in "${!held_targets[@]}"; do
+    timeout 30 "$SELECTION_READER" hold "$WORK/ready.$i" "$WORK/go" CLIPBOARD "${held_targets[$i]}" >"$WORK/held.$i" &
+    holders+=($!)
+done
+CLEANUP_PIDS+=("${holders[@]}")
+all_held() { for i in "${!held_targets[@]}"; do [ -e "$WORK/ready.$i" ] || return 1; done; }
+check "a megabyte: three xcb readers are mid-transfer at once" yes "$(wait_until 10 all_held && echo yes)"
 timeout 20 xclip -o -selection clipboard >"$WORK/first" &
 first=$!
 gtk_read >"$WORK/second" &
 second=$!
-timeout 20 "$SELECTION_READER" read CLIPBOARD text/plain\;charset=utf-8 >"$WORK/third"
+touch "$WORK/go"
 wait "$first"; wait "$second"
-check "a megabyte, three readers at once: xclip" "$bigSum" "$(md5sum <"$WORK/first")"
-check "a megabyte, three readers at once: GTK" "$bigSum" "$(md5sum <"$WORK/second")"
-check "a megabyte, three readers at once: an xcb reader" "$bigSum" "$(md5sum <"$WORK/third")"
+for pid in "${holders[@]}"; do wait "$pid"; done
+check "a megabyte, readers at once: xclip" "$bigSum" "$(md5sum <"$WORK/first")"
+check "a megabyte, readers at once: GTK" "$bigSum" "$(md5sum <"$WORK/second")"
+for i in "${!held_targets[@]}"; do
+    check "a megabyte, readers at once: an xcb reader of ${held_targets[$i]}" "$bigSum" "$(md5sum <"$WORK/held.$i")"
+done
+rm -f "$WORK"/go "$WORK"/ready.*
 
 # --- careless and hostile readers, each while another is served ----------------------
 server=$(servers)
 check "one server serves the megabyte" 1 "$(wc -w <<<"$server")"
 rss() { awk '/^Rss:/ {print $2}' "/proc/$server/smaps_rollup"; }
 
-timeout 20 "$SELECTION_READER" stall 60 >"$WORK/stall" 2>/dev/null &
-staller=$!
-CLEANUP_PIDS+=("$staller")
-wait_until 10 grep -q stalled "$WORK/stall"
+# The server drops a stalled reader after five seconds, so each check below
+# starts a stall of its own just before it.
+stalls=0
+stall() {  # a reader takes one chunk and then never asks for more; the last one goes
+    if [ -n "${staller:-}" ]; then
+        kill "$staller" 2>/dev/null
+        wait_for 5 "$staller"
+    fi
+    stalls=$((stalls + 1))
+    : >"$WORK/stall.$stalls"
+    timeout 20 "$SELECTION_READER" stall 60 >"$WORK/stall.$stalls" 2>/dev/null &
+    staller=$!
+    CLEANUP_PIDS+=("$staller")
+    wait_until 10 grep -q stalled "$WORK/stall.$stalls"
+}
+stall
 check "a reader stalls mid-transfer: others are still served whole" "$bigSum" \
     "$(timeout 20 xclip -o -selection clipboard | md5sum)"
+stall
 check "a reader vanishes mid-transfer" vanished "$(timeout 20 "$SELECTION_READER" vanish)"
 check "a reader vanished: others are still served whole" "$bigSum" \
     "$(timeout 20 xclip -o -selection clipboard | md5sum)"
-check "a request without a property, during the stall" "$bigSum" \
+# Readers mid-transfer until one is refused: every transfer slot (64) is
+# taken. The slots come free only when the server sees their windows
+# destroyed; the stall limit would take five seconds. So a second round right
+# after finds at least as many free (fewer only if they were not freed; more
+# if the stalled reader was dropped meanwhile).
+stall
+held=$(timeout 30 "$SELECTION_READER" fill-and-vanish)
+check "readers take every transfer slot but the stalled one's, then vanish" yes \
+    "$( [[ $held =~ ^[0-9]+$ ]] && [ "$held" -ge 63 ] && echo yes)"
+check "readers vanished from every slot: a chunked read right after is served whole" "$bigSum" \
+    "$(timeout 20 "$SELECTION_READER" read CLIPBOARD UTF8_STRING | md5sum)"
+again=$(timeout 30 "$SELECTION_READER" fill-and-vanish)
+check "readers vanished from every slot: all of them are free again ($held, then $again)" yes \
+    "$( [[ $again =~ ^[0-9]+$ ]] && [ "$again" -ge "$held" ] && echo yes)"
+stall
+check "a request without a property, during a stall" "$bigSum" \
     "$(timeout 20 "$SELECTION_READER" read CLIPBOARD UTF8_STRING none | md5sum)"
-check "a request for an unknown target, during the stall" refused "$(read_with "obsolete client" x-orvadel/unknown)"
-# The server waits five seconds for a reader to take the next chunk.
-check "a reader that pauses briefly is served on" served "$(timeout 20 "$SELECTION_READER" resume 1)"
-check "a reader that stalls past the limit is dropped" dropped "$(timeout 20 "$SELECTION_READER" resume 7)"
+stall
+check "a request for an unknown target, during a stall" refused "$(read_with "obsolete client" x-orvadel/unknown)"
+# The server waits five seconds for a reader to take the next chunk. The
+# pauses keep far from that limit on either side, so that a busy machine
+# (a reader or the server scheduled late by seconds) does not change the outcome.
+stall
+check "a reader that pauses briefly is served on" served "$(timeout 30 "$SELECTION_READER" resume 0.2)"
+stall
+check "a reader that stalls past the limit is dropped" dropped "$(timeout 30 "$SELECTION_READER" resume 12)"
 
+stall
 timeout 20 "$SELECTION_READER" burst 100 >/dev/null  # the server's buffers reach their working size
 before=$(rss)
 check "a burst of a thousand requests: every one is answered" 1000 "$(timeout 30 "$SELECTION_READER" burst 1000)"
@@ -143,6 +192,23 @@ check "and it is still the one server" "$server" "$(servers)"
 kill "$staller" 2>/dev/null
 timeout 5 tail --pid="$staller" -f /dev/null
 
+# --- the clipboard taken by another client in the middle of a transfer ------------------
+# The reader holds its first chunk until the new owner is seen; the transfer
+# under way must still end with the whole text, and only then the server leaves.
+timeout 30 "$SELECTION_READER" hold "$WORK/ready.taken" "$WORK/go" CLIPBOARD UTF8_STRING >"$WORK/held.taken" &
+holder=$!
+CLEANUP_PIDS+=("$holder")
+wait_until 10 test -e "$WORK/ready.taken"
+printf 'taken meanwhile' | xclip -selection clipboard
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+check "taken mid-transfer: the new owner holds the clipboard" yes \
+    "$(wait_until 10 clipboard_is 'taken meanwhile' && echo yes)"
+touch "$WORK/go"
+wait "$holder"
+check "taken mid-transfer: the reader still gets the megabyte whole" "$bigSum" "$(md5sum <"$WORK/held.taken")"
+check "taken mid-transfer: then the server leaves" yes "$(wait_until 10 no_servers && echo yes)"
+rm -f "$WORK/go"
+
 # --- PRIMARY, asked of the server itself ------------------------------------------------
 printf '%s' 'middle click ½' >"$WORK/primary.txt"
 "$SELECTION_SERVER" --primary 3<"$WORK/primary.txt" 4>"$WORK/primary.report" &
@@ -152,6 +218,9 @@ check "--primary: the server reports that it owns the selections" K "$(cat "$WOR
 check "--primary: PRIMARY holds the text" "middle click ½" "$(timeout 20 xclip -o -selection primary)"
 check "--primary: CLIPBOARD holds the text" "middle click ½" "$(clipboard)"
 printf 'selected elsewhere' | xclip -selection primary
+primary_is() { [ "$(timeout 20 xclip -o -selection primary 2>/dev/null)" = "$1" ]; }
+check "--primary: another client takes PRIMARY" yes "$(wait_until 10 primary_is 'selected elsewhere' && echo yes)"
+# Asked after the other client took PRIMARY, so the server has seen it lose it.
 check "--primary: another PRIMARY leaves CLIPBOARD served" "middle click ½" "$(clipboard)"
 check "--primary: and the server stays" 1 "$(servers | wc -l)"
 echo "copied elsewhere" | xclip -selection clipboard

@@ -4,8 +4,17 @@
 //       prints the converted bytes (INCR followed) and ends 0; ends 3 when the
 //       owner refuses the target. With "none" the request names no property,
 //       as obsolete clients do.
+//   selection_reader hold READY GO SELECTION TARGET
+//       reads as "read" does, but once it holds the first chunk of an INCR
+//       transfer it creates the file READY and waits for the file GO before it
+//       asks for more, so that the test can act while it is mid-transfer
 //   selection_reader vanish    starts an INCR transfer of UTF8_STRING, takes
 //                              one chunk, prints "vanished" and destroys its window
+//   selection_reader fill-and-vanish   starts INCR transfers of UTF8_STRING from
+//                              window after window, each holding its first chunk,
+//                              until the owner refuses one; then destroys them all
+//                              and prints how many it held ("never full" when no
+//                              refusal came within 1000 windows)
 //   selection_reader stall SECONDS   takes the first chunk of an INCR transfer,
 //                              prints "stalled", then never asks for more
 //   selection_reader resume SECONDS   takes the first chunk, waits SECONDS, then
@@ -14,6 +23,7 @@
 //   selection_reader burst N   sends N requests for UTF8_STRING at once and
 //                              prints how many answers came back
 // Every wait ends after ten seconds (status 2).
+#include <fcntl.h>
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,17 +33,42 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr long kWaitMs = 10000;
 xcb_connection_t* connection;
 xcb_window_t window;
+const char* readyFile = nullptr;  // "hold": made once the first chunk is here
+const char* goFile = nullptr;     // "hold": waited for before asking for more
 
 long NowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+xcb_window_t NewWindow() {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t created = xcb_generate_id(connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, created, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    return created;
+}
+
+// Makes READY, then waits (up to a minute) until GO exists.
+bool Hold() {
+    const int made = open(readyFile, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (made < 0) return false;
+    close(made);
+    const long deadline = NowMs() + 60000;
+    while (access(goFile, F_OK) != 0) {
+        if (NowMs() >= deadline) return false;
+        usleep(10000);
+    }
+    return true;
 }
 
 xcb_atom_t Atom(const char* name) {
@@ -104,7 +139,11 @@ int Read(const char* selectionName, const char* targetName, bool noProperty) {
     if (Take(property, bytes) == Atom("INCR")) {
         std::string all, chunk;
         do {
-            if (!NewValue(property)) return 2;
+            if (!NewValue(property)) {
+                std::fprintf(stderr, "no further chunk after %zu bytes\n", all.size());
+                return 2;
+            }
+            if (readyFile && all.empty() && !Hold()) return 2;
             Take(property, chunk);
             all += chunk;
         } while (!chunk.empty());
@@ -127,6 +166,32 @@ int Vanish() {
     std::printf("vanished\n");
     xcb_destroy_window(connection, window);
     xcb_flush(connection);
+    return 0;
+}
+
+int FillAndVanish() {
+    constexpr int kMostWindows = 1000;
+    const xcb_atom_t clipboard = Atom("CLIPBOARD"), utf8 = Atom("UTF8_STRING"), property = Atom("READER_DATA");
+    const xcb_window_t own = window;
+    std::vector<xcb_window_t> readers;
+    bool full = false;
+    for (int i = 0; i < kMostWindows && !full; ++i) {
+        window = NewWindow();
+        readers.push_back(window);
+        const xcb_atom_t answered = Request(clipboard, utf8, property);
+        if (answered == kNoAnswer) return 2;
+        full = answered == XCB_NONE;
+        if (full) break;
+        std::string bytes;
+        if (Take(property, bytes) != Atom("INCR") || !NewValue(property)) return 2;
+    }
+    for (const xcb_window_t reader : readers) xcb_destroy_window(connection, reader);
+    window = own;
+    xcb_flush(connection);
+    if (full)
+        std::printf("%zu\n", readers.size() - 1);  // the last one was refused
+    else
+        std::printf("never full\n");
     return 0;
 }
 
@@ -178,24 +243,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open the display\n");
         return 2;
     }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    window = xcb_generate_id(connection);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    window = NewWindow();
     int status = 2;
-    if (mode == "read" && (argc == 4 || (argc == 5 && std::strcmp(argv[4], "none") == 0)))
+    if (mode == "read" && (argc == 4 || (argc == 5 && std::strcmp(argv[4], "none") == 0))) {
         status = Read(argv[2], argv[3], argc == 5);
-    else if (mode == "vanish" && argc == 2)
+    } else if (mode == "hold" && argc == 6) {
+        readyFile = argv[2];
+        goFile = argv[3];
+        status = Read(argv[4], argv[5], false);
+    } else if (mode == "vanish" && argc == 2) {
         status = Vanish();
-    else if (mode == "stall" && argc == 3)
+    } else if (mode == "fill-and-vanish" && argc == 2) {
+        status = FillAndVanish();
+    } else if (mode == "stall" && argc == 3) {
         status = Stall(std::atof(argv[2]));
-    else if (mode == "resume" && argc == 3)
+    } else if (mode == "resume" && argc == 3) {
         status = Resume(std::atof(argv[2]));
-    else if (mode == "burst" && argc == 3)
+    } else if (mode == "burst" && argc == 3) {
         status = Burst(std::atoi(argv[2]));
-    else
-        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | vanish | stall SECONDS | resume SECONDS | burst N\n");
+    } else {
+        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | hold READY GO SELECTION TARGET | vanish | fill-and-vanish | stall SECONDS | resume SECONDS | burst N\n");
+    }
     xcb_disconnect(connection);
     return status;
 }
