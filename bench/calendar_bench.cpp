@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the calendar engine on one core. The equinox calendar is meant
 // to convert at least 20 million dates a second, as a table lookup per year.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times a whole stamp (voice off) on a private Xvfb beside xclip setting the
 # same text, and reports the memory of the stamping process and of the
 # clipboard server it leaves behind, beside xclip's.

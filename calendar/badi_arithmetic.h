@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Badí' calendar arithmetic: civil dates to Badí' year, month and day, and back.
 //
 // A Badí' day is the whole civil day. Year 1 begins on 21 March 1844; there is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering a civil date as Badí' text through a pattern.
 //
 // A pattern is plain text in which runs of d, m and y (either case) stand for

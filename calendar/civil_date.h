@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A proleptic Gregorian date without time of day, over the <chrono> calendar types.
 #pragma once
 

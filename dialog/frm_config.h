@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences window: pick a pattern, prefix, suffix, dual date and sound,
 // and watch a live example of what the clipboard would receive today.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve patterns offered in the preferences list.
 #pragma once
 

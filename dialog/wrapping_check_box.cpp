@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog/wrapping_check_box.h"
 
 #include <QStyleOptionButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any pattern bytes on any supported date: no crash, the same text twice, a
 // pattern without tokens copied as it stands, and output that grows no faster
 // than the pattern (each byte of it yields at most one whole name pair).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file: reading never crashes and every setting
 // ends up with a value, its stored one or its default.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard of whichever desktop this runs on: X11 (also through
 // XWayland) when an X display answers, else Wayland.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the program asks of the desktop, in one place. The real program
 // passes the Linux implementations; tests pass doubles.
 #pragma once

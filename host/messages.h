@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling the user something: a message box that waits for OK, and warnings
 // on the standard error stream.
 #pragma once

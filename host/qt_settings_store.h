@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store on Linux: an INI file written by QSettings, at
 // $XDG_CONFIG_HOME/Orvadel/Orvadel.conf (~/.config/Orvadel/Orvadel.conf).
 #pragma once

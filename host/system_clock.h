@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clock in local time, and QLocale::system() for the date forms,
 // which follows LC_ALL, LC_TIME and LANG.
 #pragma once

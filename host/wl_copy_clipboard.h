@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Wayland clipboard, for sessions without XWayland.
 //
 // A program without a window cannot set the Wayland clipboard through Qt; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 clipboard, kept alive after the program ends.
 //
 // An X11 selection lives only as long as the client that owns it, so the text

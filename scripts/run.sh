@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine, builds Orvadel and stamps today's date onto the
 # clipboard. Arguments go to orvadel ("/s" opens the preferences). Without a
 # display it stamps inside a private Xvfb and prints what the clipboard holds.

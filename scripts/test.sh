@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine, builds Orvadel with its tests and runs them all:
 # the plain build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), and a bounded fuzzing run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full text of a stamp: prefix, Badí' date, optional Gregorian date, suffix.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stamping today's date onto the clipboard.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets GoogleTest show a CivilDate as 2000-03-21 instead of its bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store against a real file in a private XDG_CONFIG_HOME.
 #include <gtest/gtest.h>
 

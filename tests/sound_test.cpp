@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound player against ALSA configurations of the test's own: a file
 // plugin that captures what was played, and a device that does not exist.
 #include <alsa/asoundlib.h>

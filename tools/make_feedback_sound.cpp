@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes Orvadel's feedback sound: a soft two-tone chime, rising a fifth, of
 // about 0.3 seconds, as a 16-bit mono WAV file.
 #include <sndfile.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the desktop, so that the stamp and the dialog run in tests
 // without a display, a sound card or the user's settings file.
 #pragma once

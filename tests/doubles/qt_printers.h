@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets GoogleTest show Qt strings as text instead of their bytes.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad input and faults around the real program: damaged settings files, odd
 # arguments, many stamps at once, and servers that go away.
 source "$(dirname "$0")/lib.sh"

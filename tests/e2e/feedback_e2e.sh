@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The confirmation after a stamp: the feedback sound beside the program, or
 # the X bell, observed on a private X server and a private PulseAudio server.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for the end-to-end tests: a private X server, a private
 # settings folder, and a small pass/fail tally. Source it; it needs ORVADEL
 # (the program under test) and X11_PROBE (tests/tools/x11_probe).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks its desktop files, installs it with apt-get,
 # stamps with the installed program, and removes it again.
 source "$(dirname "$0")/lib.sh"

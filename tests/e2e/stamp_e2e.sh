@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a private X server: what lands on the clipboard, how
 # long the clipboard server lives, and what happens without a display.
 source "$(dirname "$0")/lib.sh"

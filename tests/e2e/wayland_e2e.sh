@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The stamp on a Wayland session without XWayland: a headless sway, which
 # offers the data-control protocol, and the text read back with wl-paste.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a file through the program's own player, the way the stamp does, and
 // prints whether it played and how long the call took in milliseconds.
 #include <chrono>

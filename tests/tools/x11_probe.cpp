@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small X11 errands for the end-to-end tests:
 //   x11_probe bells SECONDS   prints how many bells rang on the display within SECONDS,
 //                             or until SIGTERM (prints "ready" once it listens); every
