@@ -185,8 +185,12 @@ before=$(rss)
 check "a burst of a thousand requests: every one is answered" 1000 "$(timeout 30 "$SELECTION_READER" burst 1000)"
 timeout 30 "$SELECTION_READER" burst 1000 >/dev/null
 after=$(rss)
+# A sanitizer build keeps freed blocks in quarantine (about 250 KiB a thousand
+# requests here), so it is allowed that much; the plain build must stay flat.
+growth=256
+grep -q libasan "/proc/$server/maps" 2>/dev/null && growth=2048
 check "a burst of a thousand requests: the server does not grow (RSS ${before} -> ${after} KiB)" yes \
-    "$( [ "$after" -le $((before + 256)) ] && echo yes)"
+    "$( [ "$after" -le $((before + growth)) ] && echo yes)"
 check "and it still serves the megabyte whole" "$bigSum" "$(timeout 20 xclip -o -selection clipboard | md5sum)"
 check "and it is still the one server" "$server" "$(servers)"
 kill "$staller" 2>/dev/null
