@@ -17,35 +17,22 @@
 #include <QTest>
 
 #include "dialog/frm_config.h"
+#include "tests/dialog_fixture.h"
 #include "tests/doubles/fake_host.h"
 
 namespace orvadel {
 namespace {
 
 using testing::FakeHost;
-
-const CivilDate kNawRuz157 = CivilDate::FromYmd(2000, 3, 21);
+using testing::kNawRuz157;
 
 const QMap<QString, QString> kDefaultsInStore{
     {"BE Date Format", "d mmma y BE"}, {"Prefix", ""},           {"Suffix", ""},
     {"Dual Dates", "False"},           {"Gregorian First", "True"}, {"Gregorian Short", "True"},
     {"Voice", "True"},                 {"Calendar", "Fixed"}};
 
-class Preferences : public ::testing::Test {
-protected:
-    FakeHost fake{kNawRuz157};
-    Settings settings;
-
-    std::unique_ptr<frmConfig> Open() {
-        auto dialog = std::make_unique<frmConfig>(fake.host, settings);
-        dialog->show();
-        return dialog;
-    }
-    static void Type(QWidget* box, const QString& text) {
-        // One key event per character: QTest::keyClicks cannot send non-ASCII letters.
-        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, c, Qt::NoModifier);
-    }
-};
+// The whole window over the fake host, opened on 21 March 2000.
+using Preferences = testing::PreferencesWindow;
 
 TEST_F(Preferences, AnEmptyStoreShowsTheDefaults) {
     auto d = Open();
