@@ -231,6 +231,17 @@ echo "copied elsewhere" | xclip -selection clipboard
 wait_until 5 no_servers
 check "--primary: with both selections gone the server leaves" "" "$(servers)"
 
+# The stamp's own option, end to end: both selections hold the date.
+fresh_settings </dev/null
+faketime "2000-03-21 12:00:00" timeout 20 "$ORVADEL" --primary 2>"$WORK/stderr"
+check "orvadel --primary: status 0 and nothing on stderr" "0:" "$?:$(cat "$WORK/stderr")"
+check "orvadel --primary: CLIPBOARD holds the date" "1 Bahá 157 BE" "$(clipboard)"
+check "orvadel --primary: PRIMARY holds the date" "1 Bahá 157 BE" "$(timeout 20 xclip -o -selection primary)"
+echo "copied elsewhere" | xclip -selection clipboard
+echo "selected elsewhere" | xclip -selection primary
+wait_until 5 no_servers
+check "orvadel --primary: with both selections taken its server leaves" "" "$(servers)"
+
 # --- SIGHUP hands the text to a clipboard manager -----------------------------------------
 "$X11_PROBE" manager 30 >"$WORK/manager" &
 manager=$!
