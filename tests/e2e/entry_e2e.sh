@@ -17,15 +17,19 @@ gui_libraries() {  # gui_libraries ARG...: sets STATUS, and LIBRARIES to the GUI
         >"$WORK/stdout" 2>/dev/null
     STATUS=$?
     LIBRARIES=$(grep -ho 'libQt6\(Gui\|Widgets\)[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
+    # Without this, a trace that was never written would pass for a clean one.
+    TRACED=$(grep -qs 'libQt6Core' "$log"/trace.* && echo yes)
 }
 
 # --- the stamp loads no GUI library -------------------------------------------
 gui_libraries
 check "a stamp: status 0" 0 "$STATUS"
 check "a stamp: the date is on the clipboard" "1 Bahá 157 BE" "$(clipboard)"
+check "a stamp: the loader's trace shows QtCore loading" yes "$TRACED"
 check "a stamp maps no QtGui or QtWidgets library" "" "$LIBRARIES"
 
 gui_libraries --print
+check "--print: the loader's trace shows QtCore loading" yes "$TRACED"
 check "--print maps no QtGui or QtWidgets library" "" "$LIBRARIES"
 check "--print: status 0" 0 "$STATUS"
 
