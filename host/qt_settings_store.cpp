@@ -57,6 +57,24 @@ std::optional<QString> NotARegularFile(const QString& path) {
     return QStringLiteral("it is not a regular file");
 }
 
+// QSettings turns a value written as @Variant(...) back into whatever Qt type
+// its bytes name, with sizes taken from the file, so a damaged or hostile file
+// can make it allocate gigabytes. This program only writes text, which
+// QSettings never stores in that form (a text that begins with @ is written
+// as @@), so such a line is not ours and the file is not handed to QSettings.
+bool HoldsSerializedValue(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;  // QSettings reports that itself
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) continue;
+        QByteArray value = line.mid(equals + 1).trimmed();
+        if (value.startsWith('"')) value.remove(0, 1);
+        if (value.startsWith("@Variant(")) return true;
+    }
+    return false;
+}
+
 // Which file stands at a path: QSettings writes through a temporary file that
 // it renames over the old one, so a write that happened leaves a new file.
 struct FileIdentity {
@@ -105,6 +123,10 @@ QSettings* QtSettingsStore::Open() const {
     }
     if (const auto kind = NotARegularFile(path_)) {
         readProblem_ = kind;
+        return nullptr;
+    }
+    if (HoldsSerializedValue(path_)) {
+        readProblem_ = QStringLiteral("it holds a serialized Qt value (@Variant), which Orvadel never writes");
         return nullptr;
     }
     settings_.emplace(path_, QSettings::IniFormat);

@@ -57,6 +57,7 @@ TEST_F(SettingsFile, AwkwardTextsSurviveARoundTrip) {
     const QString texts[] = {
         "a, b",      "  leading and trailing  ", "say \"hi\"", "back\\slash", "@at the start",
         "Bahá 'Alá", "semi;colon", "#hash",       "x=y",        "tab\there",     "",
+        "@Variant(\\0)",
     };
     for (const QString& text : texts) {
         Settings settings;
@@ -144,6 +145,20 @@ TEST_F(SettingsFile, AFolderWhereTheFileShouldBeIsReported) {
     const auto problem = SaveSettings(store, Settings{});
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(*problem, "a folder stands where the file should be");
+}
+
+// A value in QSettings' serialized form names its own type and sizes; this
+// one (found by the fuzzer) asks for a 4 GB array, so the file is refused
+// before QSettings parses it.
+TEST_F(SettingsFile, ASerializedValueIsRefusedUnparsed) {
+    WriteFile(QByteArray("[Preferences]\nBE%20Date%20Format=@Variant(\\0\\0\\0\\v\x0b\x0b\x0b\x0b\x0b\x0b)\n"
+                         "Prefix=kept\n"));
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_EQ(LoadSettings(store, settings),
+              QStringList(QStringLiteral("cannot read the settings in %1: it holds a serialized Qt value "
+                                         "(@Variant), which Orvadel never writes; using the defaults").arg(Path())));
+    EXPECT_EQ(settings, Settings{});
 }
 
 // "[Preferences" without its "]" is a FormatError to QSettings, yet the lines
