@@ -10,6 +10,8 @@ namespace orvadel {
 
 class DesktopClipboard final : public Clipboard {
 public:
+    explicit DesktopClipboard(const ProcessFacts& process) : x11_(process) {}
+
     std::optional<QString> Place(const QString& text, Selections which) override;
 
 private:

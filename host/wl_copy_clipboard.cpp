@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/wl_copy_clipboard.h"
 
+#include "host/anonymous_file.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,10 +21,6 @@ namespace {
 
 constexpr auto kTimeout = std::chrono::seconds(5);
 
-QString SystemError(const char* what) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-}
-
 // What wl-copy said on stderr, on one line.
 QString ReadBack(int fd) {
     QByteArray said(4096, '\0');
@@ -39,19 +37,8 @@ std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& ut
     // leaves inherits stdout and stderr, so they must not be pipes that a
     // caller of ours waits on: stdout is /dev/null, stderr an anonymous file
     // read back afterwards.
-    const int input = memfd_create("wl-copy-text", MFD_CLOEXEC);
+    const int input = AnonymousFileHolding("wl-copy-text", utf8);
     if (input < 0) return SystemError("cannot run wl-copy");
-    for (qsizetype sent = 0; sent < utf8.size();) {
-        const ssize_t n = write(input, utf8.constData() + sent, static_cast<size_t>(utf8.size() - sent));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const QString problem = SystemError("cannot run wl-copy");
-            close(input);
-            return problem;
-        }
-        sent += n;
-    }
-    lseek(input, 0, SEEK_SET);  // wl-copy reads from where the descriptor stands
     const int errors = memfd_create("wl-copy-errors", MFD_CLOEXEC);
     const pid_t child = fork();
     if (child == 0) {

@@ -2,21 +2,21 @@
 #include "host/x11_clipboard.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <string>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "clipboard_server/protocol.h"
+#include "host/anonymous_file.h"
 
 extern char** environ;
 
@@ -33,19 +33,6 @@ constexpr int kServerStartTimeoutMs = 5000;
 // when our own 0, 1 and 2 were closed and a pipe landed there.
 constexpr int kFirstFreeDescriptor = 10;
 
-QString SystemError(const char* what) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-QByteArray ServerPath() {
-    char exe[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe);
-    if (length <= 0 || length == sizeof exe) return {};
-    QByteArray path(exe, length);
-    path.truncate(path.lastIndexOf('/') + 1);
-    return path + server::kProgramName;
-}
-
 int MoveHigh(int fd) {
     if (fd < 0) return -1;
     const int high = fcntl(fd, F_DUPFD_CLOEXEC, kFirstFreeDescriptor);
@@ -53,27 +40,10 @@ int MoveHigh(int fd) {
     return high;
 }
 
-// An anonymous file that holds `bytes`, read by the server from its start.
-int TextFile(const QByteArray& bytes) {
-    const int fd = MoveHigh(memfd_create("orvadel-clipboard-text", MFD_CLOEXEC));
-    if (fd < 0) return -1;
-    for (qsizetype sent = 0; sent < bytes.size();) {
-        const ssize_t n = write(fd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            close(fd);
-            return -1;
-        }
-        sent += n;
-    }
-    lseek(fd, 0, SEEK_SET);
-    return fd;
-}
-
 // Starts the server with the text and the report pipe on its fixed
 // descriptors, stdio on /dev/null, nothing else open, default signal
 // handling, and a session of its own. Returns its pid, or -1 with errno set.
-pid_t SpawnServer(const QByteArray& path, int textFd, int reportFd, Selections which) {
+pid_t SpawnServer(const std::string& path, int textFd, int reportFd, Selections which) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -96,7 +66,7 @@ pid_t SpawnServer(const QByteArray& path, int textFd, int reportFd, Selections w
     char primary[] = "--primary";
     char* argv[] = {name, which == Selections::ClipboardAndPrimary ? primary : nullptr, nullptr};
     pid_t pid = -1;
-    const int failure = posix_spawn(&pid, path.constData(), &actions, &attributes, argv, environ);
+    const int failure = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) {
@@ -135,10 +105,11 @@ int AwaitReport(int fd) {
 
 std::optional<QString> X11Clipboard::Place(const QString& text, Selections which) {
     static_assert(server::kTextFd > STDERR_FILENO && server::kReportFd < kFirstFreeDescriptor);
-    const QByteArray path = ServerPath();
-    if (path.isEmpty()) return SystemError("could not find the clipboard server");
+    const std::filesystem::path directory = process_.ProgramDirectory();
+    if (directory.empty()) return QStringLiteral("could not find the clipboard server: the program's folder is unknown");
+    const std::string path = (directory / server::kProgramName).string();
 
-    const int textFd = TextFile(text.toUtf8());
+    const int textFd = MoveHigh(AnonymousFileHolding("orvadel-clipboard-text", text.toUtf8()));
     if (textFd < 0) return SystemError("could not start the clipboard server");
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {

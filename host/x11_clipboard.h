@@ -9,14 +9,21 @@
 #pragma once
 
 #include "host/clipboard.h"
+#include "host/process_facts.h"
 #include "host/x11_display_check.h"
 
 namespace orvadel {
 
 class X11Clipboard final : public Clipboard {
 public:
+    // The server is looked for in the program's own folder.
+    explicit X11Clipboard(const ProcessFacts& process) : process_(process) {}
+
     // Expects a display that answers (see CheckX11Display).
     std::optional<QString> Place(const QString& text, Selections which) override;
+
+private:
+    const ProcessFacts& process_;
 };
 
 }  // namespace orvadel

@@ -33,11 +33,11 @@ int ShowPreferences(int& argc, char** argv) {
     using namespace orvadel;
     QtSettingsStore store;
     SystemClock clock;
-    DesktopClipboard clipboard;
     AlsaSoundPlayer sound;
     X11Bell bell;
     QtMessages messages;
     LinuxProcessFacts process;
+    DesktopClipboard clipboard(process);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
     Settings settings;  // the one record of this run, shared with the dialog
 

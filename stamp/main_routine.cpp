@@ -89,10 +89,10 @@ int Main(int argc, char** argv) {
 
     QtSettingsStore store;
     SystemClock clock;
-    DesktopClipboard clipboard;
     AlsaSoundPlayer sound;
     X11Bell bell;
     LinuxProcessFacts process;
+    DesktopClipboard clipboard(process);
     TerminalMessages messages(process);
     StdoutOutput output;
     ExecPreferencesWindow preferences(process);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bytes handed to another program as a file that lives only in memory.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace orvadel {
+
+// An anonymous file (memfd, close-on-exec) holding `bytes`, positioned at its
+// start so that a program given it as stdin or a descriptor reads them all.
+// Nothing is written while the other program runs, so it cannot keep us
+// waiting. Returns the descriptor, or -1 with errno set.
+int AnonymousFileHolding(const char* name, const QByteArray& bytes);
+
+// "what: the system's reason", from errno.
+QString SystemError(const char* what);
+
+}  // namespace orvadel
