@@ -5,7 +5,6 @@
 #include "calendar/equinox_nawruz.h"
 
 namespace orvadel {
-namespace {
 
 QString IsoDate(std::chrono::sys_days day) {
     const std::chrono::year_month_day ymd{day};
@@ -14,8 +13,6 @@ QString IsoDate(std::chrono::sys_days day) {
         .arg(unsigned{ymd.month()}, 2, 10, QLatin1Char('0'))
         .arg(unsigned{ymd.day()}, 2, 10, QLatin1Char('0'));
 }
-
-}  // namespace
 
 QString FormatBadiText(CivilDate date, const QString& pattern, BadiCalendar calendar) {
     const QByteArray utf8 = pattern.toUtf8();

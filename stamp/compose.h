@@ -15,6 +15,9 @@ namespace orvadel {
 QString FormatBadiText(CivilDate date, const QString& pattern,
                        BadiCalendar calendar = BadiCalendar::Fixed);
 
+// A civil day as YYYY-MM-DD.
+QString IsoDate(std::chrono::sys_days day);
+
 // The calendar the date is written in: the one chosen, except that the equinox
 // calendar gives way to the fixed one past its last day (the text is never left
 // out). The stamp tells the user when that happens.

@@ -13,6 +13,7 @@
 #include "host/terminal_messages.h"
 #include "host/x11_bell.h"
 #include "stamp/command_line.h"
+#include "stamp/compose.h"
 #include "stamp/options.h"
 #include "stamp/stamp.h"
 
@@ -52,13 +53,8 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
         case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
         case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
         case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
-        case OptionRequest::Action::ToGregorian: {
-            const auto ymd = request.converted->Ymd();
-            const QByteArray line = QString::asprintf("%04d-%02u-%02u\n", int{ymd.year()},
-                                                      unsigned{ymd.month()}, unsigned{ymd.day()})
-                                        .toLatin1();
-            return Write(line, host, entry);
-        }
+        case OptionRequest::Action::ToGregorian:
+            return Write(IsoDate(request.converted->Days()).toLatin1() + '\n', host, entry);
         case OptionRequest::Action::Reject: return Reject(request.rejected, host);
         case OptionRequest::Action::BadValue: break;
     }
