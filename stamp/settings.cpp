@@ -40,28 +40,23 @@ void ReadText(SettingsStore& store, const QString& key, QString& field) {
     if (auto value = store.Read(key)) field = *value;
 }
 
-void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList& warnings) {
+// A value that `parse` does not take keeps the field's default, and the
+// warning says what was found and what the key takes instead.
+template <typename Value, typename Parse, typename Text>
+void ReadChoice(SettingsStore& store, const QString& key, Value& field, Parse parse, Text text,
+                const char* accepted, QStringList& warnings) {
     const auto value = store.Read(key);
     if (!value) return;
-    if (const auto flag = ParseFlag(*value)) {
-        field = *flag;
+    if (const auto parsed = parse(*value)) {
+        field = *parsed;
         return;
     }
-    warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
-                               "number; using %4")
-                    .arg(key, store.Location(), *value, FlagText(field));
+    warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is neither %4; using %5")
+                    .arg(key, store.Location(), *value, QLatin1String(accepted), text(field));
 }
 
-void ReadCalendar(SettingsStore& store, BadiCalendar& field, QStringList& warnings) {
-    const auto value = store.Read(keys::Calendar);
-    if (!value) return;
-    if (const auto calendar = ParseCalendar(*value)) {
-        field = *calendar;
-        return;
-    }
-    warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is neither Fixed nor Equinox; "
-                               "using %4")
-                    .arg(keys::Calendar, store.Location(), *value, CalendarText(field));
+void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList& warnings) {
+    ReadChoice(store, key, field, ParseFlag, FlagText, "True, False nor a number", warnings);
 }
 
 }  // namespace
@@ -81,7 +76,8 @@ QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlag
     ReadText(store, keys::Suffix, settings.suffix);
     ReadFlag(store, keys::DualDates, settings.dualDates, warnings);
     ReadFlag(store, keys::Voice, settings.voice, warnings);
-    ReadCalendar(store, settings.calendar, warnings);
+    ReadChoice(store, keys::Calendar, settings.calendar, ParseCalendar, CalendarText, "Fixed nor Equinox",
+               warnings);
     if (settings.dualDates || gregorian == GregorianFlags::Always) {
         ReadFlag(store, keys::GregorianShort, settings.gregorianShort, warnings);
         ReadFlag(store, keys::GregorianFirst, settings.gregorianFirst, warnings);
