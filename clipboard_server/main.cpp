@@ -4,7 +4,8 @@
 // xcb, so that what stays resident is small.
 //
 // Started by the stamp with the text on descriptor kTextFd and a report pipe
-// on kReportFd (clipboard_server/protocol.h); with --primary it owns PRIMARY too.
+// on kReportFd (clipboard_server/protocol.h); with --primary it owns PRIMARY
+// too, and with --bell it rings the bell once the text is placed.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -51,11 +52,32 @@ int WatchLeaveSignals() {
     return leave[0];
 }
 
-void Report(char outcome) {
+void Say(char byte) {
     ssize_t written;
-    do written = write(kReportFd, &outcome, 1);
+    do written = write(kReportFd, &byte, 1);
     while (written < 0 && errno == EINTR);
+}
+
+void Report(char outcome) {
+    Say(outcome);
     close(kReportFd);
+}
+
+struct Options {
+    bool primary = false;
+    bool bell = false;
+};
+
+// False for anything but the options, each at most once.
+bool ReadOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        bool* option = std::strcmp(argv[i], kPrimaryOption) == 0 ? &options.primary
+                       : std::strcmp(argv[i], kBellOption) == 0  ? &options.bell
+                                                                  : nullptr;
+        if (!option || *option) return false;
+        *option = true;
+    }
+    return true;
 }
 
 // Reads everything from `fd` into a buffer of our own. False on failure.
@@ -103,8 +125,8 @@ void Detach() {
 int main(int argc, char** argv) {
     // Whatever else was inherited is not ours to keep open.
     close_range(kReportFd + 1, ~0U, 0);
-    const bool primary = argc == 2 && std::strcmp(argv[1], kPrimaryOption) == 0;
-    if (argc > 2 || (argc == 2 && !primary)) {
+    Options options;
+    if (!ReadOptions(argc, argv, options)) {
         Report(kFailed);
         return 2;
     }
@@ -118,18 +140,22 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Owner* owner = Connect(text, primary);
+    Owner* owner = Connect(text, options.primary);
     if (!owner) {
         Report(kNoDisplay);
         return 1;
     }
+    Say(kConnected);
     int status = 0;
     switch (TakeSelections(*owner)) {
         case Taken::kOwned:
+            if (options.bell) RingBell(*owner);
             Report(kOwned);
             Serve(*owner, leaveFd);
             break;
         case Taken::kReplaced:
+            // Placed and replaced at once is placed, for the stamp as for the user.
+            if (options.bell) RingBell(*owner);
             Report(kReplaced);
             break;
         case Taken::kFailed:

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the stamp and the selection server meet. The stamp starts the server
-// with the text readable on one descriptor and a pipe on another, and waits
-// for one byte on that pipe.
+// with the text readable on one descriptor and a pipe on another, and reads
+// the server's progress on that pipe.
 #pragma once
 
 namespace orvadel::selection_server {
 
 // The executable's file name; it lies beside the program.
 inline constexpr char kProgramName[] = "orvadel-selection-server";
-// Given as the only argument, the server owns PRIMARY as well as CLIPBOARD.
+// Options, each given at most once, in any order. With the first the server
+// owns PRIMARY as well as CLIPBOARD; with the second it rings the bell once
+// the text is placed (its connection to the display is open anyway).
 inline constexpr char kPrimaryOption[] = "--primary";
+inline constexpr char kBellOption[] = "--bell";
 
 // The text, UTF-8, read from its start to its end (the stamp passes a memfd).
 inline constexpr int kTextFd = 3;
-// The server writes one of the bytes below, then closes it. A pipe closed
-// without a byte means the server failed before it could say so.
+// The server writes kConnected once the display has answered, then one of
+// the outcomes below (or an outcome alone when it got no further), and closes
+// it. A pipe closed before an outcome means the server failed before it could
+// say so.
 inline constexpr int kReportFd = 4;
+
+inline constexpr char kConnected = 'C';
 
 inline constexpr char kOwned = 'K';
 // Another client took the selection in the same instant: the text was placed

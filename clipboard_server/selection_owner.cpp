@@ -308,8 +308,8 @@ int NextTimeout(const Owner& owner, long now, long handOffDeadline) {
 }  // namespace
 
 Owner* Connect(Text text, bool primary) {
-    // An X server whose last client has just left (the stamp's own check of
-    // the display, on a bare server such as Xvfb) resets, and refuses
+    // An X server whose last client has just left (on a bare server such as
+    // Xvfb, the program that checked it a moment ago) resets, and refuses
     // connections for a moment meanwhile.
     constexpr int kAttempts = 20;
     constexpr timespec kPause{0, 50 * 1000 * 1000};
@@ -391,6 +391,13 @@ Taken TakeSelections(Owner& owner) {
         if (clipboardOwner != XCB_NONE) return Taken::kReplaced;
     }
     return Taken::kFailed;
+}
+
+void RingBell(Owner& owner) {
+    xcb_bell(owner.connection, 0);
+    // A round trip, so that the bell has rung by the time the stamp hears
+    // that the text is placed and returns.
+    std::free(xcb_get_input_focus_reply(owner.connection, xcb_get_input_focus(owner.connection), nullptr));
 }
 
 void Serve(Owner& owner, int leaveFd) {

@@ -27,6 +27,10 @@ struct Owner;
 Owner* Connect(Text text, bool primary);
 Taken TakeSelections(Owner& owner);
 
+// Rings the bell at the user's own volume, and returns once the X server has
+// handled it.
+void RingBell(Owner& owner);
+
 // Serves requests until the selections are lost or the display goes away.
 // `leaveFd` becomes readable when the process is asked to leave: then the text
 // is first handed to a running clipboard manager. Once no longer serving, new

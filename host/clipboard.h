@@ -11,15 +11,20 @@ namespace orvadel {
 // primary selection (middle-click paste).
 enum class Selections { Clipboard, ClipboardAndPrimary };
 
+// What the desktop does once the text is placed: nothing, or ring the bell.
+// The X clipboard rings it from the server that holds the text, whose
+// connection to the display is open anyway; without an X display nothing rings.
+enum class Confirmation { Silent, Bell };
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
 
     // Clears the clipboard and places `text` on it as plain text (and on the
     // primary selection when `which` says so), so that it can still be pasted
-    // after this process has ended. Returns why that failed, or nullopt once
-    // the text is on the clipboard.
-    virtual std::optional<QString> Place(const QString& text, Selections which) = 0;
+    // after this process has ended, then confirms as asked. Returns why that
+    // failed, or nullopt once the text is on the clipboard.
+    virtual std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) = 0;
 };
 
 }  // namespace orvadel

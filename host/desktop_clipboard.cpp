@@ -5,14 +5,13 @@
 
 namespace orvadel {
 
-std::optional<QString> DesktopClipboard::Place(const QString& text, Selections which) {
-    const auto noX11 = CheckX11Display();
-    if (!noX11) return x11_.Place(text, which);
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+std::optional<QString> DesktopClipboard::Place(const QString& text, Selections which, Confirmation confirmation) {
     const char* display = std::getenv("DISPLAY");
-    // A DISPLAY that does not answer is reported as such, even under Wayland.
-    if (wayland && *wayland && !(display && *display)) return wayland_.Place(text, which);
-    return noX11;
+    if (display && *display) return x11_.Place(text, which, confirmation);
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    // wl-copy has no bell to ring, and there is no X display to ring one.
+    if (wayland && *wayland) return wayland_.Place(text, which, Confirmation::Silent);
+    return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 }  // namespace orvadel

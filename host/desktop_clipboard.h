@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard of whichever desktop this runs on: X11 (also through
-// XWayland) when an X display answers, else Wayland.
+// XWayland) when DISPLAY names an X display, else Wayland. A DISPLAY that
+// does not answer is reported as such, even under Wayland: the user set it.
 #pragma once
 
 #include "host/wl_copy_clipboard.h"
@@ -12,7 +13,7 @@ class DesktopClipboard final : public Clipboard {
 public:
     explicit DesktopClipboard(const ProcessFacts& process) : x11_(process) {}
 
-    std::optional<QString> Place(const QString& text, Selections which) override;
+    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override;
 
 private:
     X11Clipboard x11_;

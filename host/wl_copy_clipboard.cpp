@@ -81,7 +81,7 @@ std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& ut
 
 }  // namespace
 
-std::optional<QString> WlCopyClipboard::Place(const QString& text, Selections which) {
+std::optional<QString> WlCopyClipboard::Place(const QString& text, Selections which, Confirmation) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
     if (program.isEmpty())
         return QStringLiteral("no X display, and wl-copy (from wl-clipboard) is not installed to set the "

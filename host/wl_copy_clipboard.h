@@ -4,7 +4,8 @@
 // A program without a window cannot set the Wayland clipboard through Qt; the
 // compositor's data-control protocol can, and wl-copy (from wl-clipboard)
 // speaks it. wl-copy serves the text in the background until it is replaced,
-// as the X11 server does.
+// as the X11 server does. It has no bell to ring: a Confirmation::Bell goes
+// unheard, as it would without XWayland anyway.
 #pragma once
 
 #include "host/clipboard.h"
@@ -13,7 +14,7 @@ namespace orvadel {
 
 class WlCopyClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text, Selections which) override;
+    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override;
 };
 
 }  // namespace orvadel

@@ -10,13 +10,15 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <string>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "clipboard_server/protocol.h"
 #include "host/anonymous_file.h"
+#include "host/x11_display_check.h"
 
 extern char** environ;
 
@@ -25,7 +27,8 @@ namespace {
 
 namespace server = selection_server;
 
-// How long the stamp waits for the server to report that it owns the clipboard.
+// How long the stamp waits for the server to report that it owns the
+// clipboard, once the display has answered.
 constexpr int kServerStartTimeoutMs = 5000;
 // The text and the report pipe are moved to descriptors at or above this
 // before the server is spawned, so that no descriptor the server is given
@@ -43,7 +46,7 @@ int MoveHigh(int fd) {
 // Starts the server with the text and the report pipe on its fixed
 // descriptors, stdio on /dev/null, nothing else open, default signal
 // handling, and a session of its own. Returns its pid, or -1 with errno set.
-pid_t SpawnServer(const std::string& path, int textFd, int reportFd, Selections which) {
+pid_t SpawnServer(const std::string& path, int textFd, int reportFd, Selections which, Confirmation confirmation) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -62,11 +65,14 @@ pid_t SpawnServer(const std::string& path, int textFd, int reportFd, Selections 
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-    char name[] = "orvadel-selection-server";
-    char primary[] = "--primary";
-    char* argv[] = {name, which == Selections::ClipboardAndPrimary ? primary : nullptr, nullptr};
+    const char* argv[4] = {server::kProgramName, nullptr, nullptr, nullptr};
+    const char** option = argv + 1;
+    if (which == Selections::ClipboardAndPrimary) *option++ = server::kPrimaryOption;
+    if (confirmation == Confirmation::Bell) *option++ = server::kBellOption;
     pid_t pid = -1;
-    const int failure = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
+    // posix_spawn takes char* const[] for historical reasons; it does not write to them.
+    const int failure =
+        posix_spawn(&pid, path.c_str(), &actions, &attributes, const_cast<char* const*>(argv), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) {
@@ -82,10 +88,10 @@ long NowMs() {
     return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
 }
 
-// The server's one-byte report, or 0 when it closed the pipe without one, or
-// -1 when none came in time.
-int AwaitReport(int fd) {
-    const long deadline = NowMs() + kServerStartTimeoutMs;
+// The server's next byte, or 0 when it closed the pipe without one, or -1
+// when none came within `timeoutMs`.
+int AwaitReport(int fd, int timeoutMs) {
+    const long deadline = NowMs() + timeoutMs;
     for (;;) {
         const long left = deadline - NowMs();
         if (left <= 0) return -1;
@@ -103,7 +109,7 @@ int AwaitReport(int fd) {
 
 }  // namespace
 
-std::optional<QString> X11Clipboard::Place(const QString& text, Selections which) {
+std::optional<QString> X11Clipboard::Place(const QString& text, Selections which, Confirmation confirmation) {
     static_assert(server::kTextFd > STDERR_FILENO && server::kReportFd < kFirstFreeDescriptor);
     const std::filesystem::path directory = process_.ProgramDirectory();
     if (directory.empty()) return QStringLiteral("could not find the clipboard server: the program's folder is unknown");
@@ -118,7 +124,8 @@ std::optional<QString> X11Clipboard::Place(const QString& text, Selections which
     }
     const int reportRead = MoveHigh(report[0]);
     const int reportWrite = MoveHigh(report[1]);
-    const pid_t pid = reportRead >= 0 && reportWrite >= 0 ? SpawnServer(path, textFd, reportWrite, which) : -1;
+    const pid_t pid =
+        reportRead >= 0 && reportWrite >= 0 ? SpawnServer(path, textFd, reportWrite, which, confirmation) : -1;
     const QString spawnError = pid < 0 ? SystemError("could not start the clipboard server") : QString();
     close(textFd);
     if (reportWrite >= 0) close(reportWrite);
@@ -127,15 +134,25 @@ std::optional<QString> X11Clipboard::Place(const QString& text, Selections which
         return spawnError;
     }
 
-    const int outcome = AwaitReport(reportRead);
+    // A display that accepts the connection and then stays silent (stopped,
+    // or not an X server at all) holds the server in libxcb, which has no
+    // timeout of its own: the deadline is kept here.
+    const int answerMs = static_cast<int>(std::chrono::milliseconds(kX11AnswerDeadline).count());
+    int outcome = AwaitReport(reportRead, answerMs);
+    const bool answered = outcome == server::kConnected;
+    if (answered) outcome = AwaitReport(reportRead, kServerStartTimeoutMs);
     close(reportRead);
     // Once it owns the clipboard the server lives on; this process ends soon
     // and leaves it to init.
     if (outcome == server::kOwned || outcome == server::kReplaced) return std::nullopt;
     if (outcome < 0) kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    const char* display = std::getenv("DISPLAY");
+    const QString name = QString::fromLocal8Bit(display ? display : "");
+    if (outcome < 0 && !answered)
+        return QStringLiteral("the X display %1 did not answer within %2 seconds").arg(name).arg(kX11AnswerDeadline.count());
     if (outcome < 0) return QStringLiteral("the clipboard server did not answer in time");
-    if (outcome == server::kNoDisplay) return QStringLiteral("the clipboard server could not reach the X display");
+    if (outcome == server::kNoDisplay) return QStringLiteral("the X display %1 did not answer").arg(name);
     return QStringLiteral("the clipboard could not be taken");
 }
 

@@ -5,12 +5,12 @@
 // is served by a small program of its own, orvadel-selection-server, which
 // lies beside this one: it owns the clipboard until another client takes it,
 // then exits. On SIGTERM or SIGHUP it first hands the text to a running
-// clipboard manager.
+// clipboard manager. The server is also what finds out whether the display
+// answers, and what rings the bell: the stamp itself opens no connection.
 #pragma once
 
 #include "host/clipboard.h"
 #include "host/process_facts.h"
-#include "host/x11_display_check.h"
 
 namespace orvadel {
 
@@ -19,8 +19,9 @@ public:
     // The server is looked for in the program's own folder.
     explicit X11Clipboard(const ProcessFacts& process) : process_(process) {}
 
-    // Expects a display that answers (see CheckX11Display).
-    std::optional<QString> Place(const QString& text, Selections which) override;
+    // Serves the display that DISPLAY names. One that does not answer within
+    // kX11AnswerDeadline is reported as such.
+    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override;
 
 private:
     const ProcessFacts& process_;

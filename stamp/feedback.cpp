@@ -3,9 +3,13 @@
 
 namespace orvadel {
 
+Confirmation PlacingConfirmation(bool voice) {
+    return voice ? Confirmation::Silent : Confirmation::Bell;
+}
+
 void PlayFeedback(bool voice, const Host& host) {
-    if (voice && host.sound.PlayToEnd(host.process.ProgramDirectory() / kFeedbackFileName)) return;
-    host.beeper.Beep();
+    if (!voice) return;
+    if (!host.sound.PlayToEnd(host.process.ProgramDirectory() / kFeedbackFileName)) host.beeper.Beep();
 }
 
 }  // namespace orvadel

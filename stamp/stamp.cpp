@@ -27,7 +27,7 @@ std::optional<QString> ComposeRunText(const Host& host, Settings& settings, cons
 int StampToday(const Host& host, Settings& settings, const StampOptions& options) {
     const auto text = ComposeRunText(host, settings, options);
     if (!text) return 1;
-    if (const auto problem = host.clipboard.Place(*text, options.selections)) {
+    if (const auto problem = host.clipboard.Place(*text, options.selections, PlacingConfirmation(settings.voice))) {
         host.messages.Warn(QStringLiteral("the date was not placed on the clipboard: ") + *problem);
         return 1;
     }

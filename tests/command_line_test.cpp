@@ -204,7 +204,7 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     EXPECT_EQ(fake.clipboard.placed, row.placed);
     EXPECT_EQ(fake.clipboard.asked, row.selections);
     EXPECT_EQ(preferences.opens, row.preferencesOpened);
-    const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0;
+    const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0 || fake.clipboard.bells > 0;
     EXPECT_EQ(sounded, row.sounded);
     EXPECT_EQ(fake.store.commits, 0) << "a run of the command line never writes the store";
 }

@@ -202,6 +202,20 @@ TEST(StampToday, PlacesTheTextThenPlaysTheFeedbackFromTheProgramFolder) {
     ASSERT_EQ(fake.sound.played.size(), 1u);
     EXPECT_EQ(fake.sound.played[0], std::filesystem::path("/opt/Orvadel Dátum/feedback.wav"));
     EXPECT_EQ(fake.beeper.beeps, 0);
+    EXPECT_EQ(fake.clipboard.bells, 0);
+}
+
+// Without the voice the one beep is the bell the clipboard rings with the
+// placing; the stamp rings none of its own.
+TEST(StampToday, WithoutTheVoiceTheClipboardRingsTheBell) {
+    FakeHost fake(kNawRuz157);
+    fake.store.values = {{"Voice", "False"}};
+    Settings settings;
+    EXPECT_EQ(StampToday(fake.host, settings), 0);
+    EXPECT_EQ(fake.clipboard.placed, QStringList{"1 Bahá 157 BE"});
+    EXPECT_EQ(fake.clipboard.bells, 1);
+    EXPECT_EQ(fake.beeper.beeps, 0);
+    EXPECT_TRUE(fake.sound.played.empty());
 }
 
 // A clock past the year 9999, as SystemClock reports one.
@@ -234,13 +248,24 @@ TEST(StampToday, TheLastDayOfTheYear9999Stamps) {
     EXPECT_TRUE(fake.messages.warnings.isEmpty());
 }
 
-TEST(PlayFeedback, BeepsWhenTheSoundIsOffOrPlaysNothing) {
-    struct { bool voice; bool plays; size_t attempts; int beeps; } rows[] = {
-        {true, true, 1, 0}, {true, false, 1, 1}, {false, true, 0, 1},
+TEST(PlayFeedback, BeepsWhenTheVoicePlaysNothing) {
+    struct {
+        const char* name;
+        bool voice;
+        bool plays;
+        size_t attempts;
+        int beeps;
+        Confirmation placing;
+    } rows[] = {
+        {"voice that plays", true, true, 1, 0, Confirmation::Silent},
+        {"voice that plays nothing", true, false, 1, 1, Confirmation::Silent},
+        {"no voice: the bell rings with the placing", false, true, 0, 0, Confirmation::Bell},
     };
     for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
         FakeHost fake(kNawRuz157);
         fake.sound.plays = r.plays;
+        EXPECT_EQ(PlacingConfirmation(r.voice), r.placing);
         PlayFeedback(r.voice, fake.host);
         EXPECT_EQ(fake.sound.played.size(), r.attempts);
         EXPECT_EQ(fake.beeper.beeps, r.beeps);
@@ -295,6 +320,7 @@ TEST(StampToday, AClipboardFailureEndsTheRunWithoutSound) {
     EXPECT_EQ(StampToday(fake.host, settings), 1);
     EXPECT_TRUE(fake.sound.played.empty());
     EXPECT_EQ(fake.beeper.beeps, 0);
+    EXPECT_EQ(fake.clipboard.bells, 0);
     ASSERT_EQ(fake.messages.warnings.size(), 1);
     EXPECT_TRUE(fake.messages.warnings[0].contains(":9 did not answer"));
 }

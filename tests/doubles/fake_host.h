@@ -67,14 +67,16 @@ private:
 
 class RecordingClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text, Selections which) override {
+    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override {
         asked.push_back(which);
         if (failure) return failure;
         placed << text;
+        if (confirmation == Confirmation::Bell) ++bells;
         return std::nullopt;
     }
     QStringList placed;
     std::vector<Selections> asked;  // the selections of every call, failed ones too
+    int bells = 0;                  // rung with a placing that succeeded
     std::optional<QString> failure;
 };
 

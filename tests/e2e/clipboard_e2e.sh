@@ -217,8 +217,9 @@ rm -f "$WORK/go"
 printf '%s' 'middle click ½' >"$WORK/primary.txt"
 "$SELECTION_SERVER" --primary 3<"$WORK/primary.txt" 4>"$WORK/primary.report" &
 CLEANUP_PIDS+=($!)
-wait_until 10 test -s "$WORK/primary.report"
-check "--primary: the server reports that it owns the selections" K "$(cat "$WORK/primary.report")"
+wait_until 10 grep -q K "$WORK/primary.report"
+check "--primary: the server reports the display answered, then that it owns the selections" CK \
+    "$(cat "$WORK/primary.report")"
 check "--primary: PRIMARY holds the text" "middle click ½" "$(timeout 20 xclip -o -selection primary)"
 check "--primary: CLIPBOARD holds the text" "middle click ½" "$(clipboard)"
 printf 'selected elsewhere' | xclip -selection primary
@@ -230,6 +231,32 @@ check "--primary: and the server stays" 1 "$(servers | wc -l)"
 echo "copied elsewhere" | xclip -selection clipboard
 wait_until 5 no_servers
 check "--primary: with both selections gone the server leaves" "" "$(servers)"
+
+# --- the server's options: the bell, and what it refuses ----------------------------
+# Each run returns once the server has reported an outcome; an owning server
+# is then sent away by another client taking both selections.
+# name | options | report | bells
+while IFS='|' read -r name options report bells; do
+    rm -f "$WORK/options.report"
+    # shellcheck disable=SC2016,SC2086
+    rung=$(bells_during 20 bash -c '
+        report=$1
+        shift
+        "$0" "$@" 3<<<"optioned" 4>"$report" &
+        until grep -q "[KRDF]" "$report" 2>/dev/null; do sleep 0.02; done' \
+        "$SELECTION_SERVER" "$WORK/options.report" $options)
+    check "$name: report" "$report" "$(cat "$WORK/options.report")"
+    check "$name: bells rung by the time it reported" "$bells" "$rung"
+    echo "copied elsewhere" | xclip -selection clipboard
+    echo "selected elsewhere" | xclip -selection primary
+    check "$name: no server left once the selections are taken" yes "$(wait_until 10 no_servers && echo yes)"
+done <<'TABLE'
+no options: no bell||CK|0
+--bell|--bell|CK|1
+--bell with --primary|--primary --bell|CK|1
+an option twice|--bell --bell|F|0
+an unknown option|--verbose|F|0
+TABLE
 
 # The stamp's own option, end to end: both selections hold the date.
 fresh_settings </dev/null
