@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "dialog/preferences_window.h"
-#include "host/alsa_sound_player.h"
 #include "host/desktop_clipboard.h"
 #include "host/linux_process_facts.h"
+#include "host/module_sound_player.h"
 #include "host/preferences_program.h"
 #include "host/qt_messages.h"
 #include "host/qt_settings_store.h"
@@ -33,10 +33,10 @@ int ShowPreferences(int& argc, char** argv) {
     using namespace orvadel;
     QtSettingsStore store;
     SystemClock clock;
-    AlsaSoundPlayer sound;
     X11Bell bell;
     QtMessages messages;
     LinuxProcessFacts process;
+    ModuleSoundPlayer sound(process);
     DesktopClipboard clipboard(process);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
     Settings settings;  // the one record of this run, shared with the dialog

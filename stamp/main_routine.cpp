@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "host/alsa_sound_player.h"
 #include "host/desktop_clipboard.h"
 #include "host/linux_process_facts.h"
+#include "host/module_sound_player.h"
 #include "host/preferences_program.h"
 #include "host/qt_settings_store.h"
 #include "host/stdout_output.h"
@@ -85,9 +85,9 @@ int Main(int argc, char** argv) {
 
     QtSettingsStore store;
     SystemClock clock;
-    AlsaSoundPlayer sound;
     X11Bell bell;
     LinuxProcessFacts process;
+    ModuleSoundPlayer sound(process);
     DesktopClipboard clipboard(process);
     TerminalMessages messages(process);
     StdoutOutput output;

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "host/alsa_sound_player.h"
+#include "host/module_sound_player.h"
+#include "host/sound_module.h"
+#include "tests/doubles/fake_host.h"
 
 namespace orvadel {
 namespace {
@@ -139,6 +142,39 @@ TEST_F(Sound, AFifoOrADeviceIsNoSound) {
             if (writer >= 0) close(writer);
         }
         EXPECT_FALSE(played.get());
+    }
+}
+
+// The program plays through the module beside it; the module's own copy of
+// the player is the one above.
+TEST_F(Sound, TheModuleBesideTheProgramPlaysEverySample) {
+    const std::string capture = Path("capture.raw");
+    UseAlsaDefault("{ type file slave.pcm { type null } file \"" + capture + "\" format \"raw\" }");
+    const std::string wav = Path("chime.wav");
+    const std::vector<short> samples = WriteWav(wav, 800);
+    testing::FixedProcessFacts process;
+    process.directory = ORVADEL_SOUND_MODULE_DIR;
+    ModuleSoundPlayer player(process);
+    EXPECT_TRUE(player.PlayToEnd(wav));
+    EXPECT_EQ(std::filesystem::file_size(capture), samples.size() * 4);
+}
+
+// No module, a file in its place that is not one, or no known program folder
+// plays nothing (and the stamp beeps); none of them ends the program.
+TEST_F(Sound, WithoutAWorkingModuleNothingPlays) {
+    UseAlsaDefault("{ type null }");
+    const std::string wav = Path("chime.wav");
+    WriteWav(wav, 800);
+    const std::filesystem::path empty = Path("empty folder"), damaged = Path("damaged module");
+    std::filesystem::create_directory(empty);
+    std::filesystem::create_directory(damaged);
+    std::ofstream(damaged / kSoundModuleName) << "not a shared object";
+    for (const std::filesystem::path& folder : {empty, damaged, std::filesystem::path()}) {
+        SCOPED_TRACE(folder.string());
+        testing::FixedProcessFacts process;
+        process.directory = folder;
+        ModuleSoundPlayer player(process);
+        EXPECT_FALSE(player.PlayToEnd(wav));
     }
 }
 

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the command line does, from outside: the stamp and --print load no GUI
-# library, --print needs no display, the original arguments behave as they
+# library (and no sound library unless there is a sound), --print needs no display, the original arguments behave as they
 # always have, the bash completion works, and an X server that never answers
 # costs a few seconds, not a hang.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 fresh_settings </dev/null
 
-# GUI libraries mapped by a run: LD_DEBUG names every library the loader
-# opens, in one file per process (the clipboard server's too).
+# Libraries mapped by a run: LD_DEBUG names every library the loader opens,
+# in one file per process (the clipboard server's too).
 gui_libraries() {  # gui_libraries ARG...: sets STATUS, and LIBRARIES to the GUI libraries loaded
     local log="$WORK/ld.$RANDOM"
     mkdir "$log"
@@ -17,6 +17,7 @@ gui_libraries() {  # gui_libraries ARG...: sets STATUS, and LIBRARIES to the GUI
         >"$WORK/stdout" 2>/dev/null
     STATUS=$?
     LIBRARIES=$(grep -ho 'libQt6\(Gui\|Widgets\)[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
+    SOUND_LIBRARIES=$(grep -ho 'lib\(sndfile\|asound\)\.so[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
     # Without this, a trace that was never written would pass for a clean one.
     TRACED=$(grep -qs 'libQt6Core' "$log"/trace.* && echo yes)
 }
@@ -27,6 +28,15 @@ check "a stamp: status 0" 0 "$STATUS"
 check "a stamp: the date is on the clipboard" "1 Bahá 157 BE" "$(clipboard)"
 check "a stamp: the loader's trace shows QtCore loading" yes "$TRACED"
 check "a stamp maps no QtGui or QtWidgets library" "" "$LIBRARIES"
+check "a stamp with the voice maps the sound libraries to play it" \
+    "libasound.so.2 libsndfile.so.1 " "$SOUND_LIBRARIES"
+
+fresh_settings <<<"Voice=False"
+gui_libraries
+check "a stamp without the voice: status 0" 0 "$STATUS"
+check "a stamp without the voice: the loader's trace shows QtCore loading" yes "$TRACED"
+check "a stamp without the voice maps no sound library" "" "$SOUND_LIBRARIES"
+fresh_settings </dev/null
 
 gui_libraries --print
 check "--print: the loader's trace shows QtCore loading" yes "$TRACED"

@@ -126,9 +126,7 @@ check "the X server killed: the clipboard server ends" yes "$(gone && echo yes)"
 start_xvfb
 start_pulse
 folder="$WORK/long sound"
-mkdir -p "$folder"
-cp "$ORVADEL" "$folder/orvadel"
-cp "$(dirname "$ORVADEL")/orvadel-selection-server" "$folder/"
+copy_program "$folder"
 sox -n -r 8000 -c 1 -b 16 "$folder/feedback.wav" synth 3 sine 440 vol 0.1
 fresh_settings </dev/null
 ALSA_CONFIG_PATH="$PULSE_ASOUNDRC" "$folder/orvadel" 2>"$WORK/stderr" &
@@ -195,9 +193,7 @@ fifo_settings_preferences() {
 fifo_feedback() {
     fresh_settings </dev/null
     local folder="$WORK/fifo sound"
-    mkdir -p "$folder"
-    cp "$ORVADEL" "$folder/orvadel"
-    cp "$(dirname "$ORVADEL")/orvadel-selection-server" "$folder/"
+    copy_program "$folder"
     mkfifo "$folder/feedback.wav"
     bounded faketime "2000-03-21 12:00:00" "$folder/orvadel" 2>"$WORK/stderr"
 }

@@ -7,14 +7,14 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 SOUND="$(dirname "$ORVADEL")/feedback.wav"
 
-# Installs a copy of the program (and its selection server), with or without
-# its sound, in a folder whose name has spaces and accented letters.
-install_copy() {  # install_copy with-sound|without-sound; sets COPY
+# Installs a copy of the program with or without its sound, or with the
+# sound but without the module that plays it, in a folder whose name has
+# spaces and accented letters.
+install_copy() {  # install_copy with-sound|without-sound|without-module; sets COPY
     local folder="$WORK/Dátum Stämpel $RANDOM"
-    mkdir -p "$folder"
-    cp "$ORVADEL" "$folder/orvadel"
-    cp "$(dirname "$ORVADEL")/orvadel-selection-server" "$folder/"
-    [ "$1" = with-sound ] && cp "$SOUND" "$folder/feedback.wav"
+    copy_program "$folder"
+    [ "$1" != without-sound ] && cp "$SOUND" "$folder/feedback.wav"
+    [ "$1" = without-module ] && rm "$folder/orvadel-sound.so"
     COPY="$folder/orvadel"
 }
 
@@ -25,6 +25,8 @@ install_copy with-sound
 WITH_SOUND=$COPY
 install_copy without-sound
 WITHOUT_SOUND=$COPY
+install_copy without-module
+WITHOUT_MODULE=$COPY
 ln -s "$WITH_SOUND" "$WORK/linked-orvadel"
 
 # name | settings | program | ALSA configuration | bells expected
@@ -32,6 +34,7 @@ while IFS='|' read -r name settings program alsa bells; do
     fresh_settings < <(printf '%b' "$settings")
     program=${program/WITH_SOUND/$WITH_SOUND}
     program=${program/WITHOUT_SOUND/$WITHOUT_SOUND}
+    program=${program/WITHOUT_MODULE/$WITHOUT_MODULE}
     program=${program/LINK/$WORK/linked-orvadel}
     check "$name" "$bells" "$(ALSA_CONFIG_PATH="$WORK/$alsa" bells_during 20 "$program")"
 done <<'TABLE'
@@ -39,6 +42,7 @@ the sound plays: no bell|Voice=True|WITH_SOUND|null.asoundrc|0
 found through a symbolic link: no bell|Voice=True|LINK|null.asoundrc|0
 voice off: the bell|Voice=False|WITH_SOUND|null.asoundrc|1
 no sound file: the bell|Voice=True|WITHOUT_SOUND|null.asoundrc|1
+no sound module: the bell|Voice=True|WITHOUT_MODULE|null.asoundrc|1
 no audio device: the bell|Voice=True|WITH_SOUND|nodevice.asoundrc|1
 TABLE
 

@@ -66,6 +66,16 @@ fresh_settings() {
     fi
 }
 
+# copy_program FOLDER: a copy of the program and what it finds beside itself
+# (its selection server and its sound module), without the sound, in FOLDER.
+copy_program() {
+    local built
+    built=$(dirname "$ORVADEL")
+    mkdir -p "$1"
+    cp "$ORVADEL" "$1/orvadel"
+    cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$1/"
+}
+
 # Clipboard servers still serving this display (zombies excluded).
 servers() {
     local pid
