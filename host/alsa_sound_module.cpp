@@ -3,6 +3,7 @@
 // sound to play.
 #include <chrono>
 #include <exception>
+#include <type_traits>
 
 #include "host/alsa_sound_player.h"
 #include "host/sound_module.h"
