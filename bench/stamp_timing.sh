@@ -17,7 +17,7 @@ display_servers() {  # display_servers NAME-PATTERN
     done
     return 0
 }
-ours='(.*/)?orvadel-selection-server( --primary| --bell)*'
+ours='(.*/)?orvadel-selection-server( --primary| --bell| --prepared)*'
 cleanup() {
     if [ -n "$xvfb" ]; then
         for pid in $(display_servers "$ours") $(display_servers 'xclip .*'); do kill "$pid" 2>/dev/null; done

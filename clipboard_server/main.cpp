@@ -5,7 +5,8 @@
 //
 // Started by the stamp with the text on descriptor kTextFd and a report pipe
 // on kReportFd (clipboard_server/protocol.h); with --primary it owns PRIMARY
-// too, and with --bell it rings the bell once the text is placed.
+// too, and with --bell it rings the bell once the text is placed. With
+// --prepared it is started before the text exists, and told the rest later.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -80,6 +81,20 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// A prepared server's go byte: false when the stamp closed the pipe instead,
+// having nothing to place.
+bool AwaitGo(Options& options) {
+    unsigned char flags = 0;
+    ssize_t got;
+    do got = read(kGoFd, &flags, 1);
+    while (got < 0 && errno == EINTR);
+    close(kGoFd);
+    if (got != 1) return false;
+    options.primary = (flags & kGoPrimary) != 0;
+    options.bell = (flags & kGoBell) != 0;
+    return true;
+}
+
 // Reads everything from `fd` into a buffer of our own. False on failure.
 bool ReadText(int fd, Text& text) {
     lseek(fd, 0, SEEK_SET);  // a file is read from its start; a pipe cannot seek and needs not
@@ -123,29 +138,40 @@ void Detach() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool prepared = argc == 2 && std::strcmp(argv[1], kPreparedOption) == 0;
     // Whatever else was inherited is not ours to keep open.
-    close_range(kReportFd + 1, ~0U, 0);
+    close_range((prepared ? kGoFd : kReportFd) + 1, ~0U, 0);
     Options options;
-    if (!ReadOptions(argc, argv, options)) {
+    if (!prepared && !ReadOptions(argc, argv, options)) {
         Report(kFailed);
         return 2;
     }
-    Text text{};
-    const bool read = ReadText(kTextFd, text);
-    close(kTextFd);
     Detach();
     const int leaveFd = WatchLeaveSignals();
-    if (!read || leaveFd < 0) {
+    if (leaveFd < 0) {
         Report(kFailed);
         return 1;
     }
 
-    Owner* owner = Connect(text, options.primary);
+    Owner* owner = Connect();
     if (!owner) {
         Report(kNoDisplay);
         return 1;
     }
     Say(kConnected);
+    if (prepared && !AwaitGo(options)) {
+        Release(owner);
+        return 0;
+    }
+    Text text{};
+    const bool read = ReadText(kTextFd, text);
+    close(kTextFd);
+    if (!read) {
+        Report(kFailed);
+        Release(owner);
+        return 1;
+    }
+    Offer(*owner, text, options.primary);
     int status = 0;
     switch (TakeSelections(*owner)) {
         case Taken::kOwned:

@@ -14,6 +14,16 @@ inline constexpr char kProgramName[] = "orvadel-selection-server";
 inline constexpr char kPrimaryOption[] = "--primary";
 inline constexpr char kBellOption[] = "--bell";
 
+// Given alone instead, the server is started ahead of the text: it connects
+// to the display at once (while the stamp is still loading), then waits for
+// one byte on kGoFd, made of the flags below. Only then does it read the
+// text and take the selections. End of file on kGoFd instead of the byte
+// means there is nothing to place: it leaves without taking anything.
+inline constexpr char kPreparedOption[] = "--prepared";
+inline constexpr int kGoFd = 5;
+inline constexpr unsigned char kGoPrimary = 1;
+inline constexpr unsigned char kGoBell = 2;
+
 // The text, UTF-8, read from its start to its end (the stamp passes a memfd).
 inline constexpr int kTextFd = 3;
 // The server writes kConnected once the display has answered, then one of

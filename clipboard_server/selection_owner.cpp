@@ -307,7 +307,7 @@ int NextTimeout(const Owner& owner, long now, long handOffDeadline) {
 
 }  // namespace
 
-Owner* Connect(Text text, bool primary) {
+Owner* Connect() {
     // An X server whose last client has just left (on a bare server such as
     // Xvfb, the program that checked it a moment ago) resets, and refuses
     // connections for a moment meanwhile.
@@ -332,8 +332,6 @@ Owner* Connect(Text text, bool primary) {
         return nullptr;
     }
     owner->connection = connection;
-    owner->text = text;
-    owner->wantPrimary = primary;
 
     xcb_intern_atom_cookie_t cookies[kAtomCount];
     for (int i = 0; i < kAtomCount; ++i)
@@ -359,16 +357,21 @@ Owner* Connect(Text text, bool primary) {
     // quarter of it at most.
     const std::size_t limitBytes = std::size_t{xcb_get_maximum_request_length(connection)} * 4;
     owner->chunk = limitBytes / 4 < kChunkCap ? limitBytes / 4 : kChunkCap;
-
-    owner->latin1 = static_cast<char*>(std::malloc(text.size ? text.size : 1));
-    const long latin1Size = owner->latin1 ? Utf8ToLatin1(text.utf8, text.size, owner->latin1) : -1;
-    if (latin1Size < 0) {
-        std::free(owner->latin1);
-        owner->latin1 = nullptr;
-    } else {
-        owner->latin1Size = static_cast<std::size_t>(latin1Size);
-    }
     return owner;
+}
+
+void Offer(Owner& owner, Text text, bool primary) {
+    owner.text = text;
+    owner.wantPrimary = primary;
+    // Without memory for it, the text is simply not offered as STRING.
+    owner.latin1 = static_cast<char*>(std::malloc(text.size ? text.size : 1));
+    const long latin1Size = owner.latin1 ? Utf8ToLatin1(text.utf8, text.size, owner.latin1) : -1;
+    if (latin1Size < 0) {
+        std::free(owner.latin1);
+        owner.latin1 = nullptr;
+    } else {
+        owner.latin1Size = static_cast<std::size_t>(latin1Size);
+    }
 }
 
 Taken TakeSelections(Owner& owner) {

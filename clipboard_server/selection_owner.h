@@ -20,11 +20,16 @@ enum class Taken {
     kFailed,      // the X server refused
 };
 
-// Takes CLIPBOARD (and PRIMARY when `primary`) with a timestamp from the X
-// server. `text` must outlive the server. Returns nullptr when the display
+// Connects to the display, ready to serve. Returns nullptr when the display
 // does not answer.
 struct Owner;
-Owner* Connect(Text text, bool primary);
+Owner* Connect();
+
+// The text to serve, which must outlive the server, and whether PRIMARY is
+// to be owned as well as CLIPBOARD.
+void Offer(Owner& owner, Text text, bool primary);
+
+// Takes CLIPBOARD (and PRIMARY when asked) with a timestamp from the X server.
 Taken TakeSelections(Owner& owner);
 
 // Rings the bell at the user's own volume, and returns once the X server has

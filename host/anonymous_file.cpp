@@ -9,19 +9,27 @@
 
 namespace orvadel {
 
-int AnonymousFileHolding(const char* name, const QByteArray& bytes) {
-    const int fd = memfd_create(name, MFD_CLOEXEC);
-    if (fd < 0) return -1;
+bool WriteWhole(int fd, const QByteArray& bytes) {
     for (qsizetype sent = 0; sent < bytes.size();) {
         const ssize_t n = write(fd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            close(fd);
-            errno = error;
-            return -1;
+            if (n == 0) errno = EIO;
+            return false;
         }
         sent += n;
+    }
+    return true;
+}
+
+int AnonymousFileHolding(const char* name, const QByteArray& bytes) {
+    const int fd = memfd_create(name, MFD_CLOEXEC);
+    if (fd < 0) return -1;
+    if (!WriteWhole(fd, bytes)) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return -1;
     }
     lseek(fd, 0, SEEK_SET);
     return fd;

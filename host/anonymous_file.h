@@ -13,6 +13,9 @@ namespace orvadel {
 // waiting. Returns the descriptor, or -1 with errno set.
 int AnonymousFileHolding(const char* name, const QByteArray& bytes);
 
+// Writes all of `bytes` to `fd` at its position. False with errno set.
+bool WriteWhole(int fd, const QByteArray& bytes);
+
 // "what: the system's reason", from errno.
 QString SystemError(const char* what);
 

@@ -11,7 +11,9 @@ namespace orvadel {
 
 class DesktopClipboard final : public Clipboard {
 public:
-    explicit DesktopClipboard(const ProcessFacts& process) : x11_(process) {}
+    // `prepared`: see X11Clipboard.
+    explicit DesktopClipboard(const ProcessFacts& process, PreparedServer prepared = {})
+        : x11_(process, prepared) {}
 
     std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override;
 

@@ -11,13 +11,20 @@
 
 #include "host/clipboard.h"
 #include "host/process_facts.h"
+#include "host/selection_server_process.h"
 
 namespace orvadel {
 
 class X11Clipboard final : public Clipboard {
 public:
-    // The server is looked for in the program's own folder.
-    explicit X11Clipboard(const ProcessFacts& process) : process_(process) {}
+    // The server is looked for in the program's own folder. A `prepared`
+    // server (one whose pid is set), started before the text was known,
+    // serves the first placing; one never used is sent away when this ends.
+    explicit X11Clipboard(const ProcessFacts& process, PreparedServer prepared = {})
+        : process_(process), prepared_(prepared) {}
+    ~X11Clipboard() override;
+    X11Clipboard(const X11Clipboard&) = delete;
+    X11Clipboard& operator=(const X11Clipboard&) = delete;
 
     // Serves the display that DISPLAY names. One that does not answer within
     // kX11AnswerDeadline is reported as such.
@@ -25,6 +32,7 @@ public:
 
 private:
     const ProcessFacts& process_;
+    PreparedServer prepared_;
 };
 
 }  // namespace orvadel

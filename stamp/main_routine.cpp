@@ -79,7 +79,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const E
     return Reject(argumentText, host);
 }
 
-int Main(int argc, char** argv) {
+int Main(int argc, char** argv, const PreparedServer& prepared) {
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i) arguments << QByteArray(argv[i]);
 
@@ -88,7 +88,7 @@ int Main(int argc, char** argv) {
     X11Bell bell;
     LinuxProcessFacts process;
     ModuleSoundPlayer sound(process);
-    DesktopClipboard clipboard(process);
+    DesktopClipboard clipboard(process, prepared);
     TerminalMessages messages(process);
     StdoutOutput output;
     ExecPreferencesWindow preferences(process);

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/preferences_window.h"
+#include "host/selection_server_process.h"
 #include "host/standard_output.h"
 
 namespace orvadel {
@@ -22,7 +23,8 @@ struct EntryHost {
 // unrecognised argument or option, or a bad option value.
 int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry);
 
-// The whole program, with the real host.
-int Main(int argc, char** argv);
+// The whole program, with the real host; `prepared` is a clipboard server
+// started ahead of the stamp, or one whose pid is -1.
+int Main(int argc, char** argv, const PreparedServer& prepared);
 
 }  // namespace orvadel

@@ -67,19 +67,20 @@ fresh_settings() {
 }
 
 # copy_program FOLDER: a copy of the program and what it finds beside itself
-# (its selection server and its sound module), without the sound, in FOLDER.
+# (the stamp module, the selection server and the sound module), without the
+# sound, in FOLDER.
 copy_program() {
     local built
     built=$(dirname "$ORVADEL")
     mkdir -p "$1"
     cp "$ORVADEL" "$1/orvadel"
-    cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$1/"
+    cp "$built/orvadel-stamp.so" "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$1/"
 }
 
 # Clipboard servers still serving this display (zombies excluded).
 servers() {
     local pid
-    for pid in $(pgrep -fx '(.*/)?orvadel-selection-server( --primary| --bell)*'); do
+    for pid in $(pgrep -fx '(.*/)?orvadel-selection-server( --primary| --bell| --prepared)*'); do
         [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] && continue
         { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
     done
