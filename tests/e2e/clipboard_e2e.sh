@@ -258,6 +258,28 @@ an option twice|--bell --bell|F|0
 an unknown option|--verbose|F|0
 TABLE
 
+# --- a server started ahead of the text (--prepared) ------------------------------
+# Told to go with the flags byte on descriptor 5, or sent away by its end.
+printf '%s' 'ahead ½' >"$WORK/prepared.txt"
+rm -f "$WORK/prepared.report"
+rung=$(bells_during 20 bash -c '
+    "$0" --prepared 3<"$1" 4>"$2" 5< <(printf "\003") &
+    until grep -q "[KRDF]" "$2" 2>/dev/null; do sleep 0.02; done' \
+    "$SELECTION_SERVER" "$WORK/prepared.txt" "$WORK/prepared.report")
+check "--prepared, told to go: connected, then owns the selections" CK "$(cat "$WORK/prepared.report")"
+check "--prepared, told to go with the bell: it rang" 1 "$rung"
+check "--prepared, told to go with PRIMARY: CLIPBOARD holds the text" "ahead ½" "$(clipboard)"
+check "--prepared, told to go with PRIMARY: PRIMARY holds it too" "ahead ½" "$(timeout 20 xclip -o -selection primary)"
+echo "copied elsewhere" | xclip -selection clipboard
+echo "selected elsewhere" | xclip -selection primary
+check "--prepared: it leaves once both selections are taken" yes "$(wait_until 10 no_servers && echo yes)"
+
+rm -f "$WORK/prepared.report"
+timeout 20 "$SELECTION_SERVER" --prepared 3<"$WORK/prepared.txt" 4>"$WORK/prepared.report" 5</dev/null
+check "--prepared, sent away: it ends at once" 0 "$?"
+check "--prepared, sent away: it connected and placed nothing" C "$(cat "$WORK/prepared.report")"
+check "--prepared, sent away: the clipboard is untouched" "copied elsewhere" "$(clipboard)"
+
 # The stamp's own option, end to end: both selections hold the date.
 fresh_settings </dev/null
 faketime "2000-03-21 12:00:00" timeout 20 "$ORVADEL" --primary 2>"$WORK/stderr"

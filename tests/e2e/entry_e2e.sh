@@ -123,9 +123,11 @@ bounded_run() {  # bounded_run ARG...: sets STATUS, ERR and SECONDS_TAKEN
 }
 
 mute_display_rows() {  # mute_display_rows NAME: the three entry paths against $DISPLAY
-    local name=$1 reason
+    local name=$1 reason before
+    before=$(servers | wc -l)
     bounded_run
     reason="the X display $DISPLAY did not answer"
+    check "$name, stamp: the server started ahead is not left waiting" "$before" "$(servers | wc -l)"
     check "$name, stamp: status 1" 1 "$STATUS"
     check "$name, stamp: one line" yes \
         "$( [[ $ERR == "orvadel: the date was not placed on the clipboard: $reason"* && $ERR != *$'\n'* ]] && echo yes || echo "$ERR")"

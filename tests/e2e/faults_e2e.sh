@@ -218,6 +218,15 @@ open(sys.argv[2], "w").close(); time.sleep(120)' "$XDG_RUNTIME_DIR/silent-waylan
 
 far_future_clock() { fresh_settings </dev/null; bounded faketime -f +8000y "$ORVADEL" 2>"$WORK/stderr"; }
 
+# The launcher without the rest of the program; a bare run has started the
+# clipboard server ahead by then, which must not be left waiting.
+no_stamp_module() {
+    fresh_settings </dev/null
+    copy_program "$WORK/without module"
+    rm "$WORK/without module/orvadel-stamp.so"
+    bounded "$WORK/without module/orvadel" 2>"$WORK/stderr"
+}
+
 # name | row | status | stderr line | seconds | clipboard afterwards
 while IFS='|' read -r name row status line BOUND expected; do
     echo "untouched" | xclip -selection clipboard
@@ -227,9 +236,14 @@ while IFS='|' read -r name row status line BOUND expected; do
     actual=$?
     took=$(( $(milliseconds) - $(cat "$WORK/started") ))
     check "$name: status $status" "$status" "$actual"
-    check "$name: stderr" "${line//SETTINGS/$SETTINGS_FILE}" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
+    line=${line//SETTINGS/$SETTINGS_FILE}
+    check "$name: stderr" "${line//WORK/$WORK}" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
     check "$name: within $BOUND s (took $took ms)" yes "$( [ "$took" -lt $((BOUND * 1000)) ] && echo yes )"
     check "$name: the clipboard afterwards" "$expected" "$(clipboard)"
+    # Nothing placed, so no clipboard server of ours stays (one started
+    # ahead of the text included).
+    [ "$expected" = untouched ] &&
+        check "$name: no clipboard server stays" yes "$(wait_until 10 no_servers && echo yes)"
     case "$row" in
         damaged_save_twice)
             check "$name: the file is whole again" "[Preferences]" "$(head -n 1 "$SETTINGS_FILE")" ;;
@@ -245,6 +259,7 @@ a FIFO as the settings file: an unknown argument|fifo_settings_argument|2|orvade
 a FIFO as feedback.wav|fifo_feedback|0||5|1 Bahá 157 BE
 a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the date was not placed on the clipboard: wl-copy did not answer in time|10|untouched
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
+no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
 TABLE
 
 summary
