@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -65,11 +66,20 @@ pid_t SpawnSelectionServer(const char* path, const char* const* argv, int textFd
     return pid;
 }
 
+bool SendGo(const PreparedServer& server, unsigned char flags) {
+    ssize_t sent;
+    do sent = send(server.goFd, &flags, 1, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    return sent == 1;
+}
+
 PreparedServer PrepareSelectionServer(const char* path) {
     PreparedServer prepared;
     int report[2] = {-1, -1}, go[2] = {-1, -1};
     if (pipe2(report, O_CLOEXEC) != 0) report[0] = report[1] = -1;
-    if (pipe2(go, O_CLOEXEC) != 0) go[0] = go[1] = -1;
+    // A socket rather than a pipe, so that the go byte can be sent without
+    // SIGPIPE to a server that has already given up (see SendGo).
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, go) != 0) go[0] = go[1] = -1;
     // The server's ends, then ours, each moved high (or -1).
     const int serverReport = MoveHigh(report[1]), serverGo = MoveHigh(go[0]);
     prepared.textFd = MoveHigh(memfd_create("orvadel-clipboard-text", MFD_CLOEXEC));

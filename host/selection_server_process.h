@@ -28,12 +28,16 @@ pid_t SpawnSelectionServer(const char* path, const char* const* argv, int textFd
 struct PreparedServer {
     pid_t pid = -1;
     int textFd = -1;    // an empty anonymous file: the text goes here
-    int goFd = -1;      // then the flags byte here, and this is closed
+    int goFd = -1;      // then the flags byte here (SendGo), and this is closed
     int reportFd = -1;  // the server's progress
 };
 
 // Starts a prepared server at `path`. Returns one whose pid is -1 when it
 // could not be started, with nothing left open.
 PreparedServer PrepareSelectionServer(const char* path);
+
+// Tells a prepared server to go, with the flags byte. False when it has
+// already left (it found no display, say: its report tells why).
+bool SendGo(const PreparedServer& server, unsigned char flags);
 
 }  // namespace orvadel

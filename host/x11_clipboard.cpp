@@ -89,13 +89,16 @@ std::optional<QString> X11Clipboard::Place(const QString& text, Selections which
     int reportFd = -1;
     if (prepared_.pid >= 0) {
         const PreparedServer server = std::exchange(prepared_, PreparedServer{});
-        const bool told = WriteWhole(server.textFd, text.toUtf8()) && write(server.goFd, &request.flags, 1) == 1;
-        const QString writeError = told ? QString() : SystemError("could not hand the text to the clipboard server");
+        const bool written = WriteWhole(server.textFd, text.toUtf8());
+        const QString writeError = written ? QString() : SystemError("could not hand the text to the clipboard server");
+        // A server that has left already (no display) is not told; its
+        // report below says why it left.
+        if (written) SendGo(server, request.flags);
         close(server.textFd);
         close(server.goFd);
         pid = server.pid;
         reportFd = server.reportFd;
-        if (!told) {
+        if (!written) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             close(reportFd);

@@ -142,6 +142,7 @@ done <<'TABLE'
 nothing set|||no display: neither DISPLAY nor WAYLAND_DISPLAY is set
 a Wayland display nobody serves||wayland-0|wl-copy could not set the Wayland clipboard: Failed to connect to a Wayland server
 an X display nobody serves|:UNUSED||the X display :UNUSED did not answer
+a DISPLAY that names no display|nonsense||the X display nonsense did not answer
 TABLE
 rm -f "/tmp/.X$unused-lock"
 
