@@ -363,7 +363,7 @@ Owner* Connect() {
 void Offer(Owner& owner, Text text, bool primary) {
     owner.text = text;
     owner.wantPrimary = primary;
-    // Without memory for it, the text is simply not offered as STRING.
+    // STRING is offered when the text fits Latin-1 and there is memory for that copy.
     owner.latin1 = static_cast<char*>(std::malloc(text.size ? text.size : 1));
     const long latin1Size = owner.latin1 ? Utf8ToLatin1(text.utf8, text.size, owner.latin1) : -1;
     if (latin1Size < 0) {
