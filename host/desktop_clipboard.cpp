@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "host/x11_display_check.h"
+
 namespace orvadel {
 
 std::optional<QString> DesktopClipboard::Place(const QString& text, Selections which, Confirmation confirmation) {
@@ -11,7 +13,7 @@ std::optional<QString> DesktopClipboard::Place(const QString& text, Selections w
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     // wl-copy has no bell to ring, and there is no X display to ring one.
     if (wayland && *wayland) return wayland_.Place(text, which, Confirmation::Silent);
-    return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return NoDisplayAtAll();
 }
 
 }  // namespace orvadel

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,6 +65,16 @@ pid_t SpawnSelectionServer(const char* path, const char* const* argv, int textFd
         return -1;
     }
     return pid;
+}
+
+void SendAway(PreparedServer& server) {
+    if (server.pid < 0) return;
+    kill(server.pid, SIGKILL);
+    waitpid(server.pid, nullptr, 0);
+    CloseIfOpen(server.textFd);
+    CloseIfOpen(server.goFd);
+    CloseIfOpen(server.reportFd);
+    server = PreparedServer{};
 }
 
 bool SendGo(const PreparedServer& server, unsigned char flags) {

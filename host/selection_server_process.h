@@ -36,6 +36,10 @@ struct PreparedServer {
 // could not be started, with nothing left open.
 PreparedServer PrepareSelectionServer(const char* path);
 
+// Ends a prepared server that has taken nothing (it may be waiting on a
+// display that never answers), and closes our ends; `server` is left empty.
+void SendAway(PreparedServer& server);
+
 // Tells a prepared server to go, with the flags byte. False when it has
 // already left (it found no display, say: its report tells why).
 bool SendGo(const PreparedServer& server, unsigned char flags);

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -73,37 +72,26 @@ int AwaitReport(int fd, int timeoutMs) {
 
 }  // namespace
 
-X11Clipboard::~X11Clipboard() {
-    if (prepared_.pid < 0) return;
-    // It has taken nothing; it may be waiting on a display that never answers.
-    kill(prepared_.pid, SIGKILL);
-    waitpid(prepared_.pid, nullptr, 0);
-    close(prepared_.textFd);
-    close(prepared_.goFd);
-    close(prepared_.reportFd);
-}
+X11Clipboard::~X11Clipboard() { SendAway(prepared_); }
 
 std::optional<QString> X11Clipboard::Place(const QString& text, Selections which, Confirmation confirmation) {
     const Request request(which, confirmation);
     pid_t pid = -1;
     int reportFd = -1;
     if (prepared_.pid >= 0) {
-        const PreparedServer server = std::exchange(prepared_, PreparedServer{});
-        const bool written = WriteWhole(server.textFd, text.toUtf8());
-        const QString writeError = written ? QString() : SystemError("could not hand the text to the clipboard server");
+        if (!WriteWhole(prepared_.textFd, text.toUtf8())) {
+            const QString problem = SystemError("could not hand the text to the clipboard server");
+            SendAway(prepared_);
+            return problem;
+        }
         // A server that has left already (no display) is not told; its
         // report below says why it left.
-        if (written) SendGo(server, request.flags);
+        const PreparedServer server = std::exchange(prepared_, PreparedServer{});
+        SendGo(server, request.flags);
         close(server.textFd);
         close(server.goFd);
         pid = server.pid;
         reportFd = server.reportFd;
-        if (!written) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            close(reportFd);
-            return writeError;
-        }
     } else {
         const std::filesystem::path directory = process_.ProgramDirectory();
         if (directory.empty())

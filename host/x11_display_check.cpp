@@ -67,12 +67,14 @@ char AwaitAnswer(int fd) {
 
 }  // namespace
 
+QString NoDisplayAtAll() { return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set"); }
+
 std::optional<QString> CheckX11Display() {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         if (wayland && *wayland) return QStringLiteral("no X display: DISPLAY is not set");
-        return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return NoDisplayAtAll();
     }
     const QString name = QString::fromLocal8Bit(display);
 

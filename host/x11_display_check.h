@@ -13,6 +13,9 @@ namespace orvadel {
 // server at all) would otherwise hold the caller for ever.
 inline constexpr std::chrono::seconds kX11AnswerDeadline{3};
 
+// The reason given when neither DISPLAY nor WAYLAND_DISPLAY is set.
+QString NoDisplayAtAll();
+
 // Checks that DISPLAY names an X server that answers within the deadline.
 // Returns why not, or nullopt.
 std::optional<QString> CheckX11Display();

@@ -4,8 +4,6 @@
 // that it starts at once.
 #include <dlfcn.h>
 #include <limits.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,12 +31,6 @@ bool BesideUs(const char* name, char (&path)[PATH_MAX]) {
     if (folder + std::strlen(name) >= sizeof path) return false;
     std::strcpy(path + folder, name);
     return true;
-}
-
-void SendAway(const PreparedServer& server) {
-    if (server.pid < 0) return;
-    kill(server.pid, SIGKILL);
-    waitpid(server.pid, nullptr, 0);
 }
 
 }  // namespace
