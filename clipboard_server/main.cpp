@@ -81,7 +81,7 @@ bool ReadOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-// A prepared server's go byte: false when the stamp closed the pipe instead,
+// A prepared server's go byte: false when the stamp closed its end instead,
 // having nothing to place.
 bool AwaitGo(Options& options) {
     unsigned char flags = 0;
