@@ -20,8 +20,10 @@ packages=(
   hyperfine time imagemagick sway desktop-file-utils appstream man-db lintian
   # scripts: the benchmark summary and the tests' silent Wayland socket
   python3
-  # the preferences window's tests and README picture: the Adwaita styles, a window manager
-  adwaita-qt6 openbox
+  # the preferences window's tests and README picture: the Adwaita styles, a
+  # window manager, and DejaVu (the fixed-pitch font that the example's
+  # fitting is measured in, and the sans serif of a desktop without Liberation)
+  adwaita-qt6 openbox fonts-dejavu-core
 )
 
 missing=()

@@ -35,22 +35,24 @@ check "a folder in its place: the default text" "1 Bahá 157 BE" "$(clipboard)"
 check "a folder in its place: says why" \
     "orvadel: cannot read the settings in $SETTINGS_FILE: a folder stands where the file should be; using the defaults" "$ERR"
 
-# Unreadable for its user: root reads everything, so this runs as nobody.
-if [ "$(id -u)" -eq 0 ]; then
-    chmod 711 "$WORK"
-    fresh_settings <<<'Prefix=secret'
-    chmod 755 "$XDG_CONFIG_HOME" "$XDG_CONFIG_HOME/Orvadel"
-    chmod 000 "$SETTINGS_FILE"
-    runtime="$WORK/nobody-runtime"
-    mkdir -m 700 "$runtime" && chown nobody "$runtime"
-    XDG_RUNTIME_DIR="$runtime" setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        faketime "2000-03-21 12:00:00" "$ORVADEL" 2>"$WORK/stderr"
+# Unreadable for its user. Root reads everything through its capabilities, so
+# as root the program runs without them (still as root, so that it reaches a
+# build tree under a private home, as /root is).
+unreadable_as=()
+[ "$(id -u)" -eq 0 ] && unreadable_as=(setpriv --bounding-set=-dac_override,-dac_read_search)
+fresh_settings <<<'Prefix=secret'
+chmod 000 "$SETTINGS_FILE"
+if ! "${unreadable_as[@]}" cat "$SETTINGS_FILE" >/dev/null 2>&1; then
+    "${unreadable_as[@]}" faketime "2000-03-21 12:00:00" "$ORVADEL" 2>"$WORK/stderr"
     check "an unreadable file: status 0" 0 "$?"
     check "an unreadable file: the default text" "1 Bahá 157 BE" "$(clipboard)"
     check "an unreadable file: says why" \
         "orvadel: cannot read the settings in $SETTINGS_FILE: the file cannot be read; using the defaults" \
         "$(cat "$WORK/stderr")"
+else
+    check "an unreadable file: the test could make one" unreadable readable
 fi
+chmod 600 "$SETTINGS_FILE"
 
 # --- odd arguments: quoted as given, status 2, clipboard untouched ---------------
 echo "untouched" | xclip -selection clipboard
