@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
+
+#include "host/deadline.h"
 
 namespace orvadel {
 namespace {
@@ -33,11 +33,19 @@ struct SoundFile {
     }
 };
 
+// The worker's answer: one byte on a pipe, which the caller waits for with a
+// deadline. Shared, so that a worker given up on still has somewhere to write.
 struct Playback {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    bool played = false;
+    int fds[2] = {-1, -1};
+    Playback() {
+        if (pipe2(fds, O_CLOEXEC) != 0) fds[0] = fds[1] = -1;
+    }
+    ~Playback() {
+        if (fds[0] >= 0) close(fds[0]);
+        if (fds[1] >= 0) close(fds[1]);
+    }
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
 };
 
 bool IsWav(const SF_INFO& info) {
@@ -104,20 +112,17 @@ bool AlsaSoundPlayer::PlayToEnd(const std::filesystem::path& wavFile) {
 
     const auto length = std::chrono::milliseconds(sound->info.frames * 1000 / sound->info.samplerate);
     auto playback = std::make_shared<Playback>();
+    if (playback->fds[0] < 0) return false;
     // The worker keeps its own references: if it is abandoned below, what it
     // uses stays alive until it returns (or the process ends).
     std::thread([sound, playback] {
-        const bool played = PlayOnDevice(*sound);
-        std::lock_guard lock(playback->mutex);
-        playback->played = played;
-        playback->done = true;
-        playback->finished.notify_all();
+        const char played = PlayOnDevice(*sound) ? 1 : 0;
+        [[maybe_unused]] const auto written = write(playback->fds[1], &played, 1);
     }).detach();
 
-    std::unique_lock lock(playback->mutex);
-    if (!playback->finished.wait_for(lock, length + grace_, [&] { return playback->done; }))
-        return false;
-    return playback->played;
+    char played = 0;
+    return WaitReadable(playback->fds[0], Deadline(length + grace_)) == Waited::kReadable &&
+           read(playback->fds[0], &played, 1) == 1 && played == 1;
 }
 
 }  // namespace orvadel

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/preferences_program.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,9 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/child_process.h"
 #include "host/x11_display_check.h"
-
-extern char** environ;
 
 namespace orvadel {
 namespace {
@@ -47,16 +45,14 @@ std::optional<QString> RunMessageBox(const std::filesystem::path& programDirecto
     const char* argv[] = {kWindowArgv0, kMessageOption, captionBytes.constData(), text.constData(), nullptr};
     std::fflush(stdout);
     std::fflush(stderr);
-    pid_t box = 0;
-    // posix_spawn takes char* const[] for historical reasons; it does not write to them.
-    const int error = posix_spawn(&box, path.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    if (error != 0) return CannotRun(path, error);
-    int status = 0;
-    pid_t waited;
-    do waited = waitpid(box, &status, 0);
-    while (waited < 0 && errno == EINTR);
-    if (waited < 0) return CannotRun(path, errno);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // The box writes its own complaints where ours go.
+    const Handed handed[] = {{STDIN_FILENO, STDIN_FILENO}, {STDOUT_FILENO, STDOUT_FILENO}, {STDERR_FILENO, STDERR_FILENO}};
+    Child box = StartChild({path.c_str(), argv, handed, 3});
+    if (box.pid < 0) return CannotRun(path, errno);
+    // The box stays until its user dismisses it: no deadline.
+    const std::optional<int> status = AwaitExit(box);
+    if (!status) return CannotRun(path, errno);
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
         return QStringLiteral("%1 ended without showing the message").arg(QString::fromLocal8Bit(path.c_str()));
     return std::nullopt;
 }
@@ -65,9 +61,7 @@ std::optional<QString> ExecPreferencesWindow::Open() {
     if (const auto problem = CheckWindowSystem()) return problem;
     const std::string path = ProgramPath(process_.ProgramDirectory());
     const char* argv[] = {kWindowArgv0, nullptr};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    execv(path.c_str(), const_cast<char* const*>(argv));
+    ExecInstead(path.c_str(), argv);
     return CannotRun(path, errno);
 }
 
