@@ -3,18 +3,17 @@
 // clipboard after the stamp has ended, as xclip does, and nothing else. Plain
 // xcb, so that what stays resident is small.
 //
-// Started by the stamp with the text on descriptor kTextFd and a report pipe
-// on kReportFd (clipboard_server/protocol.h); with --primary it owns PRIMARY
-// too, and with --bell it rings the bell once the text is placed. With
-// --prepared it is started before the text exists, and told the rest later.
+// Started by the stamp before the text exists, with the descriptors that
+// clipboard_server/protocol.h describes, in a session of its own with stdio
+// on /dev/null.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "clipboard_server/protocol.h"
 #include "clipboard_server/selection_owner.h"
@@ -69,30 +68,30 @@ struct Options {
     bool bell = false;
 };
 
-// False for anything but the options, each at most once.
-bool ReadOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        bool* option = std::strcmp(argv[i], kPrimaryOption) == 0 ? &options.primary
-                       : std::strcmp(argv[i], kBellOption) == 0  ? &options.bell
-                                                                  : nullptr;
-        if (!option || *option) return false;
-        *option = true;
-    }
-    return true;
-}
+// A stamp that has not said go within this time has gone astray: nothing is
+// placed. It normally takes a few milliseconds.
+constexpr int kGoWaitMs = 30000;
 
-// A prepared server's go byte: false when the stamp closed its end instead,
-// having nothing to place.
-bool AwaitGo(Options& options) {
+// The go byte: false when the stamp closed its end instead, having nothing to
+// place, or sent what we do not understand, or said nothing in time.
+bool AwaitGo(Options& options, bool& understood) {
+    understood = true;
+    pollfd wait{kGoFd, POLLIN, 0};
+    int ready;
+    do ready = poll(&wait, 1, kGoWaitMs);
+    while (ready < 0 && errno == EINTR);
     unsigned char flags = 0;
-    ssize_t got;
-    do got = read(kGoFd, &flags, 1);
-    while (got < 0 && errno == EINTR);
+    ssize_t got = -1;
+    if (ready > 0) {
+        do got = read(kGoFd, &flags, 1);
+        while (got < 0 && errno == EINTR);
+    }
     close(kGoFd);
     if (got != 1) return false;
+    understood = (flags & ~kGoKnownFlags) == 0;
     options.primary = (flags & kGoPrimary) != 0;
     options.bell = (flags & kGoBell) != 0;
-    return true;
+    return understood;
 }
 
 // Reads everything from `fd` into a buffer of our own. False on failure.
@@ -123,45 +122,49 @@ bool ReadText(int fd, Text& text) {
     return false;
 }
 
-// A session of our own, no terminal, stdio on /dev/null, and no folder kept
-// busy: whoever started the stamp, through $(...) or a pipe, is not kept
-// waiting, and nothing of theirs is held open.
-void Detach() {
-    setsid();
-    [[maybe_unused]] const int moved = chdir("/");
-    const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (null < 0) return;
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) dup2(null, fd);
-    if (null > STDERR_FILENO) close(null);
+char ReportFor(Unconnected why) {
+    switch (why) {
+        case Unconnected::kRefused:
+            return kRefused;
+        case Unconnected::kBadName:
+            return kBadDisplayName;
+        case Unconnected::kSetUpFailed:
+            break;
+    }
+    return kFailed;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const bool prepared = argc == 2 && std::strcmp(argv[1], kPreparedOption) == 0;
+int main(int argc, char**) {
     // Whatever else was inherited is not ours to keep open.
-    close_range((prepared ? kGoFd : kReportFd) + 1, ~0U, 0);
-    Options options;
-    if (!prepared && !ReadOptions(argc, argv, options)) {
+    close_range(kGoFd + 1, ~0U, 0);
+    if (argc != 1) {  // the stamp gives no arguments; anyone else is not understood
         Report(kFailed);
         return 2;
     }
-    Detach();
+    // The stamp started us in a session of our own with stdio on /dev/null;
+    // no folder is kept busy either.
+    [[maybe_unused]] const int moved = chdir("/");
     const int leaveFd = WatchLeaveSignals();
     if (leaveFd < 0) {
         Report(kFailed);
         return 1;
     }
 
-    Owner* owner = Connect();
+    Unconnected why = Unconnected::kRefused;
+    Owner* owner = Connect(why);
     if (!owner) {
-        Report(kNoDisplay);
+        Report(ReportFor(why));
         return 1;
     }
     Say(kConnected);
-    if (prepared && !AwaitGo(options)) {
+    Options options;
+    bool understood = true;
+    if (!AwaitGo(options, understood)) {
+        if (!understood) Report(kFailed);
         Release(owner);
-        return 0;
+        return understood ? 0 : 2;
     }
     Text text{};
     const bool read = ReadText(kTextFd, text);
@@ -183,6 +186,10 @@ int main(int argc, char** argv) {
             // Placed and replaced at once is placed, for the stamp as for the user.
             if (options.bell) RingBell(*owner);
             Report(kReplaced);
+            break;
+        case Taken::kNoServerTime:
+            Report(kNoServerTime);
+            status = 1;
             break;
         case Taken::kFailed:
             Report(kFailed);

@@ -19,6 +19,9 @@ namespace {
 constexpr long kStallMs = 5000;
 // How long a clipboard manager may take to save the text when we are told to leave.
 constexpr long kHandOffMs = 3000;
+// How long the X server may take to send the event that carries our timestamp.
+// The stamp waits longer for our outcome, so that it hears this one.
+constexpr long kServerTimeMs = 3000;
 // Texts above one chunk go out in chunks (INCR). The X server accepts far
 // larger requests, but small chunks keep both servers' buffers small and
 // interleave many readers fairly.
@@ -94,23 +97,34 @@ xcb_window_t SelectionOwner(Owner& owner, xcb_atom_t selection) {
 
 // A timestamp from the X server itself: the time of a (zero-length) change to
 // a property of our own window. Selections taken with CurrentTime can be
-// stolen back by requests that are older than ours. Returns 0 when the
-// connection broke.
+// stolen back by requests that are older than ours. Returns CurrentTime when
+// the change was refused, the connection broke, or no event came in time.
 xcb_timestamp_t ServerTime(Owner& owner) {
-    xcb_change_property(owner.connection, XCB_PROP_MODE_APPEND, owner.window, owner.atoms[kOwnProperty],
-                        XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_flush(owner.connection);
-    while (xcb_generic_event_t* event = xcb_wait_for_event(owner.connection)) {
-        xcb_timestamp_t time = XCB_CURRENT_TIME;
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-            const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
-            if (notify->window == owner.window && notify->atom == owner.atoms[kOwnProperty]) time = notify->time;
+    xcb_connection_t* connection = owner.connection;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, owner.window, owner.atoms[kOwnProperty], XCB_ATOM_STRING,
+                        8, 0, nullptr);
+    xcb_flush(connection);
+    // libxcb has no timeout of its own: events are polled for, up to the deadline.
+    const long deadline = NowMs() + kServerTimeMs;
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const uint8_t type = event->response_type & 0x7f;
+            xcb_timestamp_t time = XCB_CURRENT_TIME;
+            if (type == XCB_PROPERTY_NOTIFY) {
+                const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+                if (notify->window == owner.window && notify->atom == owner.atoms[kOwnProperty]) time = notify->time;
+            }
+            // Nothing else can concern us before we own a selection, but an
+            // error can only be the change refused: no event will come.
+            std::free(event);
+            if (type == 0) return XCB_CURRENT_TIME;
+            if (time != XCB_CURRENT_TIME) return time;
         }
-        // Nothing else can concern us before we own a selection.
-        std::free(event);
-        if (time != XCB_CURRENT_TIME) return time;
+        const long left = deadline - NowMs();
+        if (left <= 0 || xcb_connection_has_error(connection)) return XCB_CURRENT_TIME;
+        pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+        if (poll(&wait, 1, static_cast<int>(left)) < 0 && errno != EINTR) return XCB_CURRENT_TIME;
     }
-    return XCB_CURRENT_TIME;
 }
 
 void Notify(Owner& owner, const xcb_selection_request_event_t& request, xcb_atom_t property) {
@@ -307,25 +321,18 @@ int NextTimeout(const Owner& owner, long now, long handOffDeadline) {
 
 }  // namespace
 
-Owner* Connect() {
-    // An X server whose last client has just left (on a bare server such as
-    // Xvfb, the program that checked it a moment ago) resets, and refuses
-    // connections for a moment meanwhile.
-    constexpr int kAttempts = 20;
-    constexpr timespec kPause{0, 50 * 1000 * 1000};
+Owner* Connect(Unconnected& why) {
     int screenNumber = 0;
-    xcb_connection_t* connection = nullptr;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        if (attempt > 0) nanosleep(&kPause, nullptr);
-        connection = xcb_connect(nullptr, &screenNumber);
-        if (xcb_connection_has_error(connection) != XCB_CONN_ERROR) break;  // connected, or refused for good
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    const int failure = xcb_connection_has_error(connection);
+    if (failure != 0) {
         xcb_disconnect(connection);
-        connection = nullptr;
-    }
-    if (!connection || xcb_connection_has_error(connection)) {
-        if (connection) xcb_disconnect(connection);
+        why = failure == XCB_CONN_CLOSED_PARSE_ERR || failure == XCB_CONN_CLOSED_INVALID_SCREEN
+                  ? Unconnected::kBadName
+                  : Unconnected::kRefused;
         return nullptr;
     }
+    why = Unconnected::kSetUpFailed;
     auto* owner = static_cast<Owner*>(std::calloc(1, sizeof(Owner)));
     if (!owner) {
         xcb_disconnect(connection);
@@ -333,25 +340,35 @@ Owner* Connect() {
     }
     owner->connection = connection;
 
+    // The atoms' requests go out together, and the window's with them; the
+    // replies are then collected. Any error leaves us unable to serve.
     xcb_intern_atom_cookie_t cookies[kAtomCount];
     for (int i = 0; i < kAtomCount; ++i)
         cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])), kAtomNames[i]);
-    for (int i = 0; i < kAtomCount; ++i) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
-        owner->atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_NONE};
-        std::free(reply);
-    }
-    if (xcb_connection_has_error(connection)) {
-        Release(owner);
-        return nullptr;
-    }
-
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem > 1; ++i) xcb_screen_next(&screens);
     owner->window = xcb_generate_id(connection);
     const uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};  // override-redirect, event mask
-    xcb_create_window(connection, 0, owner->window, screens.data->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    const xcb_void_cookie_t created = xcb_create_window_checked(
+        connection, 0, owner->window, screens.data->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+        XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    bool usable = true;
+    for (int i = 0; i < kAtomCount; ++i) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], &error);
+        owner->atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_NONE};
+        usable = usable && reply && !error && owner->atoms[i] != XCB_NONE;
+        std::free(reply);
+        std::free(error);
+    }
+    if (xcb_generic_error_t* error = xcb_request_check(connection, created)) {
+        std::free(error);
+        usable = false;
+    }
+    if (!usable || xcb_connection_has_error(connection)) {
+        Release(owner);
+        return nullptr;
+    }
 
     // The request limit is counted in 4-byte units; a chunk stays at a
     // quarter of it at most.
@@ -381,7 +398,7 @@ Taken TakeSelections(Owner& owner) {
     constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const xcb_timestamp_t time = ServerTime(owner);
-        if (time == XCB_CURRENT_TIME) return Taken::kFailed;
+        if (time == XCB_CURRENT_TIME) return Taken::kNoServerTime;
         xcb_set_selection_owner(owner.connection, owner.window, owner.atoms[kClipboard], time);
         if (owner.wantPrimary) xcb_set_selection_owner(owner.connection, owner.window, XCB_ATOM_PRIMARY, time);
         const xcb_window_t clipboardOwner = SelectionOwner(owner, owner.atoms[kClipboard]);
@@ -412,6 +429,15 @@ void Serve(Owner& owner, int leaveFd) {
             Handle(owner, event);
             std::free(event);
         }
+        // Flushing our answers may read what arrived meanwhile into libxcb's
+        // queue, where poll cannot see it: it is handled before we sleep.
+        xcb_flush(connection);
+        bool more = false;  // then poll only looks, and the loop comes round at once
+        if (xcb_generic_event_t* queued = xcb_poll_for_queued_event(connection)) {
+            Handle(owner, queued);
+            std::free(queued);
+            more = true;
+        }
         if (xcb_connection_has_error(connection)) return;  // the display went away
         const long now = NowMs();
         if (!closing && ((!owner.ownsClipboard && !owner.ownsPrimary) || owner.handedOff ||
@@ -423,11 +449,11 @@ void Serve(Owner& owner, int leaveFd) {
             owner.ownsClipboard = owner.ownsPrimary = false;
         }
         if (closing && owner.transferCount == 0) return;
-        xcb_flush(connection);
 
         pollfd watched[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {leaveFd, POLLIN, 0}};
         const bool asked = handOffDeadline >= 0;
-        const int ready = poll(watched, asked ? 1 : 2, NextTimeout(owner, now, closing ? -1 : handOffDeadline));
+        const int ready =
+            poll(watched, asked ? 1 : 2, more ? 0 : NextTimeout(owner, now, closing ? -1 : handOffDeadline));
         if (ready < 0 && errno != EINTR) return;
         // Deadlines are judged at the time poll returned, before the events
         // that woke it are handled: a reader that took longer than the limit

@@ -15,21 +15,30 @@ struct Text {
 };
 
 enum class Taken {
-    kOwned,       // the selections are ours
-    kReplaced,    // another client took CLIPBOARD in the same instant
-    kFailed,      // the X server refused
+    kOwned,         // the selections are ours
+    kReplaced,      // another client took CLIPBOARD in the same instant
+    kNoServerTime,  // the X server gave no timestamp in time, or an error instead
+    kFailed,        // the X server refused
 };
 
-// Connects to the display, ready to serve. Returns nullptr when the display
-// does not answer.
+// Why Connect gave up.
+enum class Unconnected {
+    kRefused,      // nothing listens at DISPLAY, or the server does not let us in
+    kBadName,      // DISPLAY names no display, or a screen the server lacks
+    kSetUpFailed,  // connected, but an atom or our window was refused
+};
+
+// Connects to the display, ready to serve. Returns nullptr, with `why` set,
+// when it cannot.
 struct Owner;
-Owner* Connect();
+Owner* Connect(Unconnected& why);
 
 // The text to serve, which must outlive the server, and whether PRIMARY is
 // to be owned as well as CLIPBOARD.
 void Offer(Owner& owner, Text text, bool primary);
 
-// Takes CLIPBOARD (and PRIMARY when asked) with a timestamp from the X server.
+// Takes CLIPBOARD (and PRIMARY when asked) with a timestamp from the X server,
+// which must give one within a few seconds.
 Taken TakeSelections(Owner& owner);
 
 // Rings the bell at the user's own volume, and returns once the X server has

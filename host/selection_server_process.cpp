@@ -2,23 +2,18 @@
 #include "host/selection_server_process.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "clipboard_server/protocol.h"
 
-extern char** environ;
-
 namespace orvadel {
 
 namespace server = selection_server;
-static_assert(server::kTextFd > STDERR_FILENO && server::kGoFd < kFirstFreeDescriptor);
+static_assert(server::kTextFd > 2 && server::kGoFd < kFirstFreeDescriptor);
 
 namespace {
 
@@ -35,42 +30,8 @@ int MoveHigh(int fd) {
     return high;
 }
 
-pid_t SpawnSelectionServer(const char* path, const char* const* argv, int textFd, int reportFd, int goFd) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, textFd, server::kTextFd);
-    posix_spawn_file_actions_adddup2(&actions, reportFd, server::kReportFd);
-    if (goFd >= 0) posix_spawn_file_actions_adddup2(&actions, goFd, server::kGoFd);
-    posix_spawn_file_actions_addclosefrom_np(&actions, (goFd >= 0 ? server::kGoFd : server::kReportFd) + 1);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-    pid_t pid = -1;
-    // posix_spawn takes char* const[] for historical reasons; it does not write to them.
-    const int failure = posix_spawn(&pid, path, &actions, &attributes, const_cast<char* const*>(argv), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) {
-        errno = failure;
-        return -1;
-    }
-    return pid;
-}
-
 void SendAway(PreparedServer& server) {
-    if (server.pid < 0) return;
-    kill(server.pid, SIGKILL);
-    waitpid(server.pid, nullptr, 0);
+    EndChild(server.child);
     CloseIfOpen(server.textFd);
     CloseIfOpen(server.goFd);
     CloseIfOpen(server.reportFd);
@@ -96,17 +57,26 @@ PreparedServer PrepareSelectionServer(const char* path) {
     prepared.textFd = MoveHigh(memfd_create("orvadel-clipboard-text", MFD_CLOEXEC));
     prepared.reportFd = MoveHigh(report[0]);
     prepared.goFd = MoveHigh(go[1]);
-    if (serverReport >= 0 && serverGo >= 0 && prepared.textFd >= 0 && prepared.reportFd >= 0 && prepared.goFd >= 0) {
-        const char* argv[] = {server::kProgramName, server::kPreparedOption, nullptr};
-        prepared.pid = SpawnSelectionServer(path, argv, prepared.textFd, serverReport, serverGo);
+    int error = errno;
+    const char* problem = nullptr;
+    if (serverReport < 0 || serverGo < 0 || prepared.reportFd < 0 || prepared.goFd < 0) {
+        problem = "could not make the pipes to the clipboard server";
+    } else if (prepared.textFd < 0) {
+        problem = "could not make an anonymous file for the text";
+    } else {
+        const char* argv[] = {server::kProgramName, nullptr};
+        const Handed handed[] = {
+            {prepared.textFd, server::kTextFd}, {serverReport, server::kReportFd}, {serverGo, server::kGoFd}};
+        prepared.child = StartChild({path, argv, handed, 3, true});
+        error = errno;
+        problem = "could not start the clipboard server";
     }
     CloseIfOpen(serverReport);
     CloseIfOpen(serverGo);
-    if (prepared.pid < 0) {
-        CloseIfOpen(prepared.textFd);
-        CloseIfOpen(prepared.reportFd);
-        CloseIfOpen(prepared.goFd);
-        return PreparedServer{};
+    if (!prepared.Started()) {
+        SendAway(prepared);
+        prepared.problem = problem;
+        errno = error;
     }
     return prepared;
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starting orvadel-selection-server (clipboard_server/protocol.h). Plain
-// POSIX, without Qt: the launcher starts a prepared server before the
-// stamp's libraries are loaded, so that the two start up side by side.
+// Starting orvadel-selection-server (clipboard_server/protocol.h) ahead of
+// the text, and telling it to go. Plain POSIX, without Qt: the launcher
+// starts the server before the stamp's libraries are loaded, so that the two
+// start up side by side.
 #pragma once
 
-#include <sys/types.h>
+#include "host/child_process.h"
 
 namespace orvadel {
 
@@ -18,30 +19,28 @@ inline constexpr int kFirstFreeDescriptor = 10;
 // -1 when that failed (`fd` is closed either way) or `fd` was -1.
 int MoveHigh(int fd);
 
-// Spawns the server at `path` with `argv`, `textFd`, `reportFd` and `goFd`
-// (-1 for none) on its fixed descriptors, stdio on /dev/null, nothing else
-// open, default signal handling, and a session of its own. Returns its pid,
-// or -1 with errno set.
-pid_t SpawnSelectionServer(const char* path, const char* const* argv, int textFd, int reportFd, int goFd);
-
-// A server started with --prepared, and our ends of its descriptors.
+// A started server, and our ends of its descriptors.
 struct PreparedServer {
-    pid_t pid = -1;
+    Child child;
     int textFd = -1;    // an empty anonymous file: the text goes here
     int goFd = -1;      // then the flags byte here (SendGo), and this is closed
     int reportFd = -1;  // the server's progress
+    // When it was not started: what could not be done, errno telling why.
+    const char* problem = nullptr;
+    bool Started() const { return child.pid >= 0; }
 };
 
-// Starts a prepared server at `path`. Returns one whose pid is -1 when it
-// could not be started, with nothing left open.
+// Starts a server at `path`, in a session of its own. Returns one that was
+// not Started() when it could not be, with its problem and errno set and
+// nothing left open.
 PreparedServer PrepareSelectionServer(const char* path);
 
-// Ends a prepared server that has taken nothing (it may be waiting on a
-// display that never answers), and closes our ends; `server` is left empty.
+// Ends a server that has taken nothing (it may be waiting on a display that
+// never answers), and closes our ends; `server` is left empty.
 void SendAway(PreparedServer& server);
 
-// Tells a prepared server to go, with the flags byte. False when it has
-// already left (it found no display, say: its report tells why).
+// Tells the server to go, with the flags byte. False when it has already
+// left (it found no display, say: its report tells why).
 bool SendGo(const PreparedServer& server, unsigned char flags);
 
 }  // namespace orvadel

@@ -18,8 +18,8 @@ namespace orvadel {
 class X11Clipboard final : public Clipboard {
 public:
     // The server is looked for in the program's own folder. A `prepared`
-    // server (one whose pid is set), started before the text was known,
-    // serves the first placing; one never used is sent away when this ends.
+    // server, started before the text was known, serves the first placing;
+    // one never used is sent away when this ends.
     explicit X11Clipboard(const ProcessFacts& process, PreparedServer prepared = {})
         : process_(process), prepared_(prepared) {}
     ~X11Clipboard() override;
@@ -28,7 +28,7 @@ public:
 
     // Serves the display that DISPLAY names. One that does not answer within
     // kX11AnswerDeadline is reported as such.
-    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override;
+    std::optional<NotPlaced> Place(const QString& text, Selections which, Confirmation confirmation) override;
 
 private:
     const ProcessFacts& process_;

@@ -58,7 +58,12 @@ int main(int argc, char** argv) {
     const auto stampMain = module ? reinterpret_cast<StampMainFunction>(dlsym(module, kStampMainSymbol)) : nullptr;
     if (!stampMain) {
         SendAway(prepared);
-        std::fprintf(stderr, "orvadel: cannot load %s\n", dlerror());
+        // Without the versioned entry point, the module is of another build.
+        if (module)
+            std::fprintf(stderr, "orvadel: %s is not of this version of orvadel (reinstall it): %s\n", modulePath,
+                         dlerror());
+        else
+            std::fprintf(stderr, "orvadel: cannot load %s\n", dlerror());
         return 1;
     }
     const int status = stampMain(argc, argv, &prepared);

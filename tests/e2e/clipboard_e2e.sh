@@ -86,6 +86,8 @@ TABLE
         "$(timeout 20 xclip -o -selection clipboard -t TARGETS | tr '\n' ' ' | sed 's/ $//')"
     check "$textName: TIMESTAMP is the server time it was taken at" yes \
         "$(timeout 20 xclip -o -selection clipboard -t TIMESTAMP | grep -qxE '[1-9][0-9]*' && echo yes)"
+    check "$textName: twenty readers asking at once are all served" "$utf8" \
+        "$(timeout 30 "$SELECTION_READER" together 20 | hex)"
 done <<'TEXTS'
 Latin-1 accents|Today: ¿Qué tal? Ünïcode ÿ «»
 beyond Latin-1|بهاء – Ḥusayn ‘Alí — 🌞 
@@ -124,6 +126,8 @@ for i in "${!held_targets[@]}"; do
     check "a megabyte, readers at once: an xcb reader of ${held_targets[$i]}" "$bigSum" "$(md5sum <"$WORK/held.$i")"
 done
 rm -f "$WORK"/go "$WORK"/ready.*
+check "a megabyte: twenty readers asking at once are all served side by side" "$bigSum" \
+    "$(timeout 30 "$SELECTION_READER" together 20 | md5sum)"
 
 # --- careless and hostile readers, each while another is served ----------------------
 server=$(servers)
@@ -214,71 +218,71 @@ check "taken mid-transfer: then the server leaves" yes "$(wait_until 10 no_serve
 rm -f "$WORK/go"
 
 # --- PRIMARY, asked of the server itself ------------------------------------------------
+# The server is told to go with the flags byte on descriptor 5 (1: PRIMARY too, 2: the bell).
 printf '%s' 'middle click ½' >"$WORK/primary.txt"
-"$SELECTION_SERVER" --primary 3<"$WORK/primary.txt" 4>"$WORK/primary.report" &
+"$SELECTION_SERVER" 3<"$WORK/primary.txt" 4>"$WORK/primary.report" 5< <(printf '\001') &
 CLEANUP_PIDS+=($!)
 wait_until 10 grep -q K "$WORK/primary.report"
-check "--primary: the server reports the display answered, then that it owns the selections" CK \
+check "PRIMARY asked: the server reports the display answered, then that it owns the selections" CK \
     "$(cat "$WORK/primary.report")"
-check "--primary: PRIMARY holds the text" "middle click ½" "$(timeout 20 xclip -o -selection primary)"
-check "--primary: CLIPBOARD holds the text" "middle click ½" "$(clipboard)"
+check "PRIMARY asked: PRIMARY holds the text" "middle click ½" "$(timeout 20 xclip -o -selection primary)"
+check "PRIMARY asked: CLIPBOARD holds the text" "middle click ½" "$(clipboard)"
 printf 'selected elsewhere' | xclip -selection primary
 primary_is() { [ "$(timeout 20 xclip -o -selection primary 2>/dev/null)" = "$1" ]; }
-check "--primary: another client takes PRIMARY" yes "$(wait_until 10 primary_is 'selected elsewhere' && echo yes)"
+check "PRIMARY asked: another client takes PRIMARY" yes "$(wait_until 10 primary_is 'selected elsewhere' && echo yes)"
 # Asked after the other client took PRIMARY, so the server has seen it lose it.
-check "--primary: another PRIMARY leaves CLIPBOARD served" "middle click ½" "$(clipboard)"
-check "--primary: and the server stays" 1 "$(servers | wc -l)"
+check "PRIMARY asked: another PRIMARY leaves CLIPBOARD served" "middle click ½" "$(clipboard)"
+check "PRIMARY asked: and the server stays" 1 "$(servers | wc -l)"
 echo "copied elsewhere" | xclip -selection clipboard
 wait_until 5 no_servers
-check "--primary: with both selections gone the server leaves" "" "$(servers)"
+check "PRIMARY asked: with both selections gone the server leaves" "" "$(servers)"
 
-# --- the server's options: the bell, and what it refuses ----------------------------
+# --- the go byte: the bell, and what the server refuses ----------------------------------
 # Each run returns once the server has reported an outcome; an owning server
 # is then sent away by another client taking both selections.
-# name | options | report | bells
-while IFS='|' read -r name options report bells; do
+# name | arguments | go byte (octal) | report | bells
+while IFS='|' read -r name arguments go report bells; do
     rm -f "$WORK/options.report"
     # shellcheck disable=SC2016,SC2086
     rung=$(bells_during 20 bash -c '
-        report=$1
-        shift
-        "$0" "$@" 3<<<"optioned" 4>"$report" &
-        until grep -q "[KRDF]" "$report" 2>/dev/null; do sleep 0.02; done' \
-        "$SELECTION_SERVER" "$WORK/options.report" $options)
+        report=$1 go=$2
+        shift 2
+        "$0" "$@" 3<<<"optioned" 4>"$report" 5< <(printf "\\$go") &
+        until grep -q "[KRDNTF]" "$report" 2>/dev/null; do sleep 0.02; done' \
+        "$SELECTION_SERVER" "$WORK/options.report" "$go" $arguments)
     check "$name: report" "$report" "$(cat "$WORK/options.report")"
     check "$name: bells rung by the time it reported" "$bells" "$rung"
     echo "copied elsewhere" | xclip -selection clipboard
     echo "selected elsewhere" | xclip -selection primary
     check "$name: no server left once the selections are taken" yes "$(wait_until 10 no_servers && echo yes)"
 done <<'TABLE'
-no options: no bell||CK|0
---bell|--bell|CK|1
---bell with --primary|--primary --bell|CK|1
-an option twice|--bell --bell|F|0
-an unknown option|--verbose|F|0
+no flags: no bell||000|CK|0
+the bell||002|CK|1
+the bell with PRIMARY||003|CK|1
+a flag it does not know||010|CF|0
+an argument|--verbose|000|F|0
 TABLE
 
-# --- a server started ahead of the text (--prepared) ------------------------------
-# Told to go with the flags byte on descriptor 5, or sent away by its end.
+# --- told to go, or sent away ---------------------------------------------------------------
 printf '%s' 'ahead ½' >"$WORK/prepared.txt"
 rm -f "$WORK/prepared.report"
 rung=$(bells_during 20 bash -c '
-    "$0" --prepared 3<"$1" 4>"$2" 5< <(printf "\003") &
-    until grep -q "[KRDF]" "$2" 2>/dev/null; do sleep 0.02; done' \
+    "$0" 3<"$1" 4>"$2" 5< <(printf "\003") &
+    until grep -q "[KRDNTF]" "$2" 2>/dev/null; do sleep 0.02; done' \
     "$SELECTION_SERVER" "$WORK/prepared.txt" "$WORK/prepared.report")
-check "--prepared, told to go: connected, then owns the selections" CK "$(cat "$WORK/prepared.report")"
-check "--prepared, told to go with the bell: it rang" 1 "$rung"
-check "--prepared, told to go with PRIMARY: CLIPBOARD holds the text" "ahead ½" "$(clipboard)"
-check "--prepared, told to go with PRIMARY: PRIMARY holds it too" "ahead ½" "$(timeout 20 xclip -o -selection primary)"
+check "told to go: connected, then owns the selections" CK "$(cat "$WORK/prepared.report")"
+check "told to go with the bell: it rang" 1 "$rung"
+check "told to go with PRIMARY: CLIPBOARD holds the text" "ahead ½" "$(clipboard)"
+check "told to go with PRIMARY: PRIMARY holds it too" "ahead ½" "$(timeout 20 xclip -o -selection primary)"
 echo "copied elsewhere" | xclip -selection clipboard
 echo "selected elsewhere" | xclip -selection primary
-check "--prepared: it leaves once both selections are taken" yes "$(wait_until 10 no_servers && echo yes)"
+check "told to go: it leaves once both selections are taken" yes "$(wait_until 10 no_servers && echo yes)"
 
 rm -f "$WORK/prepared.report"
-timeout 20 "$SELECTION_SERVER" --prepared 3<"$WORK/prepared.txt" 4>"$WORK/prepared.report" 5</dev/null
-check "--prepared, sent away: it ends at once" 0 "$?"
-check "--prepared, sent away: it connected and placed nothing" C "$(cat "$WORK/prepared.report")"
-check "--prepared, sent away: the clipboard is untouched" "copied elsewhere" "$(clipboard)"
+timeout 20 "$SELECTION_SERVER" 3<"$WORK/prepared.txt" 4>"$WORK/prepared.report" 5</dev/null
+check "sent away: it ends at once" 0 "$?"
+check "sent away: it connected and placed nothing" C "$(cat "$WORK/prepared.report")"
+check "sent away: the clipboard is untouched" "copied elsewhere" "$(clipboard)"
 
 # The stamp's own option, end to end: both selections hold the date.
 fresh_settings </dev/null

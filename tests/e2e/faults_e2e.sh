@@ -229,6 +229,15 @@ no_stamp_module() {
     bounded "$WORK/without module/orvadel" 2>"$WORK/stderr"
 }
 
+# A module of another build in its place: here a module that has no stamp
+# entry point at all, as one of an older interface lacks this one's.
+other_stamp_module() {
+    fresh_settings </dev/null
+    copy_program "$WORK/other module"
+    cp "$WORK/other module/orvadel-sound.so" "$WORK/other module/orvadel-stamp.so"
+    bounded "$WORK/other module/orvadel" 2>"$WORK/stderr"
+}
+
 # name | row | status | stderr line | seconds | clipboard afterwards
 while IFS='|' read -r name row status line BOUND expected; do
     echo "untouched" | xclip -selection clipboard
@@ -262,6 +271,7 @@ a FIFO as feedback.wav|fifo_feedback|0||5|1 Bahá 157 BE
 a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the date was not placed on the clipboard: wl-copy did not answer in time|10|untouched
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
 no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
+a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/orvadel-stamp.so is not of this version of orvadel (reinstall it): WORK/other module/orvadel-stamp.so: undefined symbol: orvadel_stamp_main_2|5|untouched
 TABLE
 
 summary

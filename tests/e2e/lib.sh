@@ -80,7 +80,7 @@ copy_program() {
 # Clipboard servers still serving this display (zombies excluded).
 servers() {
     local pid
-    for pid in $(pgrep -fx '(.*/)?orvadel-selection-server( --primary| --bell| --prepared)*'); do
+    for pid in $(pgrep -fx '(.*/)?orvadel-selection-server( .*)?'); do
         [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ] && continue
         { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
     done

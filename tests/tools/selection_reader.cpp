@@ -22,6 +22,10 @@
 //                              comes, "dropped" when none comes within three seconds
 //   selection_reader burst N   sends N requests for UTF8_STRING at once and
 //                              prints how many answers came back
+//   selection_reader together N   N readers (windows) ask for UTF8_STRING of
+//                              CLIPBOARD at once and are served side by side,
+//                              INCR followed for each; prints the text when
+//                              every reader got the same whole text
 // Every wait ends after ten seconds (status 2).
 #include <fcntl.h>
 #include <poll.h>
@@ -234,6 +238,84 @@ int Burst(int count) {
     return 0;
 }
 
+// One of the readers of Together: where its transfer stands.
+struct Reader {
+    xcb_window_t window;
+    enum { kAsked, kChunked, kDone } stage;
+    std::string bytes;
+};
+
+int Together(int count) {
+    const xcb_atom_t clipboard = Atom("CLIPBOARD"), utf8 = Atom("UTF8_STRING"), incr = Atom("INCR"),
+                     property = Atom("READER_DATA");
+    std::vector<Reader> readers;
+    for (int i = 0; i < count; ++i) readers.push_back({NewWindow(), Reader::kAsked, {}});
+    for (const Reader& reader : readers)
+        xcb_convert_selection(connection, reader.window, clipboard, utf8, property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    auto readerOf = [&](xcb_window_t window) -> Reader* {
+        for (Reader& reader : readers)
+            if (reader.window == window) return &reader;
+        return nullptr;
+    };
+    const long deadline = NowMs() + kWaitMs;
+    int done = 0;
+    while (done < count) {
+        xcb_generic_event_t* event = xcb_poll_for_event(connection);
+        if (!event) {
+            const long left = deadline - NowMs();
+            if (left <= 0 || xcb_connection_has_error(connection)) {
+                std::fprintf(stderr, "%d of %d readers were served whole in time\n", done, count);
+                return 2;
+            }
+            pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
+            poll(&wait, 1, static_cast<int>(left));
+            continue;
+        }
+        const uint8_t type = event->response_type & 0x7f;
+        Reader* reader = nullptr;
+        if (type == XCB_SELECTION_NOTIFY) {
+            const auto* notify = reinterpret_cast<xcb_selection_notify_event_t*>(event);
+            reader = readerOf(notify->requestor);
+            if (reader && reader->stage == Reader::kAsked && notify->property == XCB_NONE) {
+                std::fprintf(stderr, "a reader was refused\n");
+                std::free(event);
+                return 2;
+            }
+            if (reader && reader->stage != Reader::kAsked) reader = nullptr;
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
+            reader = readerOf(notify->window);
+            // Only a new chunk concerns a reader; the INCR mark itself comes
+            // before the answer, and deletions are our own.
+            if (reader && (reader->stage != Reader::kChunked || notify->atom != property ||
+                           notify->state != XCB_PROPERTY_NEW_VALUE))
+                reader = nullptr;
+        }
+        std::free(event);
+        if (!reader) continue;
+        window = reader->window;
+        std::string bytes;
+        const xcb_atom_t taken = Take(property, bytes);
+        if (reader->stage == Reader::kAsked && taken == incr) {
+            reader->stage = Reader::kChunked;
+        } else if (reader->stage == Reader::kAsked || bytes.empty()) {
+            if (reader->stage == Reader::kAsked) reader->bytes = bytes;
+            reader->stage = Reader::kDone;
+            ++done;
+        } else {
+            reader->bytes += bytes;
+        }
+    }
+    for (const Reader& reader : readers)
+        if (reader.bytes != readers.front().bytes) {
+            std::fprintf(stderr, "the readers got different texts\n");
+            return 2;
+        }
+    std::fwrite(readers.front().bytes.data(), 1, readers.front().bytes.size(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,8 +343,10 @@ int main(int argc, char** argv) {
         status = Resume(std::atof(argv[2]));
     } else if (mode == "burst" && argc == 3) {
         status = Burst(std::atoi(argv[2]));
+    } else if (mode == "together" && argc == 3) {
+        status = Together(std::atoi(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | hold READY GO SELECTION TARGET | vanish | fill-and-vanish | stall SECONDS | resume SECONDS | burst N\n");
+        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | hold READY GO SELECTION TARGET | vanish | fill-and-vanish | stall SECONDS | resume SECONDS | burst N | together N\n");
     }
     xcb_disconnect(connection);
     return status;
