@@ -16,6 +16,13 @@ enum class Selections { Clipboard, ClipboardAndPrimary };
 // connection to the display is open anyway; without an X display nothing rings.
 enum class Confirmation { Silent, Bell };
 
+// Why the text is not where it was asked for. When only the primary
+// selection failed, the clipboard holds the text all the same.
+struct NotPlaced {
+    QString reason;
+    bool onClipboard = false;
+};
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -23,8 +30,8 @@ public:
     // Clears the clipboard and places `text` on it as plain text (and on the
     // primary selection when `which` says so), so that it can still be pasted
     // after this process has ended, then confirms as asked. Returns why that
-    // failed, or nullopt once the text is on the clipboard.
-    virtual std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) = 0;
+    // failed, or nullopt once the text is on every selection asked for.
+    virtual std::optional<NotPlaced> Place(const QString& text, Selections which, Confirmation confirmation) = 0;
 };
 
 }  // namespace orvadel

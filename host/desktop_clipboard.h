@@ -15,7 +15,7 @@ public:
     explicit DesktopClipboard(const ProcessFacts& process, PreparedServer prepared = {})
         : x11_(process, prepared) {}
 
-    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override;
+    std::optional<NotPlaced> Place(const QString& text, Selections which, Confirmation confirmation) override;
 
 private:
     X11Clipboard x11_;

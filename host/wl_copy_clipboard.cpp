@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/wl_copy_clipboard.h"
 
-#include "host/anonymous_file.h"
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <thread>
+
+#include "host/anonymous_file.h"
+#include "host/child_process.h"
 
 namespace orvadel {
 namespace {
@@ -38,59 +33,47 @@ std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& ut
     // caller of ours waits on: stdout is /dev/null, stderr an anonymous file
     // read back afterwards.
     const int input = AnonymousFileHolding("wl-copy-text", utf8);
-    if (input < 0) return SystemError("cannot run wl-copy");
+    if (input < 0) return SystemError("cannot hand the text to wl-copy");
     const int errors = memfd_create("wl-copy-errors", MFD_CLOEXEC);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(input, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-        dup2(errors >= 0 ? errors : null, STDERR_FILENO);
-        if (option)
-            execl(program.constData(), "wl-copy", option, "--type", "text/plain;charset=utf-8",
-                  static_cast<char*>(nullptr));
-        else
-            execl(program.constData(), "wl-copy", "--type", "text/plain;charset=utf-8", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const char* withOption[] = {"wl-copy", option, "--type", "text/plain;charset=utf-8", nullptr};
+    const char* plain[] = {"wl-copy", "--type", "text/plain;charset=utf-8", nullptr};
+    const Handed handed[] = {{input, STDIN_FILENO}, {errors, STDERR_FILENO}};
+    Child child = StartChild({program.constData(), option ? withOption : plain, handed, errors >= 0 ? 2 : 1});
+    const QString startError = child.pid < 0 ? SystemError("cannot run wl-copy") : QString();
     close(input);
-    if (child < 0) {
-        const QString problem = SystemError("cannot run wl-copy");
+    if (child.pid < 0) {
         if (errors >= 0) close(errors);
-        return problem;
+        return startError;
     }
 
     // wl-copy returns once its background server holds the selection.
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-    pid_t done = 0;
-    while ((done = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (done == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+    const std::optional<int> status = AwaitExit(child, Deadline(kTimeout));
+    if (!status) {
+        EndChild(child);
         if (errors >= 0) close(errors);
         return QStringLiteral("wl-copy did not answer in time");
     }
     const QString said = errors >= 0 ? ReadBack(errors) : QString();
     if (errors >= 0) close(errors);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return std::nullopt;
     return QStringLiteral("wl-copy could not set the Wayland clipboard") +
            (said.isEmpty() ? QString() : QStringLiteral(": ") + said);
 }
 
 }  // namespace
 
-std::optional<QString> WlCopyClipboard::Place(const QString& text, Selections which, Confirmation) {
+std::optional<NotPlaced> WlCopyClipboard::Place(const QString& text, Selections which, Confirmation) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
     if (program.isEmpty())
-        return QStringLiteral("no X display, and wl-copy (from wl-clipboard) is not installed to set the "
-                              "Wayland clipboard");
+        return NotPlaced{QStringLiteral("no X display, and wl-copy (from wl-clipboard) is not installed to set "
+                                        "the Wayland clipboard")};
     const QByteArray path = program.toLocal8Bit();
     const QByteArray utf8 = text.toUtf8();
-    if (auto problem = RunWlCopy(path, utf8, nullptr)) return problem;
-    // wl-copy serves one selection per run: the primary one takes a second.
-    if (which == Selections::ClipboardAndPrimary) return RunWlCopy(path, utf8, "--primary");
+    if (auto problem = RunWlCopy(path, utf8, nullptr)) return NotPlaced{*problem};
+    // wl-copy serves one selection per run: the primary one takes a second,
+    // and its failure leaves the text on the clipboard all the same.
+    if (which == Selections::ClipboardAndPrimary)
+        if (auto problem = RunWlCopy(path, utf8, "--primary")) return NotPlaced{*problem, true};
     return std::nullopt;
 }
 

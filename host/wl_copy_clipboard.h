@@ -14,7 +14,7 @@ namespace orvadel {
 
 class WlCopyClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override;
+    std::optional<NotPlaced> Place(const QString& text, Selections which, Confirmation confirmation) override;
 };
 
 }  // namespace orvadel

@@ -2,27 +2,26 @@
 #include "host/x11_display_check.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include "host/deadline.h"
 
 namespace orvadel {
 namespace {
 
 constexpr char kAnswered = 'y';
 constexpr char kRefused = 'n';
+constexpr char kBadName = 'p';
+constexpr char kSilent = 0;
 
 // A pipe shared by the caller and the worker, so that a worker left behind on
-// a silent server still has somewhere to write when it gives up. The caller
-// waits with poll, whose relative timeout holds also where the clocks are
-// faked (faketime), unlike a timed wait on a condition variable.
+// a silent server still has somewhere to write when it gives up.
 struct Probe {
     int fds[2] = {-1, -1};
     Probe() {
@@ -39,29 +38,28 @@ struct Probe {
 // Connecting reads the server's setup block, and the first reply proves it
 // handles requests; libxcb offers no timeout for either, so both happen on a
 // worker thread that the caller waits for with a deadline.
-void Ask(const std::string& display, const std::shared_ptr<Probe>& probe) {
+void Ask(const std::string& display, void (*request)(xcb_connection_t*), const std::shared_ptr<Probe>& probe) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    bool answered = xcb_connection_has_error(connection) == 0;
-    if (answered) {
+    const int failure = xcb_connection_has_error(connection);
+    char answer = failure == XCB_CONN_CLOSED_PARSE_ERR || failure == XCB_CONN_CLOSED_INVALID_SCREEN ? kBadName
+                  : failure != 0                                                                    ? kRefused
+                                                                                                    : kAnswered;
+    if (answer == kAnswered) {
+        if (request) request(connection);
         xcb_get_input_focus_reply_t* reply =
             xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-        answered = reply != nullptr;
+        if (!reply) answer = kRefused;
         std::free(reply);
     }
     xcb_disconnect(connection);
-    const char byte = answered ? kAnswered : kRefused;
-    [[maybe_unused]] const auto written = write(probe->fds[1], &byte, 1);
+    [[maybe_unused]] const auto written = write(probe->fds[1], &answer, 1);
 }
 
-// The worker's byte, or 0 when the deadline passed first.
+// The worker's byte, or kSilent when the deadline passed first.
 char AwaitAnswer(int fd) {
-    pollfd wait{fd, POLLIN, 0};
-    const int timeoutMs = static_cast<int>(std::chrono::milliseconds(kX11AnswerDeadline).count());
-    int ready;
-    do ready = poll(&wait, 1, timeoutMs);
-    while (ready < 0 && errno == EINTR);
-    char byte = 0;
-    if (ready > 0 && read(fd, &byte, 1) != 1) byte = kRefused;
+    char byte = kSilent;
+    if (WaitReadable(fd, Deadline(kX11AnswerDeadline)) == Waited::kReadable && read(fd, &byte, 1) != 1)
+        byte = kRefused;
     return byte;
 }
 
@@ -69,7 +67,21 @@ char AwaitAnswer(int fd) {
 
 QString NoDisplayAtAll() { return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set"); }
 
-std::optional<QString> CheckX11Display() {
+QString DisplaySilent(const QString& name) {
+    return QStringLiteral("the X display %1 did not answer within %2 seconds").arg(name).arg(kX11AnswerDeadline.count());
+}
+
+QString DisplayRefused(const QString& name) {
+    return QStringLiteral("the X display %1 refused the connection: no X server is there, or it does not let "
+                          "this user in (XAUTHORITY)")
+        .arg(name);
+}
+
+QString DisplayNameInvalid(const QString& name) {
+    return QStringLiteral("DISPLAY=%1 does not name an X display and screen").arg(name);
+}
+
+std::optional<QString> AskX11Display(void (*request)(xcb_connection_t*)) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -80,18 +92,17 @@ std::optional<QString> CheckX11Display() {
 
     auto probe = std::make_shared<Probe>();
     if (probe->fds[0] < 0) return QStringLiteral("cannot check the X display %1: no pipe").arg(name);
-    std::thread worker(Ask, std::string(display), probe);
+    std::thread worker(Ask, std::string(display), request, probe);
     const char answer = AwaitAnswer(probe->fds[0]);
-    if (answer == 0) {
+    if (answer == kSilent) {
         // The worker stays blocked on the silent server; the program is about
         // to end with this reason, and the worker holds its own share of the probe.
         worker.detach();
-        return QStringLiteral("the X display %1 did not answer within %2 seconds")
-            .arg(name)
-            .arg(kX11AnswerDeadline.count());
+        return DisplaySilent(name);
     }
     worker.join();
-    if (answer != kAnswered) return QStringLiteral("the X display %1 did not answer").arg(name);
+    if (answer == kBadName) return DisplayNameInvalid(name);
+    if (answer != kAnswered) return DisplayRefused(name);
     return std::nullopt;
 }
 

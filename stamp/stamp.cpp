@@ -28,7 +28,10 @@ int StampToday(const Host& host, Settings& settings, const StampOptions& options
     const auto text = ComposeRunText(host, settings, options);
     if (!text) return 1;
     if (const auto problem = host.clipboard.Place(*text, options.selections, PlacingConfirmation(settings.voice))) {
-        host.messages.Warn(QStringLiteral("the date was not placed on the clipboard: ") + *problem);
+        host.messages.Warn(problem->onClipboard
+                               ? QStringLiteral("the date is on the clipboard, but not on the primary selection: ") +
+                                     problem->reason
+                               : QStringLiteral("the date was not placed on the clipboard: ") + problem->reason);
         return 1;
     }
     PlayFeedback(settings.voice, host);

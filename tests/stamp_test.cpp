@@ -325,6 +325,19 @@ TEST(StampToday, AClipboardFailureEndsTheRunWithoutSound) {
     EXPECT_TRUE(fake.messages.warnings[0].contains(":9 did not answer"));
 }
 
+TEST(StampToday, APrimarySelectionFailureSaysTheClipboardHoldsTheDate) {
+    FakeHost fake(kNawRuz157);
+    fake.clipboard.primaryFailure = "wl-copy could not set the Wayland clipboard: no primary selection";
+    Settings settings;
+    StampOptions options;
+    options.selections = Selections::ClipboardAndPrimary;
+    EXPECT_EQ(StampToday(fake.host, settings, options), 1);
+    EXPECT_EQ(fake.clipboard.placed, QStringList{"1 Bahá 157 BE"});
+    ASSERT_EQ(fake.messages.warnings.size(), 1);
+    EXPECT_EQ(fake.messages.warnings[0], "the date is on the clipboard, but not on the primary selection: "
+                                         "wl-copy could not set the Wayland clipboard: no primary selection");
+}
+
 TEST(CommandLine, DecidesFromTheTrimmedArgumentText) {
     struct { const char* text; Command command; } rows[] = {
         {"", Command::Stamp},          {"   ", Command::Stamp},

@@ -67,9 +67,13 @@ private:
 
 class RecordingClipboard final : public Clipboard {
 public:
-    std::optional<QString> Place(const QString& text, Selections which, Confirmation confirmation) override {
+    std::optional<NotPlaced> Place(const QString& text, Selections which, Confirmation confirmation) override {
         asked.push_back(which);
-        if (failure) return failure;
+        if (failure) return NotPlaced{*failure};
+        if (primaryFailure && which == Selections::ClipboardAndPrimary) {
+            placed << text;
+            return NotPlaced{*primaryFailure, true};
+        }
         placed << text;
         if (confirmation == Confirmation::Bell) ++bells;
         return std::nullopt;
@@ -78,6 +82,7 @@ public:
     std::vector<Selections> asked;  // the selections of every call, failed ones too
     int bells = 0;                  // rung with a placing that succeeded
     std::optional<QString> failure;
+    std::optional<QString> primaryFailure;  // the clipboard is set, the primary selection not
 };
 
 class ScriptedSoundPlayer final : public SoundPlayer {

@@ -141,8 +141,8 @@ while IFS='|' read -r name display wayland message; do
 done <<'TABLE'
 nothing set|||no display: neither DISPLAY nor WAYLAND_DISPLAY is set
 a Wayland display nobody serves||wayland-0|wl-copy could not set the Wayland clipboard: Failed to connect to a Wayland server
-an X display nobody serves|:UNUSED||the X display :UNUSED did not answer
-a DISPLAY that names no display|nonsense||the X display nonsense did not answer
+an X display nobody serves|:UNUSED||the X display :UNUSED refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)
+a DISPLAY that names no display|nonsense||DISPLAY=nonsense does not name an X display and screen
 TABLE
 rm -f "/tmp/.X$unused-lock"
 
