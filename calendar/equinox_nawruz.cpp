@@ -7,13 +7,12 @@
 #include <stdexcept>
 
 #include "calendar/delta_t.h"
+#include "calendar/julian_day.h"
 #include "calendar/march_equinox.h"
 #include "calendar/sunset.h"
 
 namespace orvadel {
 namespace {
-
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UT
 
 constexpr std::size_t kTableSize = kLastEquinoxYear - kFirstEquinoxYear + 1;
 
@@ -33,7 +32,7 @@ EquinoxReckoning ReckonEquinoxNawRuz(int civilYear) {
     // UT date of the equinox. Tehran's sunset falls near 15h UT, within the same
     // UT date as the Tehran civil day it ends, so the UT date is the day to test.
     const auto utDay = std::chrono::sys_days{
-        std::chrono::days{static_cast<long>(std::floor(equinox - kUnixEpochJd))}};  // 11036..157133 over 2000..2400
+        std::chrono::days{static_cast<long>(std::floor(equinox - astro::kSysDaysEpochJd))}};  // 11036..157133 over 2000..2400
     const std::chrono::days one{1};
     const double sunset = astro::SunsetJdUt(utDay, astro::kTehran);
     if (equinox < sunset)

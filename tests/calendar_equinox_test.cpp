@@ -7,6 +7,7 @@
 #include "calendar/badi_arithmetic.h"
 #include "calendar/badi_patterns.h"
 #include "calendar/equinox_nawruz.h"
+#include "calendar/julian_day.h"
 #include "tests/civil_date_printer.h"
 
 namespace orvadel {
@@ -90,8 +91,7 @@ std::string On(CivilDate date) { return testing::PrintToString(date); }
 double MinutesBetween(double a, double b) { return std::fabs(a - b) * 1440.0; }
 
 double JulianDayOf(CivilDate date, int hour, int minute) {
-    return 2440587.5 + static_cast<double>(date.Days().time_since_epoch().count()) +
-           (hour * 60 + minute) / 1440.0;
+    return astro::JulianDayAtMidnight(date.Days()) + (hour * 60 + minute) / 1440.0;
 }
 
 // The close calls: a minute's error in the equinox or the sunset would move
