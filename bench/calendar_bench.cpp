@@ -3,6 +3,9 @@
 // to convert at least 20 million dates a second, as a table lookup per year.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "calendar/badi_arithmetic.h"
@@ -81,6 +84,29 @@ void FormatPresets(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FormatPresets);
+
+// A pattern of `state.range(0)` day tokens ("d d d ..."), each rendered. The
+// time should grow in step with the pattern, not with its square as it would
+// if the text were scanned again after each token.
+void FormatLongPattern(benchmark::State& state) {
+    const auto date = CivilDate::FromYmd(2000, 3, 21);
+    std::string pattern;
+    for (std::int64_t i = 0; i < state.range(0); ++i) pattern += "d ";
+    for (auto _ : state) benchmark::DoNotOptimize(FormatBadiDate(date, pattern));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pattern.size()));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(FormatLongPattern)->RangeMultiplier(8)->Range(1 << 9, 1 << 19)->Complexity(benchmark::oN);
+
+// One run of `state.range(0)` d: a single weekday token, however long.
+void FormatLongRun(benchmark::State& state) {
+    const auto date = CivilDate::FromYmd(2000, 3, 21);
+    const std::string pattern(static_cast<std::size_t>(state.range(0)), 'd');
+    for (auto _ : state) benchmark::DoNotOptimize(FormatBadiDate(date, pattern));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(FormatLongRun)->RangeMultiplier(8)->Range(1 << 9, 1 << 19)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace orvadel

@@ -45,13 +45,6 @@ public:
         return CivilDate(days_ + std::chrono::days{count});
     }
 
-    // Same month and day, `count` years on. Only meaningful for days that exist in
-    // every year (never 29 February), which is all the calendar code asks of it.
-    constexpr CivilDate PlusYears(int count) const {
-        const auto ymd = Ymd();
-        return FromYmd(int{ymd.year()} + count, unsigned{ymd.month()}, unsigned{ymd.day()});
-    }
-
     // Signed number of whole days from `other` to this date.
     constexpr int DaysSince(CivilDate other) const {
         return static_cast<int>((days_ - other.days_).count());  // -3652058 .. 3652058

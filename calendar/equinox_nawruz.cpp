@@ -7,20 +7,42 @@
 #include <stdexcept>
 
 #include "calendar/delta_t.h"
+#include "calendar/julian_day.h"
 #include "calendar/march_equinox.h"
 #include "calendar/sunset.h"
 
 namespace orvadel {
 namespace {
 
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0h UT
+using std::chrono::March;
+using std::chrono::sys_days;
+using std::chrono::year;
 
-constexpr std::size_t kTableSize = kLastEquinoxYear - kFirstEquinoxYear + 1;
+// Fixed points of the published list. Naw-Rúz 172 BE is 21 March in both
+// calendars. The two close calls: the equinox of 2026 comes just after the
+// sunset of 20 March at Tehran, that of 2059 just before the sunset of 20 March.
+static_assert(EquinoxNawRuz(kFirstEquinoxYear) == sys_days{year{2015} / March / 21});
+static_assert(EquinoxNawRuz(2026) == sys_days{year{2026} / March / 21});
+static_assert(EquinoxNawRuz(2059) == sys_days{year{2059} / March / 20});
 
-std::array<std::chrono::sys_days, kTableSize> ComputeTable() {
-    std::array<std::chrono::sys_days, kTableSize> table{};
-    for (std::size_t i = 0; i < kTableSize; ++i)
-        table[i] = ReckonEquinoxNawRuz(kFirstEquinoxYear + static_cast<int>(i)).nawRuz;
+// Every listed year, Naw-Rúz to Naw-Rúz, has 365 or 366 days: four or five of
+// Ayyám-i-Há.
+constexpr bool EveryListedYearHasFourOrFiveIntercalaryDays() {
+    for (int civilYear = kFirstEquinoxYear; civilYear < kLastOfficialEquinoxYear; ++civilYear) {
+        // 364 .. 367: from 20 or 21 March to 20 or 21 March.
+        const auto length = (EquinoxNawRuz(civilYear + 1) - EquinoxNawRuz(civilYear)).count();
+        if (length != 365 && length != 366) return false;
+    }
+    return true;
+}
+static_assert(EveryListedYearHasFourOrFiveIntercalaryDays());
+
+constexpr std::size_t kComputedYears = kLastEquinoxYear - kLastOfficialEquinoxYear;  // 288
+
+std::array<sys_days, kComputedYears> ComputeTable() {
+    std::array<sys_days, kComputedYears> table{};
+    for (std::size_t i = 0; i < kComputedYears; ++i)
+        table[i] = ReckonEquinoxNawRuz(kLastOfficialEquinoxYear + 1 + static_cast<int>(i)).nawRuz;
     return table;
 }
 
@@ -33,7 +55,7 @@ EquinoxReckoning ReckonEquinoxNawRuz(int civilYear) {
     // UT date of the equinox. Tehran's sunset falls near 15h UT, within the same
     // UT date as the Tehran civil day it ends, so the UT date is the day to test.
     const auto utDay = std::chrono::sys_days{
-        std::chrono::days{static_cast<long>(std::floor(equinox - kUnixEpochJd))}};  // 11036..157133 over 2000..2400
+        std::chrono::days{static_cast<long>(std::floor(equinox - astro::kSysDaysEpochJd))}};  // 11036..157133 over 2000..2400
     const std::chrono::days one{1};
     const double sunset = astro::SunsetJdUt(utDay, astro::kTehran);
     if (equinox < sunset)
@@ -41,13 +63,13 @@ EquinoxReckoning ReckonEquinoxNawRuz(int civilYear) {
     return {utDay + one, equinox, sunset, astro::SunsetJdUt(utDay + one, astro::kTehran)};
 }
 
-std::chrono::sys_days EquinoxNawRuz(int civilYear) {
-    if (civilYear < kFirstEquinoxYear || civilYear > kLastEquinoxYear)
+std::chrono::sys_days ComputedEquinoxNawRuz(int civilYear) {
+    if (civilYear <= kLastOfficialEquinoxYear || civilYear > kLastEquinoxYear)
         throw std::out_of_range(
             "the equinox calendar is computed only up to the last day of 508 BE (the day "
             "before Naw-Rúz 2352); beyond it the day of Naw-Rúz cannot be known yet");
     static const auto table = ComputeTable();
-    return table[static_cast<std::size_t>(civilYear - kFirstEquinoxYear)];
+    return table[static_cast<std::size_t>(civilYear - kLastOfficialEquinoxYear - 1)];  // 0 .. 287
 }
 
 std::chrono::sys_days LastEquinoxDay() {

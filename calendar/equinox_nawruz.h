@@ -6,20 +6,39 @@
 // civil date is the day whose daylight follows the sunset that opens it: an
 // equinox before that day's sunset at Tehran makes that day Naw-Rúz, one after
 // it makes the next day Naw-Rúz.
+//
+// The days of the published official list are held as data. Only the years
+// after it are reckoned from the astronomy, in floating point: in some listed
+// years (2026, 2059) the equinox lies within a minute of the deciding sunset,
+// close enough for another libm or compiler to tip the reckoning, and a
+// published day must never move.
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 
 namespace orvadel {
 
 // 172 BE, the first year reckoned by the equinox (its Naw-Rúz is 21 March in
 // both calendars, so nothing jumps).
 inline constexpr int kFirstEquinoxYear = 2015;
-// The last Naw-Rúz computed. The Badí' year that ends the day before it is the
+// The last Naw-Rúz known. The Badí' year that ends the day before it is the
 // last one whose length is known; beyond it ΔT is too uncertain to name the day.
 inline constexpr int kLastEquinoxYear = 2352;
-// Up to here the dates match the published official list; later ones are computed.
+// The last year of the published official list; the later ones are computed.
 inline constexpr int kLastOfficialEquinoxYear = 2064;
+
+// The published day in March of Naw-Rúz, kFirstEquinoxYear..kLastOfficialEquinoxYear.
+inline constexpr std::array<std::uint8_t, kLastOfficialEquinoxYear - kFirstEquinoxYear + 1>
+    kOfficialNawRuzDayOfMarch{{
+        21, 20, 20, 21, 21, 20, 20, 21, 21, 20,  // 2015-2024
+        20, 21, 21, 20, 20, 20, 21, 20, 20, 20,  // 2025-2034
+        21, 20, 20, 20, 21, 20, 20, 20, 21, 20,  // 2035-2044
+        20, 20, 21, 20, 20, 20, 21, 20, 20, 20,  // 2045-2054
+        21, 20, 20, 20, 20, 20, 20, 20, 20, 20,  // 2055-2064
+    }};
 
 // The full reckoning of one year, for checking how close a call it was.
 struct EquinoxReckoning {
@@ -32,9 +51,22 @@ struct EquinoxReckoning {
 // Computes Naw-Rúz of `civilYear` from the astronomy; any year 2000..2400.
 EquinoxReckoning ReckonEquinoxNawRuz(int civilYear);
 
-// Naw-Rúz of `civilYear`, kFirstEquinoxYear..kLastEquinoxYear, from a table
-// that is computed once, on first use. Throws std::out_of_range outside it.
-std::chrono::sys_days EquinoxNawRuz(int civilYear);
+// Naw-Rúz of a year after the official list, kLastOfficialEquinoxYear + 1 ..
+// kLastEquinoxYear, from a table reckoned once, on first use. Throws
+// std::out_of_range for any other year.
+std::chrono::sys_days ComputedEquinoxNawRuz(int civilYear);
+
+// Naw-Rúz of `civilYear`, kFirstEquinoxYear..kLastEquinoxYear: the published
+// day while the list lasts, the computed one after it. Throws
+// std::out_of_range outside those years. A constant expression for the
+// published years.
+constexpr std::chrono::sys_days EquinoxNawRuz(int civilYear) {
+    if (civilYear < kFirstEquinoxYear || civilYear > kLastOfficialEquinoxYear)
+        return ComputedEquinoxNawRuz(civilYear);
+    const auto row = static_cast<std::size_t>(civilYear - kFirstEquinoxYear);  // 0 .. 49
+    return std::chrono::sys_days{std::chrono::year{civilYear} / std::chrono::March /
+                                 std::chrono::day{kOfficialNawRuzDayOfMarch[row]}};
+}
 
 // The last civil day the equinox calendar can convert: the day before
 // Naw-Rúz of kLastEquinoxYear.

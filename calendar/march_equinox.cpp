@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "calendar/julian_day.h"
+
 namespace orvadel::astro {
 namespace {
 
@@ -35,7 +37,7 @@ double MarchEquinoxJde(int civilYear) {
     const double mean =
         2451623.80984 + y * (365242.37404 + y * (0.05169 + y * (-0.00411 + y * -0.00057)));
 
-    const double t = (mean - 2451545.0) / 36525.0;  // Julian centuries from J2000.0
+    const double t = (mean - kJ2000) / 36525.0;  // Julian centuries from J2000.0
     const double w = (35999.373 * t - 2.47) * kDegree;
     const double speed = 1.0 + 0.0334 * std::cos(w) + 0.0007 * std::cos(2.0 * w);
     double sum = 0.0;

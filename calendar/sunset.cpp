@@ -10,7 +10,6 @@ namespace orvadel::astro {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
-constexpr double kJ2000 = 2451545.0;
 constexpr double kSiderealDegreesPerDay = 360.98564736629;
 
 double Normalised(double degrees) {  // into [0, 360)

@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include "calendar/julian_day.h"
+
 namespace orvadel::astro {
 
 struct Place {
@@ -21,11 +23,6 @@ inline constexpr Place kTehran{35.6892, 51.3890};
 // alone. The semi-diameter is left out on purpose: the Badí' calendar counts
 // the day from this moment, and the usual −0.8333° moves some years' Naw-Rúz.
 inline constexpr double kSunsetAltitude = -0.5667;
-
-// Julian Day (UT) of 0h UT on `day`.
-constexpr double JulianDayAtMidnight(std::chrono::sys_days day) {
-    return 2440587.5 + static_cast<double>(day.time_since_epoch().count());
-}
 
 // Julian Day (UT) of the sunset at `place` on the UT date `day`. Meant for
 // places east of Greenwich and west of about 150° E, where the local

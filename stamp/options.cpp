@@ -132,7 +132,7 @@ std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar
         BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day}, BadiCalendar::Fixed);
         return QStringLiteral("--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)")
             .arg(quoted)
-            .arg(kLastEquinoxYear - 1 - kEpochYear + 1);
+            .arg(BadiYearBeginningIn(kLastEquinoxYear - 1));
     } catch (const std::out_of_range&) {
         return outside;
     }

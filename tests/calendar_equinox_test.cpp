@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 
 #include "calendar/badi_arithmetic.h"
 #include "calendar/badi_patterns.h"
 #include "calendar/equinox_nawruz.h"
+#include "calendar/julian_day.h"
 #include "tests/civil_date_printer.h"
 
 namespace orvadel {
@@ -32,6 +34,9 @@ static_assert(ToBadiDate(CivilDate::FromYmd(2014, 3, 2), kEquinox) == BadiDate{1
 static_assert(ToBadiDate(CivilDate::FromYmd(2012, 3, 1), kEquinox) == BadiDate{168, 19, 5});
 static_assert(BadiToCivil(170, 1, 1, kEquinox) == CivilDate::FromYmd(2013, 3, 21));
 static_assert(ToBadiDate(CivilDate::FromYmd(2024, 3, 20)) == BadiDate{180, 20, 19});
+// From 172 BE the published days of Naw-Rúz are data too.
+static_assert(ToBadiDate(CivilDate::FromYmd(2024, 3, 20), kEquinox) == BadiDate{181, 1, 1});
+static_assert(ToBadiDate(CivilDate::FromYmd(2025, 2, 26), kEquinox) == BadiDate{181, 19, 2});
 
 // The published dates of Naw-Rúz for 172-221 BE, and the days of Ayyám-i-Há
 // of the year each begins (0: the next Naw-Rúz is not on the list).
@@ -72,13 +77,18 @@ TEST(EquinoxCalendar, GivesTheOfficialNawRuzAndAyyamIHaOfEveryYearTo2064) {
     }
 }
 
-// The table is filled once; this asks the astronomy itself, year by year, and
-// checks that the equinox lies inside the Badí' day it names.
-TEST(EquinoxCalendar, TheReckoningItselfAgreesWithTheOfficialList) {
+// The calendar answers the listed years from its own table of the published
+// days; this checks that table against the list above, and asks the astronomy
+// itself, year by year, whether it reproduces the table and puts the equinox
+// inside the Badí' day it names. The years after the list rest on it.
+TEST(EquinoxCalendar, TheReckoningReproducesThePublishedTable) {
     for (const auto& row : kOfficial) {
         SCOPED_TRACE(testing::Message() << "Naw-Rúz " << row.civilYear);
+        const auto index = static_cast<std::size_t>(row.civilYear - kFirstEquinoxYear);
+        const unsigned published = kOfficialNawRuzDayOfMarch.at(index);
+        EXPECT_EQ(published, row.marchDay);
         const EquinoxReckoning r = ReckonEquinoxNawRuz(row.civilYear);
-        EXPECT_EQ(CivilDate(r.nawRuz), Ymd(row.civilYear, 3, row.marchDay));
+        EXPECT_EQ(CivilDate(r.nawRuz), Ymd(row.civilYear, 3, published));
         EXPECT_LT(r.openingSunset, r.equinox);
         EXPECT_LT(r.equinox, r.closingSunset);
         EXPECT_NEAR(r.closingSunset - r.openingSunset, 1.0, 2.0 / 1440);  // a day, give or take the season
@@ -90,12 +100,12 @@ std::string On(CivilDate date) { return testing::PrintToString(date); }
 double MinutesBetween(double a, double b) { return std::fabs(a - b) * 1440.0; }
 
 double JulianDayOf(CivilDate date, int hour, int minute) {
-    return 2440587.5 + static_cast<double>(date.Days().time_since_epoch().count()) +
-           (hour * 60 + minute) / 1440.0;
+    return astro::JulianDayAtMidnight(date.Days()) + (hour * 60 + minute) / 1440.0;
 }
 
 // The close calls: a minute's error in the equinox or the sunset would move
-// these years' Naw-Rúz.
+// these years' Naw-Rúz. The calendar takes them from its table; the reckoning
+// must still get them right for the years after it to be trusted.
 TEST(EquinoxCalendar, TheCloseYearsFallOnTheRightSideOfSunset) {
     const EquinoxReckoning y2026 = ReckonEquinoxNawRuz(2026);
     EXPECT_EQ(CivilDate(y2026.nawRuz), Ymd(2026, 3, 21));
@@ -109,6 +119,17 @@ TEST(EquinoxCalendar, TheCloseYearsFallOnTheRightSideOfSunset) {
     const EquinoxReckoning y2028 = ReckonEquinoxNawRuz(2028);
     EXPECT_LT(MinutesBetween(y2028.equinox, JulianDayOf(Ymd(2028, 3, 20), 2, 17)), 1.0);
     EXPECT_EQ(CivilDate(y2028.nawRuz), Ymd(2028, 3, 20));
+}
+
+// After the list the calendar serves the reckoned days, each from its own year.
+TEST(EquinoxCalendar, ComputesTheYearsAfterThePublishedList) {
+    for (int civilYear = kLastOfficialEquinoxYear + 1; civilYear <= kLastEquinoxYear; ++civilYear) {
+        SCOPED_TRACE(testing::Message() << "Naw-Rúz " << civilYear);
+        const CivilDate nawRuz(EquinoxNawRuz(civilYear));
+        EXPECT_EQ(nawRuz, CivilDate(ReckonEquinoxNawRuz(civilYear).nawRuz));
+        EXPECT_EQ(nawRuz.Year(), civilYear);
+        EXPECT_EQ(nawRuz.Ymd().month(), std::chrono::March);
+    }
 }
 
 TEST(EquinoxCalendar, EveryDayToTheEndFollowsFromTheDayBeforeAndConvertsBack) {
@@ -168,6 +189,7 @@ TEST(EquinoxCalendar, RefusesDatesPastItsEnd) {
     EXPECT_THROW(BadiToCivil(508, 20, 20, kEquinox), std::out_of_range);  // runs on past the end
     EXPECT_THROW(FormatBadiDate(last.PlusDays(1), "d m y", kEquinox), std::out_of_range);
     EXPECT_THROW(EquinoxNawRuz(kLastEquinoxYear + 1), std::out_of_range);
+    EXPECT_THROW(EquinoxNawRuz(kFirstEquinoxYear - 1), std::out_of_range);
     // The fixed calendar goes on.
     EXPECT_EQ(ToBadiDate(Ymd(2400, 1, 1)), (BadiDate{556, 16, 2}));
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "calendar/badi_patterns.h"
@@ -84,9 +83,10 @@ TEST(FormatBadiDate, MonthNamesFollowTheMonthNumbers) {
     EXPECT_EQ(FormatBadiDate(CivilDate::FromYmd(2001, 3, 15), "mmme mmma"), "Loftiness 'Alá");
 }
 
-TEST(FormatBadiDate, LongPatternsRenderInFullAndQuickly) {
+// How the time grows with the pattern's length is measured in
+// bench/calendar_bench.cpp (FormatLongPattern and FormatLongRun).
+TEST(FormatBadiDate, LongPatternsRenderInFull) {
     const auto date = CivilDate::FromYmd(2000, 3, 21);
-    const auto start = std::chrono::steady_clock::now();
     // One run of 40,000 d is a single weekday token.
     EXPECT_EQ(FormatBadiDate(date, std::string(40000, 'd')), "Fidál (Grace)");
     // Half a million day tokens: every one is rendered.
@@ -95,10 +95,6 @@ TEST(FormatBadiDate, LongPatternsRenderInFullAndQuickly) {
     const std::string rendered = FormatBadiDate(date, many);
     EXPECT_EQ(rendered.size(), many.size());
     EXPECT_EQ(rendered.find_first_not_of("1 "), std::string::npos);
-    // Linear in the pattern: a megabyte takes milliseconds (a few hundred
-    // under the sanitizers on a busy machine), not the minutes a rescan of the
-    // whole text per token would.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace
