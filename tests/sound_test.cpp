@@ -204,26 +204,62 @@ TEST_F(Sound, TheModuleBesideTheProgramPlaysEverySample) {
     process.directory = ORVADEL_SOUND_MODULE_DIR;
     ModuleSoundPlayer player(process);
     EXPECT_TRUE(player.PlayToEnd(wav));
+    EXPECT_EQ(player.ModuleProblem(), std::nullopt);
     EXPECT_EQ(std::filesystem::file_size(capture), samples.size() * 4);
 }
 
-// No module, a file in its place that is not one, or no known program folder
-// plays nothing (and the stamp beeps); none of them ends the program.
+// No module, a file in its place that is not one, one without the entry
+// point, or no known program folder plays nothing (and the stamp beeps);
+// none of them ends the program, and each leaves the reason to be asked for.
 TEST_F(Sound, WithoutAWorkingModuleNothingPlays) {
     UseAlsaDefault("{ type null }");
     const std::string wav = Path("chime.wav");
     WriteWav(wav, 800);
-    const std::filesystem::path empty = Path("empty folder"), damaged = Path("damaged module");
+    const std::filesystem::path empty = Path("empty folder"), damaged = Path("damaged module"),
+                                foreign = Path("foreign module");
     std::filesystem::create_directory(empty);
     std::filesystem::create_directory(damaged);
+    std::filesystem::create_directory(foreign);
     std::ofstream(damaged / kSoundModuleName) << "not a shared object";
-    for (const std::filesystem::path& folder : {empty, damaged, std::filesystem::path()}) {
-        SCOPED_TRACE(folder.string());
+    std::filesystem::copy_file(ORVADEL_MODULE_WITHOUT_ENTRY, foreign / kSoundModuleName);
+
+    struct Row {
+        const char* name;
+        std::filesystem::path folder;
+        QString problemNames;  // what the reason must mention
+    };
+    const Row rows[] = {
+        {"no module", empty, QString::fromStdString((empty / kSoundModuleName).string())},
+        {"not a shared object", damaged, QString::fromStdString((damaged / kSoundModuleName).string())},
+        {"no entry point", foreign, QString::fromLatin1(kPlayToEndSymbol)},
+        {"no program folder", std::filesystem::path(), QStringLiteral("folder")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         testing::FixedProcessFacts process;
-        process.directory = folder;
+        process.directory = row.folder;
         ModuleSoundPlayer player(process);
         EXPECT_FALSE(player.PlayToEnd(wav));
+        ASSERT_TRUE(player.ModuleProblem().has_value());
+        EXPECT_TRUE(player.ModuleProblem()->contains(row.problemNames)) << player.ModuleProblem()->toStdString();
     }
+}
+
+// A reason belongs to the call that failed: a later call that reaches the
+// module does not report it again.
+TEST_F(Sound, AModuleProblemLastsUntilTheModuleIsReached) {
+    UseAlsaDefault("{ type null }");
+    const std::string wav = Path("chime.wav");
+    WriteWav(wav, 800);
+    testing::FixedProcessFacts process;
+    process.directory = Path("empty folder");
+    std::filesystem::create_directory(process.directory);
+    ModuleSoundPlayer player(process);
+    EXPECT_FALSE(player.PlayToEnd(wav));
+    EXPECT_TRUE(player.ModuleProblem().has_value());
+    process.directory = ORVADEL_SOUND_MODULE_DIR;
+    EXPECT_TRUE(player.PlayToEnd(wav));
+    EXPECT_EQ(player.ModuleProblem(), std::nullopt);
 }
 
 }  // namespace
