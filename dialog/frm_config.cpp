@@ -50,7 +50,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-frmConfig::frmConfig(const Host& host, Settings& settings, QWidget* parent)
+frmConfig::frmConfig(const WindowHost& host, Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host),

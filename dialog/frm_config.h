@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "host/host.h"
+#include "dialog/window_host.h"
 #include "stamp/settings.h"
 
 class QCheckBox;
@@ -30,7 +30,7 @@ class frmConfig final : public QWidget {
     Q_OBJECT
 
 public:
-    frmConfig(const Host& host, Settings& settings, QWidget* parent = nullptr);
+    frmConfig(const WindowHost& host, Settings& settings, QWidget* parent = nullptr);
 
     // Loads the stored settings into the record and into the controls.
     void RestoreSettings();
@@ -90,7 +90,7 @@ private:
     void cmdSaveExit_Click();
     void cmdDefault_Click();
 
-    const Host& host_;
+    const WindowHost& host_;
     Settings& settings_;
     CharacterLimit* prefixLimit_;
     CharacterLimit* suffixLimit_;
