@@ -45,7 +45,7 @@ public:
     QComboBox* cmbPrefs;
     QLabel* lblSuffix;
     QLineEdit* txtSuffix;
-    QCheckBox* chkVoice;
+    QCheckBox* chkVoice;  // "No Voice beep only": ticked, the bell rings instead of the chime
     QFrame* Line1;
     QCheckBox* chkDual;
     QCheckBox* chkEquinox;
@@ -80,7 +80,7 @@ private:
     void cmbPrefs_Click(int index);
     void txtPrefix_Change(const QString& text);
     void txtSuffix_Change(const QString& text);
-    void chkVoice_Click(bool ticked);
+    void chkVoice_Click(bool noVoice);
     void chkDual_Click(bool ticked);
     void chkEquinox_Click(bool ticked);
     void optGreg1st_Click(bool selected);
