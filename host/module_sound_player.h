@@ -12,8 +12,8 @@
 namespace orvadel {
 
 // Plays through the sound module beside the program (host/sound_module.h),
-// opened only when a sound is to play. A module that is missing or cannot be
-// opened plays nothing, and the caller beeps instead.
+// opened only when a sound is to play. A module that is missing, cannot be
+// opened or lacks its entry point plays nothing, and the caller beeps instead.
 class ModuleSoundPlayer final : public SoundPlayer {
 public:
     explicit ModuleSoundPlayer(const ProcessFacts& process,
