@@ -50,7 +50,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-frmConfig::frmConfig(const Host& host, Settings& settings, QWidget* parent)
+frmConfig::frmConfig(const WindowHost& host, Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host),
@@ -231,7 +231,8 @@ void frmConfig::RestoreSettings() {
     // A stored text longer than the limit stays whole: the limit is for typing.
     prefixLimit_->SetTextBeyondLimit(stored.prefix);
     suffixLimit_->SetTextBeyondLimit(stored.suffix);
-    if (!stored.voice) chkVoice->setChecked(true);
+    const bool noVoice = !stored.voice;
+    if (noVoice) chkVoice->setChecked(true);
     RefreshExample();
 }
 
@@ -265,7 +266,7 @@ void frmConfig::txtSuffix_Change(const QString& text) {
     RefreshExample();
 }
 
-void frmConfig::chkVoice_Click(bool ticked) { settings_.voice = !ticked; }
+void frmConfig::chkVoice_Click(bool noVoice) { settings_.voice = !noVoice; }
 
 void frmConfig::chkDual_Click(bool ticked) {
     for (QRadioButton* option : {optGreg1st, optBahai1st, optGregShort, optGregLong})
@@ -320,7 +321,7 @@ void frmConfig::cmdDefault_Click() {
     chkEquinox->setChecked(false);
     optGreg1st->setChecked(true);
     optGregShort->setChecked(true);
-    chkVoice->setChecked(false);
+    chkVoice->setChecked(false);  // the voice on
 
     const Settings defaults;
     if (const auto problem = SaveSettings(host_.store, defaults)) ReportSaveFailure(*problem);

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "host/host.h"
+#include "dialog/window_host.h"
 #include "stamp/settings.h"
 
 class QCheckBox;
@@ -30,7 +30,7 @@ class frmConfig final : public QWidget {
     Q_OBJECT
 
 public:
-    frmConfig(const Host& host, Settings& settings, QWidget* parent = nullptr);
+    frmConfig(const WindowHost& host, Settings& settings, QWidget* parent = nullptr);
 
     // Loads the stored settings into the record and into the controls.
     void RestoreSettings();
@@ -45,7 +45,7 @@ public:
     QComboBox* cmbPrefs;
     QLabel* lblSuffix;
     QLineEdit* txtSuffix;
-    QCheckBox* chkVoice;
+    QCheckBox* chkVoice;  // "No Voice beep only": ticked, the bell rings instead of the chime
     QFrame* Line1;
     QCheckBox* chkDual;
     QCheckBox* chkEquinox;
@@ -80,7 +80,7 @@ private:
     void cmbPrefs_Click(int index);
     void txtPrefix_Change(const QString& text);
     void txtSuffix_Change(const QString& text);
-    void chkVoice_Click(bool ticked);
+    void chkVoice_Click(bool noVoice);
     void chkDual_Click(bool ticked);
     void chkEquinox_Click(bool ticked);
     void optGreg1st_Click(bool selected);
@@ -90,7 +90,7 @@ private:
     void cmdSaveExit_Click();
     void cmdDefault_Click();
 
-    const Host& host_;
+    const WindowHost& host_;
     Settings& settings_;
     CharacterLimit* prefixLimit_;
     CharacterLimit* suffixLimit_;

@@ -8,7 +8,7 @@
 
 namespace orvadel {
 
-int RunPreferencesWindow(const Host& host, Settings& settings) {
+int RunPreferencesWindow(const WindowHost& host, Settings& settings) {
     // Wayland compositors match the window to its desktop entry by the desktop
     // file name; X11 docks and task switchers by the window's class, which Qt
     // takes from the application name.

@@ -2,7 +2,7 @@
 // The preferences as a program of their own: one window, run to its end.
 #pragma once
 
-#include "host/host.h"
+#include "dialog/window_host.h"
 #include "stamp/settings.h"
 
 namespace orvadel {
@@ -15,6 +15,6 @@ inline constexpr const char* kPreferencesDesktopFileName = "org.orvadel.Orvadel.
 // the window ends the program; returns the exit status. When the window is
 // already open in another process, raises that one instead and returns 0 at
 // once. Needs a QApplication.
-int RunPreferencesWindow(const Host& host, Settings& settings);
+int RunPreferencesWindow(const WindowHost& host, Settings& settings);
 
 }  // namespace orvadel

@@ -6,15 +6,11 @@
 #include <cstring>
 
 #include "dialog/preferences_window.h"
-#include "host/desktop_clipboard.h"
-#include "host/linux_process_facts.h"
-#include "host/module_sound_player.h"
 #include "host/preferences_program.h"
 #include "host/qt_messages.h"
 #include "host/qt_settings_store.h"
 #include "host/stderr_line.h"
 #include "host/system_clock.h"
-#include "host/x11_bell.h"
 #include "stamp/settings.h"
 
 namespace {
@@ -33,12 +29,8 @@ int ShowPreferences(int& argc, char** argv) {
     using namespace orvadel;
     QtSettingsStore store;
     SystemClock clock;
-    X11Bell bell;
     QtMessages messages;
-    LinuxProcessFacts process;
-    ModuleSoundPlayer sound(process);
-    DesktopClipboard clipboard(process);
-    const Host host{store, clock, clipboard, sound, bell, messages, process};
+    const WindowHost host{store, clock, messages};
     Settings settings;  // the one record of this run, shared with the dialog
 
     QApplication app(argc, argv);

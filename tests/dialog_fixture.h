@@ -29,10 +29,11 @@ inline const CivilDate kNawRuz157 = CivilDate::FromYmd(2000, 3, 21);
 class PreferencesWindow : public ::testing::Test {
 protected:
     FakeHost fake{kNawRuz157};
+    WindowHost host{fake.store, fake.clock, fake.messages};
     Settings settings;
 
     std::unique_ptr<frmConfig> Open() {
-        auto dialog = std::make_unique<frmConfig>(fake.host, settings);
+        auto dialog = std::make_unique<frmConfig>(host, settings);
         dialog->show();
         return dialog;
     }

@@ -4,6 +4,7 @@
 #include <alsa/asoundlib.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,9 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "host/alsa_sound_player.h"
@@ -22,7 +26,34 @@
 namespace orvadel {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// A player given this long to finish a sound waits it out only if it hangs:
+// no test here ever sees it elapse.
+constexpr auto kGrace = std::chrono::hours(1);
+// How long a test waits for PlayToEnd to answer. Far longer than any answer
+// takes on a loaded machine, far shorter than kGrace: it parts an answer from
+// a hang, and says nothing about speed (bench/sound_bench.cpp measures that).
+constexpr auto kHangBound = std::chrono::seconds(60);
+
+// PlayToEnd on a thread of its own, whose answer can be waited for in
+// bounded time. A call that hangs is left behind, with the player it runs in,
+// for the process to end it.
+std::future<bool> PlayOnItsOwn(const std::string& file) {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> played = answer->get_future();
+    std::thread([answer, file] { answer->set_value(AlsaSoundPlayer(kGrace).PlayToEnd(file)); }).detach();
+    return played;
+}
+
+// The answer, or nullopt when there is none within kHangBound.
+std::optional<bool> AnswerUnlessHung(std::future<bool>& played) {
+    if (played.wait_for(kHangBound) != std::future_status::ready) return std::nullopt;
+    return played.get();
+}
+
+std::optional<bool> PlayUnlessHung(const std::string& file) {
+    std::future<bool> played = PlayOnItsOwn(file);
+    return AnswerUnlessHung(played);
+}
 
 class Sound : public ::testing::Test {
 protected:
@@ -77,8 +108,14 @@ TEST_F(Sound, EverySampleReachesTheDevice) {
         ASSERT_EQ(captured[i], static_cast<int32_t>(samples[i]) * 65536) << "sample " << i;
 }
 
+// The device here holds whoever opens it: its output is a FIFO that nobody
+// reads. The files are turned away before it is opened, so at once rather
+// than once the sound's length and the grace are out. A sound that does reach
+// the device shows that it holds: its writer turns up at the FIFO.
 TEST_F(Sound, UnplayableFilesAreReportedAtOnce) {
-    UseAlsaDefault("{ type null }");
+    const std::string held = Path("held-device");
+    ASSERT_EQ(mkfifo(held.c_str(), 0600), 0);
+    UseAlsaDefault("{ type file slave.pcm { type null } file \"" + held + "\" format \"raw\" }");
     const std::string empty = Path("empty.wav"), text = Path("text.wav"), headerOnly = Path("header.wav"),
                       aiff = Path("sound.aiff"), truncated = Path("truncated.wav");
     std::ofstream(empty).flush();
@@ -95,14 +132,27 @@ TEST_F(Sound, UnplayableFilesAreReportedAtOnce) {
         patch.seekp(22);  // the channel count in the fmt chunk
         patch.write("\0\0", 2);
     }
-    AlsaSoundPlayer player;
-    for (const std::string& file : {Path("missing.wav"), empty, text, headerOnly, aiff, truncated, noChannels}) {
-        const auto start = Clock::now();
-        EXPECT_FALSE(player.PlayToEnd(file)) << file;
-        // Well short of the sound's length plus the two-second grace that a
-        // play handed to the worker would cost, with room for a busy machine.
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500)) << file;
+    for (const std::string& file : {Path("missing.wav"), empty, text, headerOnly, aiff, truncated, noChannels})
+        EXPECT_EQ(PlayUnlessHung(file), std::optional<bool>(false)) << file;
+
+    const std::string chime = Path("chime.wav");
+    WriteWav(chime, 800);
+    std::future<bool> played = PlayOnItsOwn(chime);
+    // A reader lets the device's writer in; what it writes shows that it came.
+    const int reader = open(held.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    char buffer[4096];
+    qint64 received = 0;
+    for (;;) {
+        pollfd ready{reader, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(std::chrono::milliseconds(kHangBound).count())) <= 0) break;
+        const ssize_t bytes = read(reader, buffer, sizeof buffer);
+        if (bytes == 0) break;  // the device closed its end
+        if (bytes > 0) received += bytes;
     }
+    close(reader);
+    EXPECT_EQ(received, 800 * 2 * 4);  // stereo, 32-bit samples
+    EXPECT_EQ(AnswerUnlessHung(played), std::optional<bool>(true));
 }
 
 TEST_F(Sound, EightChannelsPlayInFullWhereTheDeviceTakesThem) {
@@ -119,10 +169,8 @@ TEST_F(Sound, NoDeviceMeansNothingPlayed) {
     UseAlsaDefault("{ type hw card 63 }");
     const std::string wav = Path("chime.wav");
     WriteWav(wav, 800);
-    AlsaSoundPlayer player;
-    const auto start = Clock::now();
-    EXPECT_FALSE(player.PlayToEnd(wav));
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+    // Reported as the device fails, not once the grace is out.
+    EXPECT_EQ(PlayUnlessHung(wav), std::optional<bool>(false));
 }
 
 // Nothing at the path may hold the caller: a FIFO nobody writes to and a
@@ -156,26 +204,62 @@ TEST_F(Sound, TheModuleBesideTheProgramPlaysEverySample) {
     process.directory = ORVADEL_SOUND_MODULE_DIR;
     ModuleSoundPlayer player(process);
     EXPECT_TRUE(player.PlayToEnd(wav));
+    EXPECT_EQ(player.ModuleProblem(), std::nullopt);
     EXPECT_EQ(std::filesystem::file_size(capture), samples.size() * 4);
 }
 
-// No module, a file in its place that is not one, or no known program folder
-// plays nothing (and the stamp beeps); none of them ends the program.
+// No module, a file in its place that is not one, one without the entry
+// point, or no known program folder plays nothing (and the stamp beeps);
+// none of them ends the program, and each leaves the reason to be asked for.
 TEST_F(Sound, WithoutAWorkingModuleNothingPlays) {
     UseAlsaDefault("{ type null }");
     const std::string wav = Path("chime.wav");
     WriteWav(wav, 800);
-    const std::filesystem::path empty = Path("empty folder"), damaged = Path("damaged module");
+    const std::filesystem::path empty = Path("empty folder"), damaged = Path("damaged module"),
+                                foreign = Path("foreign module");
     std::filesystem::create_directory(empty);
     std::filesystem::create_directory(damaged);
+    std::filesystem::create_directory(foreign);
     std::ofstream(damaged / kSoundModuleName) << "not a shared object";
-    for (const std::filesystem::path& folder : {empty, damaged, std::filesystem::path()}) {
-        SCOPED_TRACE(folder.string());
+    std::filesystem::copy_file(ORVADEL_MODULE_WITHOUT_ENTRY, foreign / kSoundModuleName);
+
+    struct Row {
+        const char* name;
+        std::filesystem::path folder;
+        QString problemNames;  // what the reason must mention
+    };
+    const Row rows[] = {
+        {"no module", empty, QString::fromStdString((empty / kSoundModuleName).string())},
+        {"not a shared object", damaged, QString::fromStdString((damaged / kSoundModuleName).string())},
+        {"no entry point", foreign, QString::fromLatin1(kPlayToEndSymbol)},
+        {"no program folder", std::filesystem::path(), QStringLiteral("folder")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         testing::FixedProcessFacts process;
-        process.directory = folder;
+        process.directory = row.folder;
         ModuleSoundPlayer player(process);
         EXPECT_FALSE(player.PlayToEnd(wav));
+        ASSERT_TRUE(player.ModuleProblem().has_value());
+        EXPECT_TRUE(player.ModuleProblem()->contains(row.problemNames)) << player.ModuleProblem()->toStdString();
     }
+}
+
+// A reason belongs to the call that failed: a later call that reaches the
+// module does not report it again.
+TEST_F(Sound, AModuleProblemLastsUntilTheModuleIsReached) {
+    UseAlsaDefault("{ type null }");
+    const std::string wav = Path("chime.wav");
+    WriteWav(wav, 800);
+    testing::FixedProcessFacts process;
+    process.directory = Path("empty folder");
+    std::filesystem::create_directory(process.directory);
+    ModuleSoundPlayer player(process);
+    EXPECT_FALSE(player.PlayToEnd(wav));
+    EXPECT_TRUE(player.ModuleProblem().has_value());
+    process.directory = ORVADEL_SOUND_MODULE_DIR;
+    EXPECT_TRUE(player.PlayToEnd(wav));
+    EXPECT_EQ(player.ModuleProblem(), std::nullopt);
 }
 
 }  // namespace
