@@ -8,6 +8,7 @@
 #include "host/module_sound_player.h"
 #include "host/preferences_program.h"
 #include "host/qt_settings_store.h"
+#include "host/sound_module.h"
 #include "host/stdout_output.h"
 #include "host/system_clock.h"
 #include "host/terminal_messages.h"
@@ -93,7 +94,13 @@ int Main(int argc, char** argv, const PreparedServer& prepared) {
     StdoutOutput output;
     ExecPreferencesWindow preferences(process);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
-    return RunCommandLine(arguments, host, EntryHost{output, preferences});
+    const int status = RunCommandLine(arguments, host, EntryHost{output, preferences});
+    // A sound module that is there but cannot be used is a damaged
+    // installation, worth its line; without one the bell is the design.
+    if (const auto& problem = sound.ModuleProblem();
+        problem && std::filesystem::exists(process.ProgramDirectory() / kSoundModuleName))
+        messages.Warn(QStringLiteral("the sound module cannot be used, so the bell rang instead: ") + *problem);
+    return status;
 }
 
 }  // namespace orvadel

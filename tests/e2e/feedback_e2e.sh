@@ -46,6 +46,17 @@ no sound module: the bell|Voice=True|WITHOUT_MODULE|null.asoundrc|1
 no audio device: the bell|Voice=True|WITH_SOUND|nodevice.asoundrc|1
 TABLE
 
+# A damaged module is a broken installation: the bell rings and a line says why.
+install_copy with-sound
+printf 'not a module' >"$(dirname "$COPY")/orvadel-sound.so"
+fresh_settings </dev/null
+check "a damaged sound module: the bell" 1 "$(ALSA_CONFIG_PATH="$WORK/null.asoundrc" bells_during 20 "$COPY")"
+ALSA_CONFIG_PATH="$WORK/null.asoundrc" "$COPY" 2>"$WORK/stderr"
+check "a damaged sound module: one line says why" \
+    "orvadel: the sound module cannot be used, so the bell rang instead: $(dirname "$COPY")/orvadel-sound.so: file too short" \
+    "$(cat "$WORK/stderr")"
+check "no sound module: nothing on stderr" "" "$(ALSA_CONFIG_PATH="$WORK/null.asoundrc" "$WITHOUT_MODULE" 2>&1)"
+
 fresh_settings </dev/null
 ALSA_CONFIG_PATH="$WORK/nodevice.asoundrc" "$WITH_SOUND" 2>"$WORK/stderr"
 check "no audio device: ALSA says nothing on stderr" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
