@@ -29,6 +29,9 @@ constexpr std::size_t kChunkCap = 64 * 1024;
 // Readers served through INCR at once; a request beyond them is refused, so
 // that a burst of requests cannot make this process grow.
 constexpr int kMaxTransfers = 64;
+// Conversions asked for in one MULTIPLE request; a longer list is refused.
+// Toolkits ask for a handful at most.
+constexpr uint32_t kMaxMultiplePairs = 32;
 
 enum AtomIndex {
     kClipboard,
@@ -41,11 +44,13 @@ enum AtomIndex {
     kClipboardManager,
     kSaveTargets,
     kOwnProperty,
+    kMultiple,
+    kAtomPair,
     kAtomCount
 };
 const char* const kAtomNames[kAtomCount] = {
     "CLIPBOARD", "TARGETS", "TIMESTAMP", "UTF8_STRING", "text/plain;charset=utf-8", "TEXT", "INCR",
-    "CLIPBOARD_MANAGER", "SAVE_TARGETS", "_ORVADEL_SELECTION"};
+    "CLIPBOARD_MANAGER", "SAVE_TARGETS", "_ORVADEL_SELECTION", "MULTIPLE", "ATOM_PAIR"};
 
 // One reader being served through INCR: the next chunk goes out when it has
 // deleted the property that held the last one.
@@ -151,7 +156,9 @@ void EndTransfer(Owner& owner, int index) {
     owner.transfers[index] = owner.transfers[--owner.transferCount];
     for (int i = 0; i < owner.transferCount; ++i)
         if (owner.transfers[i].requestor == requestor) return;
-    WatchWindow(owner, requestor, XCB_EVENT_MASK_NO_EVENT);
+    // Our own window is never a reader (Answer refuses it), and its mask
+    // carries the events the hand-off at logout waits for: never cleared here.
+    if (requestor != owner.window) WatchWindow(owner, requestor, XCB_EVENT_MASK_NO_EVENT);
 }
 
 void DropTransfersTo(Owner& owner, xcb_window_t requestor) {
@@ -187,13 +194,13 @@ bool SendText(Owner& owner, xcb_window_t requestor, xcb_atom_t property, xcb_ato
 }
 
 // Puts `target` of the text into `property` of `requestor`. False when the
-// target is not offered (MULTIPLE among them: each reader asks for one form).
+// target is not offered.
 bool Convert(Owner& owner, xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property) {
     const xcb_atom_t* atoms = owner.atoms;
     if (target == atoms[kTargets]) {
-        xcb_atom_t offered[6] = {atoms[kTargets], atoms[kTimestamp], atoms[kUtf8String], atoms[kTextPlainUtf8],
-                                 atoms[kText], XCB_ATOM_STRING};
-        const uint32_t count = owner.latin1 ? 6 : 5;  // STRING only when the text fits Latin-1
+        xcb_atom_t offered[7] = {atoms[kTargets], atoms[kTimestamp], atoms[kMultiple], atoms[kUtf8String],
+                                 atoms[kTextPlainUtf8], atoms[kText], XCB_ATOM_STRING};
+        const uint32_t count = owner.latin1 ? 7 : 6;  // STRING only when the text fits Latin-1
         xcb_change_property(owner.connection, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32, count,
                             offered);
         return true;
@@ -213,6 +220,37 @@ bool Convert(Owner& owner, xcb_window_t requestor, xcb_atom_t target, xcb_atom_t
     return false;
 }
 
+// MULTIPLE (ICCCM 2.6.2): `property` of the requestor lists (target,
+// property) pairs; each is converted as if asked alone, and a pair that
+// cannot be has its target replaced by None in the list, which is written
+// back. False when the list cannot be read or is too long.
+bool ConvertMultiple(Owner& owner, xcb_window_t requestor, xcb_atom_t property) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        owner.connection,
+        xcb_get_property(owner.connection, 0, requestor, property, owner.atoms[kAtomPair], 0, kMaxMultiplePairs * 2),
+        nullptr);
+    const bool readable = reply && reply->type == owner.atoms[kAtomPair] && reply->format == 32 &&
+                          reply->bytes_after == 0 && reply->value_len % 2 == 0 && reply->value_len > 0;
+    if (!readable) {
+        std::free(reply);
+        return false;
+    }
+    auto* pairs = static_cast<xcb_atom_t*>(xcb_get_property_value(reply));
+    const uint32_t count = reply->value_len / 2;
+    for (uint32_t i = 0; i < count; ++i) {
+        xcb_atom_t& target = pairs[2 * i];
+        const xcb_atom_t pairProperty = pairs[2 * i + 1];
+        // MULTIPLE within MULTIPLE would read the list we are answering.
+        const bool converted = pairProperty != XCB_NONE && target != owner.atoms[kMultiple] &&
+                               Convert(owner, requestor, target, pairProperty);
+        if (!converted) target = XCB_NONE;
+    }
+    xcb_change_property(owner.connection, XCB_PROP_MODE_REPLACE, requestor, property, owner.atoms[kAtomPair], 32,
+                        reply->value_len, pairs);
+    std::free(reply);
+    return true;
+}
+
 void Answer(Owner& owner, const xcb_selection_request_event_t& request) {
     // An obsolete client names no property: the reply goes on the target's name.
     const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
@@ -222,8 +260,16 @@ void Answer(Owner& owner, const xcb_selection_request_event_t& request) {
     // owner. Timestamps wrap around, hence the signed difference.
     const bool inTime = request.time == XCB_CURRENT_TIME ||
                         static_cast<int32_t>(request.time - owner.acquired) >= 0;
-    const bool converted =
-        ours && inTime && request.requestor != XCB_NONE && Convert(owner, request.requestor, request.target, property);
+    // No reader but a real one: a request naming our own window would make
+    // us serve (and later stop watching) ourselves.
+    const bool reader = request.requestor != XCB_NONE && request.requestor != owner.window;
+    bool converted = false;
+    if (ours && inTime && reader) {
+        if (request.target == owner.atoms[kMultiple])
+            converted = request.property != XCB_NONE && ConvertMultiple(owner, request.requestor, property);
+        else
+            converted = Convert(owner, request.requestor, request.target, property);
+    }
     Notify(owner, request, converted ? property : xcb_atom_t{XCB_NONE});
 }
 

@@ -82,7 +82,7 @@ obsolete client|FOO|refused
 TABLE
     if [ "$latin1" = refused ]; then stringTarget=""; else stringTarget=" STRING"; fi
     check "$textName: TARGETS lists what is offered" \
-        "TARGETS TIMESTAMP UTF8_STRING text/plain;charset=utf-8 TEXT$stringTarget" \
+        "TARGETS TIMESTAMP MULTIPLE UTF8_STRING text/plain;charset=utf-8 TEXT$stringTarget" \
         "$(timeout 20 xclip -o -selection clipboard -t TARGETS | tr '\n' ' ' | sed 's/ $//')"
     check "$textName: TIMESTAMP is the server time it was taken at" yes \
         "$(timeout 20 xclip -o -selection clipboard -t TIMESTAMP | grep -qxE '[1-9][0-9]*' && echo yes)"
@@ -92,6 +92,15 @@ done <<'TEXTS'
 Latin-1 accents|Today: ¿Qué tal? Ünïcode ÿ «»
 beyond Latin-1|بهاء – Ḥusayn ‘Alí — 🌞 
 TEXTS
+
+# --- MULTIPLE: several conversions in one request (ICCCM) -------------------------------
+stamp_with_prefix "multi: "
+check "MULTIPLE: each pair converted, one nobody offers replaced by None" \
+    "UTF8_STRING: multi: 1 Bahá 157 BE|TARGETS: TARGETS TIMESTAMP MULTIPLE UTF8_STRING text/plain;charset=utf-8 TEXT STRING|None: " \
+    "$(timeout 20 "$SELECTION_READER" multiple 3 | paste -sd '|')"
+check "MULTIPLE: the longest list served" 32 "$(timeout 20 "$SELECTION_READER" multiple 32 | wc -l)"
+check "MULTIPLE: a longer list is refused" refused "$(timeout 20 "$SELECTION_READER" multiple 33)"
+check "MULTIPLE: the clipboard is still served" "multi: 1 Bahá 157 BE" "$(clipboard)"
 
 # --- a megabyte, in chunks (INCR) ---------------------------------------------------------
 chunk='Bahá ب Ḥ 0123456789 abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ '
@@ -130,6 +139,9 @@ check "a megabyte: twenty readers asking at once are all served side by side" "$
     "$(timeout 30 "$SELECTION_READER" together 20 | md5sum)"
 
 # --- careless and hostile readers, each while another is served ----------------------
+check "a request naming the server's own window as the reader is refused" refused \
+    "$(timeout 20 "$SELECTION_READER" self-request)"
+
 server=$(servers)
 check "one server serves the megabyte" 1 "$(wc -w <<<"$server")"
 rss() { awk '/^Rss:/ {print $2}' "/proc/$server/smaps_rollup"; }

@@ -22,6 +22,18 @@
 //                              comes, "dropped" when none comes within three seconds
 //   selection_reader burst N   sends N requests for UTF8_STRING at once and
 //                              prints how many answers came back
+//   selection_reader multiple PAIRS   asks CLIPBOARD for MULTIPLE with PAIRS
+//                              (target,property) pairs: UTF8_STRING, TARGETS,
+//                              then a target nobody offers, repeated as needed;
+//                              prints "refused", or a line per pair: the
+//                              target as written back (or None) and what its
+//                              property holds (text, or atom names)
+//   selection_reader self-request   asks the clipboard's owner for UTF8_STRING
+//                              naming the owner's own window as the requestor,
+//                              then asks for TARGETS itself: once that is
+//                              answered the first request has been handled;
+//                              prints "served itself" when the owner put
+//                              anything on its own window, else "refused"
 //   selection_reader together N   N readers (windows) ask for UTF8_STRING of
 //                              CLIPBOARD at once and are served side by side,
 //                              INCR followed for each; prints the text when
@@ -238,6 +250,68 @@ int Burst(int count) {
     return 0;
 }
 
+std::string AtomName(xcb_atom_t atom) {
+    if (atom == XCB_NONE) return "None";
+    xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
+    std::string name = reply ? std::string(xcb_get_atom_name_name(reply),
+                                           static_cast<std::size_t>(xcb_get_atom_name_name_length(reply)))
+                             : "?";
+    std::free(reply);
+    return name;
+}
+
+int Multiple(int count) {
+    const xcb_atom_t pairsProperty = Atom("READER_PAIRS"), atomPair = Atom("ATOM_PAIR");
+    const xcb_atom_t asked[3] = {Atom("UTF8_STRING"), Atom("TARGETS"), Atom("NO_SUCH_TARGET")};
+    std::vector<xcb_atom_t> pairs;
+    for (int i = 0; i < count; ++i) {
+        pairs.push_back(asked[i % 3]);
+        pairs.push_back(Atom(("READER_PART_" + std::to_string(i)).c_str()));
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, pairsProperty, atomPair, 32,
+                        static_cast<uint32_t>(pairs.size()), pairs.data());
+    const xcb_atom_t answered = Request(Atom("CLIPBOARD"), Atom("MULTIPLE"), pairsProperty);
+    if (answered == kNoAnswer) return 2;
+    if (answered == XCB_NONE) {
+        std::printf("refused\n");
+        return 0;
+    }
+    std::string list;
+    Take(pairsProperty, list);
+    const auto* written = reinterpret_cast<const xcb_atom_t*>(list.data());
+    for (std::size_t i = 0; i + 1 < list.size() / sizeof(xcb_atom_t); i += 2) {
+        std::string bytes;
+        const xcb_atom_t type = Take(written[i + 1], bytes);
+        std::string shown = bytes;
+        if (type == XCB_ATOM_ATOM) {
+            shown.clear();
+            const auto* atoms = reinterpret_cast<const xcb_atom_t*>(bytes.data());
+            for (std::size_t j = 0; j < bytes.size() / sizeof(xcb_atom_t); ++j) shown += (j ? " " : "") + AtomName(atoms[j]);
+        }
+        std::printf("%s: %s\n", AtomName(written[i]).c_str(), shown.c_str());
+    }
+    return 0;
+}
+
+int SelfRequest() {
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, Atom("CLIPBOARD")), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : xcb_window_t{XCB_NONE};
+    std::free(reply);
+    if (owner == XCB_NONE) return 2;
+    const xcb_atom_t property = Atom("READER_DATA");
+    xcb_convert_selection(connection, owner, Atom("CLIPBOARD"), Atom("UTF8_STRING"), property, XCB_CURRENT_TIME);
+    // The owner answers in order: when our own request is answered, the
+    // first one has been handled, and whatever it wrote is there.
+    if (Request(Atom("CLIPBOARD"), Atom("TARGETS"), Atom("READER_CHECK")) == kNoAnswer) return 2;
+    xcb_get_property_reply_t* onOwner = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, owner, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1), nullptr);
+    const bool servedItself = onOwner && onOwner->type != XCB_NONE;
+    std::free(onOwner);
+    std::printf("%s\n", servedItself ? "served itself" : "refused");
+    return 0;
+}
+
 // One of the readers of Together: where its transfer stands.
 struct Reader {
     xcb_window_t window;
@@ -343,10 +417,14 @@ int main(int argc, char** argv) {
         status = Resume(std::atof(argv[2]));
     } else if (mode == "burst" && argc == 3) {
         status = Burst(std::atoi(argv[2]));
+    } else if (mode == "multiple" && argc == 3) {
+        status = Multiple(std::atoi(argv[2]));
+    } else if (mode == "self-request" && argc == 2) {
+        status = SelfRequest();
     } else if (mode == "together" && argc == 3) {
         status = Together(std::atoi(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | hold READY GO SELECTION TARGET | vanish | fill-and-vanish | stall SECONDS | resume SECONDS | burst N | together N\n");
+        std::fprintf(stderr, "usage: selection_reader read SELECTION TARGET [none] | hold READY GO SELECTION TARGET | vanish | fill-and-vanish | stall SECONDS | resume SECONDS | burst N | multiple PAIRS | self-request | together N\n");
     }
     xcb_disconnect(connection);
     return status;
