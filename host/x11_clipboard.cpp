@@ -51,7 +51,7 @@ QString Outcome(int outcome, bool answered) {
         case kNoByte:
             return answered ? QStringLiteral("the clipboard server did not answer in time") : DisplaySilent(name);
         case kEndOfFile:
-            return QStringLiteral("the clipboard server ended before it said why");
+            return QStringLiteral("the clipboard server stopped reporting before it said whether it took the clipboard");
         case server::kRefused:
             return DisplayRefused(name);
         case server::kBadDisplayName:

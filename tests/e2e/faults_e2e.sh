@@ -229,6 +229,23 @@ no_stamp_module() {
     bounded "$WORK/without module/orvadel" 2>"$WORK/stderr"
 }
 
+# A stand-in for the clipboard server that says the display answered and then
+# misbehaves: an answer nobody knows, or its report closed while it runs on.
+# The stamp must neither wait for it nor leave it running.
+misbehaving_server() {  # misbehaving_server FOLDER-NAME SCRIPT-AFTER-CONNECTED
+    fresh_settings </dev/null
+    local folder="$WORK/$1"
+    copy_program "$folder"
+    printf '#!/bin/bash\nprintf C >&4\n%s\nexec 4>&-\nexec -a stand-in-server sleep 300\n' "$2" \
+        >"$folder/orvadel-selection-server"
+    bounded "$folder/orvadel" 2>"$WORK/stderr"
+    local status=$?
+    [ -z "$(pgrep -f "stand-in-server|$folder/orvadel-selection-server")" ] || echo "a stand-in is left running" >>"$WORK/stderr"
+    return "$status"
+}
+server_unknown_answer() { misbehaving_server "unknown answer" "printf Z >&4"; }
+server_silent_after_connecting() { misbehaving_server "silent server" ":"; }
+
 # A module of another build in its place: here a module that has no stamp
 # entry point at all, as one of an older interface lacks this one's.
 other_stamp_module() {
@@ -271,6 +288,8 @@ a FIFO as feedback.wav|fifo_feedback|0||5|1 Bahá 157 BE
 a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the date was not placed on the clipboard: wl-copy did not answer in time|10|untouched
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
 no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
+a server that answers what nobody knows|server_unknown_answer|1|orvadel: the date was not placed on the clipboard: the clipboard server said something not understood (byte 90)|5|untouched
+a server that closes its report and runs on|server_silent_after_connecting|1|orvadel: the date was not placed on the clipboard: the clipboard server stopped reporting before it said whether it took the clipboard|5|untouched
 a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/orvadel-stamp.so is not of this version of orvadel (reinstall it): WORK/other module/orvadel-stamp.so: undefined symbol: orvadel_stamp_main_2|5|untouched
 TABLE
 
