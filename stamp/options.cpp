@@ -94,6 +94,10 @@ std::variant<CivilDate, QString> ParseCivilDate(const QString& text) {
             .arg(quoted)
             .arg(CivilDate::kFirstYear)
             .arg(CivilDate::kLastYear);
+    // "26-3-21" is not quietly the year 26: the year is written in full, as ISO 8601 does.
+    if (match.capturedLength(1) != 4)
+        return QStringLiteral("--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits")
+            .arg(quoted);
     try {
         return CivilDate::FromYmd(static_cast<int>(year), match.captured(2).toUInt(), match.captured(3).toUInt());
     } catch (const std::out_of_range&) {
@@ -123,6 +127,8 @@ std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar
                                 .arg(CivilDate::kFirstYear)
                                 .arg(CivilDate::kLastYear);
     if (!yearFits) return outside;
+    // The era counts 1 BE from Naw-Rúz 1844 and -1 for the year before it.
+    if (year == 0) return QStringLiteral("--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)").arg(quoted);
     try {
         return BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day}, calendar);
     } catch (const std::out_of_range&) {
@@ -193,9 +199,11 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
     if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
     if (parser.isSet(QStringLiteral("calendar"))) {
+        // Read as the Calendar setting is: trimmed, in any letter case.
         const QString value = parser.value(QStringLiteral("calendar"));
-        if (value == QLatin1String("fixed")) request.stamp.calendar = BadiCalendar::Fixed;
-        else if (value == QLatin1String("equinox")) request.stamp.calendar = BadiCalendar::Equinox;
+        const QString name = value.trimmed().toLower();
+        if (name == QLatin1String("fixed")) request.stamp.calendar = BadiCalendar::Fixed;
+        else if (name == QLatin1String("equinox")) request.stamp.calendar = BadiCalendar::Equinox;
         else return BadValue(QStringLiteral("--calendar: \"%1\" is neither fixed nor equinox").arg(value));
     }
 

@@ -110,6 +110,9 @@ check "--pr offers --print among the options it begins" "--preferences --primary
 check "--prin completes to --print" "--print" "$(complete_words --prin)"
 check "after --date, today's date" "$(date +%Y-%m-%d)" "$(complete_words -p --date '')"
 check "after --calendar, the two calendars" "equinox" "$(complete_words --calendar e)"
+check "--calendar=<Tab> offers both calendars" "equinox fixed" \
+    "$(complete_words --calendar = | sort | tr '\n' ' ' | sed 's/ $//')"
+check "--calendar=eq<Tab> completes the value" "equinox" "$(complete_words --calendar = eq)"
 
 # --- an X server that accepts but never answers -----------------------------------
 # Each case: the program must end within the display deadline (3 s) plus slack.

@@ -23,6 +23,8 @@ lintian --allow-root --tag-display-limit 0 "$deb" >"$WORK/lintian" 2>&1
 check "lintian finds no error" "" "$(grep '^E:' "$WORK/lintian")"
 check "the copyright names the licence" yes \
     "$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/orvadel/copyright | grep -qx 'License: GPL-3.0-or-later' && echo yes)"
+check "it recommends bash-completion, which loads the installed completion" yes \
+    "$(dpkg-deb -f "$deb" Recommends | tr -d ' ' | tr ',' '\n' | grep -qx bash-completion && echo yes)"
 removePackage() { apt-get remove -y -q orvadel >/dev/null 2>&1; }
 trap 'removePackage; finish' EXIT
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >"$WORK/apt.log" 2>&1
