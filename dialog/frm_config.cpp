@@ -12,7 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
+#include <QKeyEvent>
+#include <QToolTip>
 
 #include "dialog/character_limit.h"
 #include "dialog/example_text.h"
@@ -139,10 +140,6 @@ void frmConfig::BuildControls() {
     const QList<QWidget*> order = TabOrder();
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
-    // Escape leaves as the close button does, without writing anything.
-    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(leave, &QShortcut::activated, this, &QWidget::close);
-
     FitWindowFont(*this, WindowFontFamily(), CaptionedControls());
     PaintCaptions();
 }
@@ -160,6 +157,28 @@ void frmConfig::PaintCaptions() {
     frmExample->setPalette(red);
     lblExample->setPalette(plain);
     lblWatchExample->setPalette(red);
+}
+
+// Keys that no control took come here. Escape leaves as the close button
+// does, without writing anything; a popup (the list, a menu) takes its own
+// Escape first, and a tool tip is only put away. Return and Enter press the
+// focused button; in a text box they do nothing.
+void frmConfig::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_Escape && plain) {
+        if (QToolTip::isVisible())
+            QToolTip::hideText();
+        else
+            close();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 // Tab enters a frame at its selected option button, as on other desktops; Qt

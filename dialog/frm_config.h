@@ -66,6 +66,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();

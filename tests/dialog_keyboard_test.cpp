@@ -120,6 +120,49 @@ TEST_F(Keyboard, EscapeInTheOpenListClosesOnlyTheList) {
     EXPECT_TRUE(d->isVisible());
 }
 
+TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButtonOnly) {
+    struct Row {
+        const char* name;
+        const char* control;
+        Qt::Key key;
+        bool visibleAfter;
+        int commits;
+    };
+    const Row rows[] = {
+        {"Return on Save and Exit", "cmdSaveExit", Qt::Key_Return, false, 1},
+        {"Enter on Save and Exit", "cmdSaveExit", Qt::Key_Enter, false, 1},
+        {"Return on Default writes the defaults at once", "cmdDefault", Qt::Key_Return, true, 1},
+        {"Return in a text box does nothing", "txtPrefix", Qt::Key_Return, true, 0},
+        {"Enter in a text box does nothing", "txtSuffix", Qt::Key_Enter, true, 0},
+        {"Return on a check box does nothing", "chkDual", Qt::Key_Return, true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fake.store.values = {{"Prefix", "kept"}};
+        fake.store.commits = 0;
+        auto d = OpenActive();
+        QWidget* control = nullptr;
+        for (const auto& [controlName, widget] : testing::NamedControls(*d))
+            if (QString::fromLatin1(controlName) == row.control) control = widget;
+        ASSERT_NE(control, nullptr);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, row.key, row.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        // A pressed button clicks once its short animation has run; a key that
+        // should do nothing is followed by Return on Save and Exit, whose click
+        // comes after any the first key could have started.
+        if (row.commits == 0 && d->isVisible()) {
+            d->cmdSaveExit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d->cmdSaveExit, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }));
+            EXPECT_EQ(fake.store.commits, 1) << "only Save and Exit wrote";
+            EXPECT_EQ(fake.store.values.value("Prefix"), "kept");
+            continue;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fake.store.commits == row.commits; }));
+        EXPECT_EQ(d->isVisible(), row.visibleAfter);
+    }
+}
+
 TEST_F(Keyboard, ASaveFailureShowsAWarningCentredOnTheWindow) {
     auto d = OpenActive();
     d->move(200, 150);

@@ -81,6 +81,34 @@ ended_within 5 "$PROGRAM" && wait "$PROGRAM"
 check "Escape ends the program" 0 "$?"
 check "and writes nothing" "" "$(diff "$WORK/settings-before" "$SETTINGS_FILE")"
 
+# --- Escape in a popup closes the popup only -------------------------------------------
+# The edits typed before must survive it: Alt+S then saves them. A popup (a
+# list, a menu) is a window of its own, of the program's class as the window is.
+class_windows() { timeout 5 xdotool search --onlyvisible --class '^org\.orvadel\.Orvadel\.Preferences$' 2>/dev/null | wc -l; }
+popup_open() { [ "$(class_windows)" -ge 2 ]; }
+popup_closed() { [ "$(class_windows)" -eq 1 ]; }
+# name | keys that open the popup from the Preceding text box
+while IFS='|' read -r name opening; do
+    fresh_settings <<<'Prefix=kept'
+    open_preferences
+    focus_window "$WINDOW"
+    wait_until 5 active_window_is "$WINDOW"
+    xdotool key End
+    xdotool type " and typed"
+    # shellcheck disable=SC2086
+    xdotool key $opening
+    check "$name: the popup opens" yes "$(wait_until 5 popup_open && echo yes)"
+    xdotool key Escape
+    check "$name: Escape closes it" yes "$(wait_until 5 popup_closed && echo yes)"
+    xdotool key alt+s
+    ended_within 5 "$PROGRAM" && wait "$PROGRAM"
+    check "$name: the window stayed, and saves what was typed before" "0 yes" \
+        "$? $(grep -qxF 'Prefix=kept and typed' "$SETTINGS_FILE" && echo yes || echo no)"
+done <<'POPUPS'
+the pattern list|Tab alt+Down
+the text box's context menu|Menu
+POPUPS
+
 # --- a second /s --------------------------------------------------------------------
 fresh_settings <<<'Prefix=first'
 open_preferences
