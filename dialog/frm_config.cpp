@@ -116,9 +116,9 @@ void frmConfig::BuildControls() {
     // Beside chkDual, in line with the Gregorian Format frame below it.
     chkEquinox = Place(new QCheckBox(QStringLiteral("Naw-Rúz by the equinox"), this), 3135, 3435, 2520, 255);
     chkEquinox->setObjectName(QStringLiteral("chkEquinox"));
-    chkEquinox->setToolTip(QStringLiteral(
+    chkEquinox->setToolTip(Paragraph(QStringLiteral(
         "Begin each Badí' year from 172 BE (2015) on the day of the March equinox at Tehran, "
-        "as the Bahá'í calendar now does, instead of always on 21 March."));
+        "as the Bahá'í calendar now does, instead of always on 21 March.")));
 
     // Each frame makes its option buttons a group of their own.
     frmDual = Place(new QGroupBox(QStringLiteral("Date Order"), this), 240, 3780, 2205, 1200);
@@ -157,6 +157,12 @@ void frmConfig::PaintCaptions() {
     frmExample->setPalette(red);
     lblExample->setPalette(plain);
     lblWatchExample->setPalette(red);
+}
+
+// A tool tip as a paragraph: Qt wraps rich text at a readable width, where
+// plain text would run on in one line across the screen.
+QString frmConfig::Paragraph(const QString& text) {
+    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 // Keys that no control took come here. Escape leaves as the close button
@@ -266,7 +272,7 @@ void frmConfig::ShowExample(const QString& text, qsizetype dateStart, qsizetype 
     const QString shown =
         FitExample(text, dateStart, dateEnd, lblExample->fontMetrics(), lblExample->contentsRect().size());
     lblExample->setText(shown);
-    lblExample->setToolTip(shown == text ? QString() : text);
+    lblExample->setToolTip(shown == text ? QString() : Paragraph(text));
 }
 
 void frmConfig::cmbPrefs_Click(int index) {

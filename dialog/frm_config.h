@@ -69,6 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static QString Paragraph(const QString& text);
     void BuildControls();
     void PaintCaptions();
     void ConnectHandlers();

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <cmath>
 #include <limits>
 
@@ -209,13 +211,35 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
         if (shown == full) {
             EXPECT_EQ(d->lblExample->toolTip(), "");
         } else {
-            EXPECT_EQ(d->lblExample->toolTip(), full);
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(d->lblExample->toolTip()).toPlainText(), full);
             EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1) << shown.toStdString();
             EXPECT_TRUE(shown.startsWith(full.left(1))) << shown.toStdString();
             // The date's end: "BE" for a Badí' date last, the Gregorian year otherwise.
             const QString dateEnd = full.contains("long 2000-3-21") && !full.endsWith("157 BE") ? "21" : "BE";
             EXPECT_TRUE(shown.contains(dateEnd)) << shown.toStdString();
         }
+    }
+}
+
+TEST_P(LookOfTheWindow, ToolTipsAreWrappedAtAReadableWidth) {
+    fake.store.values = {{"Prefix", kLongPrefix}, {"Suffix", kLongSuffix}};
+    auto d = Open();
+    for (QWidget* control : {static_cast<QWidget*>(d->chkEquinox), static_cast<QWidget*>(d->lblExample)}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        ASSERT_FALSE(control->toolTip().isEmpty());
+        QToolTip::showText(control->mapToGlobal(QPoint(2, 2)), control->toolTip(), control);
+        QWidget* tip = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+            return tip != nullptr;
+        }));
+        // About sixty characters to a line, and more than one line.
+        const QFontMetrics metrics(tip->font());
+        EXPECT_LE(tip->width(), 70 * metrics.averageCharWidth());
+        EXPECT_GE(tip->height(), 2 * metrics.lineSpacing());
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }));
     }
 }
 
