@@ -34,7 +34,46 @@ constexpr OptionRow kOptions[] = {
     {"", "calendar", "NAME", "fixed or equinox: the calendar for this run (see below)"},
     {"", "to-gregorian", "Y-M-D", "print the civil date of a Badí' date"},
     {"", "preferences", "", "open the preferences window, as \"/s\" does"},
+    {"", "holy-days", "[YEAR]", "list a Badí' year's Holy Days (default: this year)"},
+    {"", "feasts", "[YEAR]", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast"},
 };
+
+// The options whose value may be left out: --holy-days alone is this year.
+constexpr const char* kOptionalValues[] = {"holy-days", "feasts"};
+
+// QCommandLineParser has no optional values; "--holy-days" alone or before
+// another option becomes "--holy-days=", and "--holy-days 183" becomes
+// "--holy-days=183", so that the parser always finds a value.
+QStringList WithOptionalValues(const QStringList& words) {
+    QStringList joined;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        joined << word;
+        if (word == QLatin1String("--")) {
+            joined << words.mid(i + 1);
+            break;
+        }
+        for (const char* name : kOptionalValues) {
+            if (word != QLatin1String("--") + QLatin1String(name)) continue;
+            const bool valueFollows = i + 1 < words.size() && !words[i + 1].startsWith(QLatin1Char('-'));
+            joined.last() += QLatin1Char('=') + (valueFollows ? words[++i] : QString());
+        }
+    }
+    return joined;
+}
+
+// "YEAR" of the Badí' era, or empty for this year's; whether the calendar
+// covers the year is known only once the calendar is.
+std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString& option, const QString& text) {
+    if (text.isEmpty()) return std::optional<BadiYearRange>{};
+    static const QRegularExpression form(QStringLiteral("^-?\\d+$"));
+    bool fits = false;
+    const short year = text.toShort(&fits);
+    if (!form.match(text).hasMatch()) return QStringLiteral("%1: \"%2\" is not a Badí' year").arg(option, text);
+    if (!fits) return QStringLiteral("%1: \"%2\" lies outside the Badí' years of the calendar").arg(option, text);
+    if (year == 0) return QStringLiteral("%1: there is no Badí' year 0").arg(option);
+    return std::optional<BadiYearRange>{BadiYearRange{year, year}};
+}
 
 QCommandLineOption MakeOption(const OptionRow& row) {
     QStringList names;
@@ -153,7 +192,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     QStringList words{QStringLiteral("orvadel")};  // the parser skips the program's name
     for (const QByteArray& argument : arguments) words << QString::fromLocal8Bit(argument);
-    const bool parsed = parser.parse(words);
+    const bool parsed = parser.parse(WithOptionalValues(words));
     if (!parser.unknownOptionNames().isEmpty())
         return Rejected(FirstUnknownArgument(arguments, parser.unknownOptionNames()));
     if (!parsed) return BadValue(parser.errorText());
@@ -171,8 +210,23 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     QStringList actions;
     for (const char* name : {"print", "preferences", "to-gregorian"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
+    for (const char* name : {"holy-days", "feasts"})
+        if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     if (actions.size() > 1) return BadValue(actions.join(QStringLiteral(" and ")) + QStringLiteral(" cannot be used together"));
     const QString action = actions.isEmpty() ? QString() : actions.first();
+
+    // The lists of observances take --calendar alone.
+    const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts");
+    if (listing) {
+        for (const char* name : {"date", "pattern", "primary"})
+            if (parser.isSet(QString::fromLatin1(name)))
+                return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
+        auto years = ParseBadiYear(action, parser.value(action.mid(2)));
+        if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
+        request.years = std::get<std::optional<BadiYearRange>>(years);
+        request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
+                                                            : OptionRequest::Action::HolyDays;
+    }
 
     // Each modifier and the actions it applies to.
     const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
@@ -180,7 +234,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
-        const bool applies = action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint) ||
+        const bool applies = listing || action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint) ||
                              (action == QLatin1String("--to-gregorian") && modifier.forConversion);
         if (!applies) return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(name, action));
     }
@@ -246,6 +300,14 @@ QByteArray HelpText() {
         "           Naw-Rúz after 2064 are computed by this program and are provisional until\n"
         "           an official list is published; the equinox calendar reaches to 20 March 2352.\n"
         "\n"
+        "Holy Days and Feasts (--holy-days, --feasts):\n"
+        "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"
+        "  fixed calendar keeps the Holy Days on the civil dates kept in the West; the\n"
+        "  equinox calendar on their Badí' dates, and the Twin Holy Birthdays by the\n"
+        "  new moon. Its Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"
+        "  program and are provisional until an official list is published. Every day\n"
+        "  begins at sunset on the evening before its date.\n"
+        "\n"
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
         "  feedback.wav beside the program        the chime\n"
@@ -261,7 +323,9 @@ QByteArray HelpText() {
         "  orvadel --print --pattern 'ddde d mmme y'\n"
         "  orvadel --to-gregorian 157-1-1        prints 2000-03-21\n"
         "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n"
-        "  orvadel --print --calendar equinox --date 2028-03-20\n";
+        "  orvadel --print --calendar equinox --date 2028-03-20\n"
+        "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
+        "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n";
     return text;
 }
 

@@ -165,6 +165,60 @@ const Row kRows[] = {
     {.name = "to gregorian with a date", .arguments = {"--to-gregorian", "157-1-1", "-d", "2000-01-01"},
      .status = 2, .warnings = {"--date cannot be used with --to-gregorian"}},
 
+    // --- holy days and feasts ------------------------------------------------------------
+    {.name = "holy days of this year", .arguments = {"--holy-days"}, .status = 0,
+     .output = "Holy Days of 183 BE, fixed calendar\n"
+               "2026-03-21  Sat  1 Bahá 183      Naw-Rúz                    work suspended\n"
+               "2026-04-21  Tue  13 Jalál 183    First Day of Ridván        work suspended\n"
+               "2026-04-29  Wed  2 Jamál 183     Ninth Day of Ridván        work suspended\n"
+               "2026-05-02  Sat  5 Jamál 183     Twelfth Day of Ridván      work suspended\n"
+               "2026-05-23  Sat  7 'Azamat 183   Declaration of the Báb     work suspended; commemorated about "
+               "two hours after sunset on the evening before\n"
+               "2026-05-29  Fri  13 'Azamat 183  Ascension of Bahá'u'lláh   work suspended; commemorated at 3 a.m., "
+               "local standard time\n"
+               "2026-07-09  Thu  16 Rahmat 183   Martyrdom of the Báb       work suspended; commemorated about noon, "
+               "local standard time\n"
+               "2026-10-20  Tue  5 'Ilm 183      Birth of the Báb           work suspended\n"
+               "2026-11-12  Thu  9 Qudrat 183    Birth of Bahá'u'lláh       work suspended\n"
+               "2026-11-26  Thu  4 Qawl 183      Day of the Covenant\n"
+               "2026-11-28  Sat  6 Qawl 183      Ascension of 'Abdu'l-Bahá  commemorated at 1 a.m., local standard time\n"},
+    {.name = "holy days of 172 by the equinox", .arguments = {"--holy-days", "172", "--calendar", "equinox"},
+     .status = 0,
+     .outputHas = {"Holy Days of 172 BE, equinox calendar\n", "2015-05-24  Sun  8 'Azamat 172   Declaration of the Báb",
+                   "2015-11-13  Fri  10 Qudrat 172   Birth of the Báb",
+                   "2015-11-14  Sat  11 Qudrat 172   Birth of Bahá'u'lláh"}},
+    {.name = "holy days in the stored equinox calendar", .arguments = {"--holy-days=184"},
+     .stored = {{"Calendar", "Equinox"}}, .status = 0,
+     .outputHas = {"Holy Days of 184 BE, equinox calendar\n", "2027-10-30  Sat  15 'Ilm 184     Birth of the Báb"}},
+    {.name = "holy days computed after the published list", .arguments = {"--holy-days", "300", "--calendar=equinox"},
+     .status = 0,
+     .outputHas = {"Holy Days of 300 BE, equinox calendar (computed by this program, provisional until officially "
+                   "published)\n"}},
+    {.name = "feasts of this year", .arguments = {"--feasts"}, .status = 0,
+     .outputHas = {"Feasts of 183 BE, fixed calendar\n2026-03-21  Sat  1 Bahá 183        Feast of Bahá\n",
+                   "2027-02-07  Sun  1 Mulk 183        Feast of Mulk\n"
+                   "2027-02-26  Fri  1 Ayyám-I-Há 183  Ayyám-i-Há          until 2027-03-01 (4 days)\n"
+                   "2027-03-02  Tue  1 'Alá 183        Feast of 'Alá\n"
+                   "2027-03-02  Tue  1 'Alá 183        The Fast            until 2027-03-20 (19 days)\n"}},
+    {.name = "feasts with five days of Ayyam i Ha", .arguments = {"--feasts", "156"}, .status = 0,
+     .outputHas = {"2000-02-26  Sat  1 Ayyám-I-Há 156  Ayyám-i-Há          until 2000-03-01 (5 days)\n"}},
+    {.name = "holy days of a year that is not a number", .arguments = {"--holy-days", "x"}, .status = 2,
+     .warnings = {"--holy-days: \"x\" is not a Badí' year"}},
+    {.name = "feasts of year 0", .arguments = {"--feasts=0"}, .status = 2,
+     .warnings = {"--feasts: there is no Badí' year 0"}},
+    {.name = "holy days past the equinox calendar", .arguments = {"--holy-days", "509", "--calendar", "equinox"},
+     .status = 2, .warnings = {"--holy-days: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
+    {.name = "feasts past the year 9999", .arguments = {"--feasts", "8156"}, .status = 2,
+     .warnings = {"--feasts: 8156 BE lies outside the Badí' years -1843 to 8155 that the calendar covers"}},
+    {.name = "holy days with a date", .arguments = {"--holy-days", "-d", "2000-01-01"}, .status = 2,
+     .warnings = {"--date cannot be used with --holy-days"}},
+    {.name = "holy days and print together", .arguments = {"--print", "--holy-days"}, .status = 2,
+     .warnings = {"--print and --holy-days cannot be used together"}},
+    {.name = "help names the holy days and feasts", .arguments = {"--help"}, .status = 0,
+     .outputHas = {"      --holy-days [YEAR]    list a Badí' year's Holy Days (default: this year)\n",
+                   "      --feasts [YEAR]       list a Badí' year's Feasts, Ayyám-i-Há and the Fast\n",
+                   "Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"}},
+
     // --- preferences, unknown options, stray arguments -------------------------------------
     {.name = "preferences option", .arguments = {"--preferences"}, .status = 0, .preferencesOpened = 1},
     {.name = "print and preferences together", .arguments = {"--print", "--preferences"}, .status = 2,

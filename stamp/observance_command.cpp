@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stamp/observance_command.h"
+
+#include <stdexcept>
+
+#include "stamp/compose.h"
+#include "stamp/observance_listing.h"
+#include "stamp/settings.h"
+
+namespace orvadel {
+namespace {
+
+const char* OptionName(OptionRequest::Action action) {
+    return action == OptionRequest::Action::Feasts ? "--feasts" : "--holy-days";
+}
+
+}  // namespace
+
+std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionRequest& request) {
+    Settings settings;
+    for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
+    if (request.stamp.calendar) settings.calendar = *request.stamp.calendar;
+    BadiCalendar calendar = settings.calendar;
+    BadiYearRange years{};
+    if (request.years) {
+        years = *request.years;
+    } else {
+        try {
+            const CivilDate today = host.clock.Today();
+            calendar = CalendarFor(settings, today);
+            if (calendar != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(today));
+            const BadiYear year = BadiYearOf(today, calendar);
+            years = {year, year};
+        } catch (const std::out_of_range&) {
+            host.messages.Warn(QStringLiteral("the clock's date lies outside the years 1 to 9999 that the calendar covers"));
+            return 1;
+        }
+    }
+    QByteArray text;
+    try {
+        for (int year = years.first; year <= years.last; ++year) {
+            if (year == 0) continue;
+            if (!text.isEmpty()) text += '\n';
+            text += request.action == OptionRequest::Action::Feasts
+                        ? FeastListing(static_cast<BadiYear>(year), calendar)
+                        : HolyDayListing(static_cast<BadiYear>(year), calendar);
+        }
+    } catch (const std::out_of_range& error) {
+        host.messages.Warn(QStringLiteral("%1: %2").arg(QString::fromLatin1(OptionName(request.action)),
+                                                       QString::fromUtf8(error.what())));
+        return 2;
+    }
+    return text;
+}
+
+}  // namespace orvadel

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// --holy-days and --feasts: which year, in which calendar, and its text.
+#pragma once
+
+#include <QByteArray>
+#include <variant>
+
+#include "host/host.h"
+#include "stamp/options.h"
+
+namespace orvadel {
+
+// The text to write for a HolyDays or Feasts request, or the exit status after
+// a warning: 2 for a year the calendar does not cover, 1 when today lies
+// outside the calendar. The calendar is --calendar's, else the stored one;
+// the year is the Badí' year of today in it when none was given.
+std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionRequest& request);
+
+}  // namespace orvadel
