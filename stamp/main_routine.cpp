@@ -60,7 +60,8 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
         case OptionRequest::Action::Reject: return Reject(request.rejected, host);
         case OptionRequest::Action::BadValue: break;
         case OptionRequest::Action::HolyDays:
-        case OptionRequest::Action::Feasts: {
+        case OptionRequest::Action::Feasts:
+        case OptionRequest::Action::ICalendar: {
             const auto text = ObservanceText(host, request);
             if (const int* status = std::get_if<int>(&text)) return *status;
             return Write(std::get<QByteArray>(text), host, entry);

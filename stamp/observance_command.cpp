@@ -4,14 +4,20 @@
 #include <stdexcept>
 
 #include "stamp/compose.h"
+#include "stamp/icalendar.h"
 #include "stamp/observance_listing.h"
 #include "stamp/settings.h"
+#include "stamp/version.h"
 
 namespace orvadel {
 namespace {
 
 const char* OptionName(OptionRequest::Action action) {
-    return action == OptionRequest::Action::Feasts ? "--feasts" : "--holy-days";
+    switch (action) {
+        case OptionRequest::Action::Feasts: return "--feasts";
+        case OptionRequest::Action::ICalendar: return "--ics";
+        default: return "--holy-days";
+    }
 }
 
 }  // namespace
@@ -38,6 +44,10 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     }
     QByteArray text;
     try {
+        if (request.action == OptionRequest::Action::ICalendar) {
+            const std::string file = ICalendarFile(years.first, years.last, calendar, host.clock.Today(), kVersion);
+            return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
+        }
         for (int year = years.first; year <= years.last; ++year) {
             if (year == 0) continue;
             if (!text.isEmpty()) text += '\n';

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// --holy-days and --feasts: which year, in which calendar, and its text.
+// --holy-days, --feasts and --ics: which years, in which calendar, and their text.
 #pragma once
 
 #include <QByteArray>
@@ -10,7 +10,7 @@
 
 namespace orvadel {
 
-// The text to write for a HolyDays or Feasts request, or the exit status after
+// The text to write for a HolyDays, Feasts or ICalendar request, or the exit status after
 // a warning: 2 for a year the calendar does not cover, 1 when today lies
 // outside the calendar. The calendar is --calendar's, else the stored one;
 // the year is the Badí' year of today in it when none was given.

@@ -36,10 +36,11 @@ constexpr OptionRow kOptions[] = {
     {"", "preferences", "", "open the preferences window, as \"/s\" does"},
     {"", "holy-days", "[YEAR]", "list a Badí' year's Holy Days (default: this year)"},
     {"", "feasts", "[YEAR]", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast"},
+    {"", "ics", "[FIRST[:LAST]]", "all of them for those years as iCalendar on stdout"},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
-constexpr const char* kOptionalValues[] = {"holy-days", "feasts"};
+constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics"};
 
 // QCommandLineParser has no optional values; "--holy-days" alone or before
 // another option becomes "--holy-days=", and "--holy-days 183" becomes
@@ -73,6 +74,21 @@ std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString&
     if (!fits) return QStringLiteral("%1: \"%2\" lies outside the Badí' years of the calendar").arg(option, text);
     if (year == 0) return QStringLiteral("%1: there is no Badí' year 0").arg(option);
     return std::optional<BadiYearRange>{BadiYearRange{year, year}};
+}
+
+// "FIRST:LAST", or a single year as ParseBadiYear reads it.
+std::variant<std::optional<BadiYearRange>, QString> ParseBadiYears(const QString& option, const QString& text) {
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) return ParseBadiYear(option, text);
+    auto first = ParseBadiYear(option, text.left(colon));
+    auto last = ParseBadiYear(option, text.mid(colon + 1));
+    if (auto* problem = std::get_if<QString>(&first)) return *problem;
+    if (auto* problem = std::get_if<QString>(&last)) return *problem;
+    const auto from = std::get<std::optional<BadiYearRange>>(first);
+    const auto to = std::get<std::optional<BadiYearRange>>(last);
+    if (!from || !to) return QStringLiteral("%1: \"%2\" is not a range of Badí' years FIRST:LAST").arg(option, text);
+    if (to->last < from->first) return QStringLiteral("%1: \"%2\" ends before it begins").arg(option, text);
+    return std::optional<BadiYearRange>{BadiYearRange{from->first, to->last}};
 }
 
 QCommandLineOption MakeOption(const OptionRow& row) {
@@ -210,22 +226,26 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     QStringList actions;
     for (const char* name : {"print", "preferences", "to-gregorian"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
-    for (const char* name : {"holy-days", "feasts"})
+    for (const char* name : {"holy-days", "feasts", "ics"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     if (actions.size() > 1) return BadValue(actions.join(QStringLiteral(" and ")) + QStringLiteral(" cannot be used together"));
     const QString action = actions.isEmpty() ? QString() : actions.first();
 
     // The lists of observances take --calendar alone.
-    const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts");
+    const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts") ||
+                         action == QLatin1String("--ics");
     if (listing) {
         for (const char* name : {"date", "pattern", "primary"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
-        auto years = ParseBadiYear(action, parser.value(action.mid(2)));
+        auto years = ParseBadiYears(action, parser.value(action.mid(2)));
         if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
         request.years = std::get<std::optional<BadiYearRange>>(years);
+        if (request.years && request.years->first != request.years->last && action != QLatin1String("--ics"))
+            return BadValue(QStringLiteral("%1: one Badí' year, not a range").arg(action));
         request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
-                                                            : OptionRequest::Action::HolyDays;
+                         : action == QLatin1String("--ics")  ? OptionRequest::Action::ICalendar
+                                                             : OptionRequest::Action::HolyDays;
     }
 
     // Each modifier and the actions it applies to.
@@ -300,13 +320,15 @@ QByteArray HelpText() {
         "           Naw-Rúz after 2064 are computed by this program and are provisional until\n"
         "           an official list is published; the equinox calendar reaches to 20 March 2352.\n"
         "\n"
-        "Holy Days and Feasts (--holy-days, --feasts):\n"
+        "Holy Days and Feasts (--holy-days, --feasts, --ics):\n"
         "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"
         "  fixed calendar keeps the Holy Days on the civil dates kept in the West; the\n"
         "  equinox calendar on their Badí' dates, and the Twin Holy Birthdays by the\n"
         "  new moon. Its Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"
         "  program and are provisional until an official list is published. Every day\n"
-        "  begins at sunset on the evening before its date.\n"
+        "  begins at sunset on the evening before its date. --ics writes every Holy Day,\n"
+        "  Feast, Ayyám-i-Há and the Fast of years FIRST to LAST as all-day events, for\n"
+        "  a calendar application to import; importing again updates them.\n"
         "\n"
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
@@ -325,7 +347,8 @@ QByteArray HelpText() {
         "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n"
         "  orvadel --print --calendar equinox --date 2028-03-20\n"
         "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
-        "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n";
+        "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n"
+        "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n";
     return text;
 }
 

@@ -36,6 +36,7 @@ struct OptionRequest {
         BadValue,     // a known option used wrongly: `problem`, one line
         HolyDays,     // list the Holy Days of `years`
         Feasts,       // list the Feasts, Ayyám-i-Há and the Fast of `years`
+        ICalendar,    // write all of them for `years` as an iCalendar file
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print

@@ -217,7 +217,26 @@ const Row kRows[] = {
     {.name = "help names the holy days and feasts", .arguments = {"--help"}, .status = 0,
      .outputHas = {"      --holy-days [YEAR]    list a Badí' year's Holy Days (default: this year)\n",
                    "      --feasts [YEAR]       list a Badí' year's Feasts, Ayyám-i-Há and the Fast\n",
+                   "      --ics [FIRST[:LAST]]  all of them for those years as iCalendar on stdout\n",
                    "Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"}},
+
+    {.name = "ics of this year", .arguments = {"--ics"}, .status = 0,
+     .outputHas = {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvadel//Orvadel " ORVADEL_EXPECTED_VERSION "//EN\r\n",
+                   "UID:183-naw-ruz@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\nDTSTART;VALUE=DATE:20260321\r\n",
+                   "END:VCALENDAR\r\n"}},
+    {.name = "ics of three years by the equinox", .arguments = {"--ics", "183:185", "--calendar", "equinox"},
+     .status = 0,
+     .outputHas = {"UID:185-birth-of-the-bab@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\n"
+                   "DTSTART;VALUE=DATE:20281019\r\n",
+                   "SUMMARY:Birth of the Báb\r\nDESCRIPTION:5 'Ilm 185 BE (equinox calendar)."}},
+    {.name = "ics range that ends before it begins", .arguments = {"--ics=185:183"}, .status = 2,
+     .warnings = {"--ics: \"185:183\" ends before it begins"}},
+    {.name = "ics past the equinox calendar", .arguments = {"--ics", "508:509", "--calendar", "equinox"},
+     .status = 2, .warnings = {"--ics: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
+    {.name = "holy days of a range", .arguments = {"--holy-days", "183:184"}, .status = 2,
+     .warnings = {"--holy-days: one Badí' year, not a range"}},
+    {.name = "ics with a pattern", .arguments = {"--ics", "--pattern", "y"}, .status = 2,
+     .warnings = {"--pattern cannot be used with --ics"}},
 
     // --- preferences, unknown options, stray arguments -------------------------------------
     {.name = "preferences option", .arguments = {"--preferences"}, .status = 0, .preferencesOpened = 1},
