@@ -61,8 +61,9 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
         case OptionRequest::Action::BadValue: break;
         case OptionRequest::Action::HolyDays:
         case OptionRequest::Action::Feasts:
-        case OptionRequest::Action::ICalendar: {
-            const auto text = ObservanceText(host, request);
+        case OptionRequest::Action::ICalendar:
+        case OptionRequest::Action::Month: {
+            const auto text = ObservanceText(host, request, entry.output.IsTerminal());
             if (const int* status = std::get_if<int>(&text)) return *status;
             return Write(std::get<QByteArray>(text), host, entry);
         }

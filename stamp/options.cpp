@@ -37,10 +37,11 @@ constexpr OptionRow kOptions[] = {
     {"", "holy-days", "[YEAR]", "list a Badí' year's Holy Days (default: this year)"},
     {"", "feasts", "[YEAR]", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast"},
     {"", "ics", "[FIRST[:LAST]]", "all of them for those years as iCalendar on stdout"},
+    {"", "month", "[Y-M]", "show a Badí' month as a grid (default: this one)"},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
-constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics"};
+constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month"};
 
 // QCommandLineParser has no optional values; "--holy-days" alone or before
 // another option becomes "--holy-days=", and "--holy-days 183" becomes
@@ -74,6 +75,23 @@ std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString&
     if (!fits) return QStringLiteral("%1: \"%2\" lies outside the Badí' years of the calendar").arg(option, text);
     if (year == 0) return QStringLiteral("%1: there is no Badí' year 0").arg(option);
     return std::optional<BadiYearRange>{BadiYearRange{year, year}};
+}
+
+// "YEAR-MONTH" of the Badí' calendar, month 1 to 20, or empty for this month.
+std::variant<std::optional<BadiDate>, QString> ParseBadiMonth(const QString& text) {
+    if (text.isEmpty()) return std::optional<BadiDate>{};
+    static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)$"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return QStringLiteral("--month: \"%1\" is not a Badí' month of the form YEAR-MONTH").arg(text);
+    auto year = ParseBadiYear(QStringLiteral("--month"), match.captured(1));
+    if (auto* problem = std::get_if<QString>(&year)) return *problem;
+    bool fits = false;
+    const short month = match.captured(2).toShort(&fits);
+    if (!fits || month < 1 || month > kAlaMonth)
+        return QStringLiteral("--month: \"%1\" has no month %2 (1-18, 19 Ayyám-i-Há, 20 'Alá)")
+            .arg(text, match.captured(2));
+    return std::optional<BadiDate>{BadiDate{std::get<std::optional<BadiYearRange>>(year)->first, month, 1}};
 }
 
 // "FIRST:LAST", or a single year as ParseBadiYear reads it.
@@ -226,26 +244,36 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     QStringList actions;
     for (const char* name : {"print", "preferences", "to-gregorian"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
-    for (const char* name : {"holy-days", "feasts", "ics"})
+    for (const char* name : {"holy-days", "feasts", "ics", "month"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     if (actions.size() > 1) return BadValue(actions.join(QStringLiteral(" and ")) + QStringLiteral(" cannot be used together"));
     const QString action = actions.isEmpty() ? QString() : actions.first();
 
     // The lists of observances take --calendar alone.
     const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts") ||
-                         action == QLatin1String("--ics");
+                         action == QLatin1String("--ics") || action == QLatin1String("--month");
     if (listing) {
         for (const char* name : {"date", "pattern", "primary"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
-        auto years = ParseBadiYears(action, parser.value(action.mid(2)));
-        if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
-        request.years = std::get<std::optional<BadiYearRange>>(years);
-        if (request.years && request.years->first != request.years->last && action != QLatin1String("--ics"))
-            return BadValue(QStringLiteral("%1: one Badí' year, not a range").arg(action));
-        request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
-                         : action == QLatin1String("--ics")  ? OptionRequest::Action::ICalendar
-                                                             : OptionRequest::Action::HolyDays;
+        if (action == QLatin1String("--month")) {
+            auto month = ParseBadiMonth(parser.value(QStringLiteral("month")));
+            if (auto* problem = std::get_if<QString>(&month)) return BadValue(*problem);
+            if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
+                request.years = BadiYearRange{chosen->year, chosen->year};
+                request.month = chosen->month;
+            }
+            request.action = OptionRequest::Action::Month;
+        } else {
+            auto years = ParseBadiYears(action, parser.value(action.mid(2)));
+            if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
+            request.years = std::get<std::optional<BadiYearRange>>(years);
+            if (request.years && request.years->first != request.years->last && action != QLatin1String("--ics"))
+                return BadValue(QStringLiteral("%1: one Badí' year, not a range").arg(action));
+            request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
+                             : action == QLatin1String("--ics")  ? OptionRequest::Action::ICalendar
+                                                                 : OptionRequest::Action::HolyDays;
+        }
     }
 
     // Each modifier and the actions it applies to.
@@ -320,7 +348,7 @@ QByteArray HelpText() {
         "           Naw-Rúz after 2064 are computed by this program and are provisional until\n"
         "           an official list is published; the equinox calendar reaches to 20 March 2352.\n"
         "\n"
-        "Holy Days and Feasts (--holy-days, --feasts, --ics):\n"
+        "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
         "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"
         "  fixed calendar keeps the Holy Days on the civil dates kept in the West; the\n"
         "  equinox calendar on their Badí' dates, and the Twin Holy Birthdays by the\n"
@@ -328,7 +356,9 @@ QByteArray HelpText() {
         "  program and are provisional until an official list is published. Every day\n"
         "  begins at sunset on the evening before its date. --ics writes every Holy Day,\n"
         "  Feast, Ayyám-i-Há and the Fast of years FIRST to LAST as all-day events, for\n"
-        "  a calendar application to import; importing again updates them.\n"
+        "  a calendar application to import; importing again updates them. --month\n"
+        "  shows a month (19 Ayyám-i-Há, 20 'Alá) as a grid from Saturday: each day's\n"
+        "  Badí' day and civil month-day, * after the Feast, + after a Holy Day.\n"
         "\n"
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
@@ -348,7 +378,8 @@ QByteArray HelpText() {
         "  orvadel --print --calendar equinox --date 2028-03-20\n"
         "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
         "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n"
-        "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n";
+        "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n"
+        "  orvadel --month 183-14                the month of Qawl 183 BE, Feasts marked *\n";
     return text;
 }
 

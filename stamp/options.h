@@ -37,6 +37,7 @@ struct OptionRequest {
         HolyDays,     // list the Holy Days of `years`
         Feasts,       // list the Feasts, Ayyám-i-Há and the Fast of `years`
         ICalendar,    // write all of them for `years` as an iCalendar file
+        Month,        // show month `month` of `years` as a grid
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print
@@ -44,6 +45,7 @@ struct OptionRequest {
     QByteArray rejected;                 // for Reject: the argument as it was given
     QString problem;                     // for BadValue
     std::optional<BadiYearRange> years;  // for the lists of observances; none: this year
+    std::optional<BadiMonth> month;      // for Month, with `years`; none: this month
 };
 
 // True when the arguments (without the program's name) take the option form.

@@ -218,6 +218,7 @@ const Row kRows[] = {
      .outputHas = {"      --holy-days [YEAR]    list a Badí' year's Holy Days (default: this year)\n",
                    "      --feasts [YEAR]       list a Badí' year's Feasts, Ayyám-i-Há and the Fast\n",
                    "      --ics [FIRST[:LAST]]  all of them for those years as iCalendar on stdout\n",
+                   "      --month [Y-M]         show a Badí' month as a grid (default: this one)\n",
                    "Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"}},
 
     {.name = "ics of this year", .arguments = {"--ics"}, .status = 0,
@@ -237,6 +238,27 @@ const Row kRows[] = {
      .warnings = {"--holy-days: one Badí' year, not a range"}},
     {.name = "ics with a pattern", .arguments = {"--ics", "--pattern", "y"}, .status = 2,
      .warnings = {"--pattern cannot be used with --ics"}},
+
+    {.name = "month of today", .arguments = {"--month"}, .status = 0,
+     .output = "Masá'il (Questions) 183 BE, fixed calendar\n"
+               "2026-12-12 to 2026-12-30\n"
+               "Sat       Sun       Mon       Tue       Wed       Thu       Fri\n"
+               " 1 12-12*  2 12-13   3 12-14   4 12-15   5 12-16   6 12-17   7 12-18\n"
+               " 8 12-19   9 12-20  10 12-21  11 12-22  12 12-23  13 12-24  14 12-25\n"
+               "15 12-26  16 12-27  17 12-28  18 12-29  19 12-30\n"
+               "\n"
+               " 1 2026-12-12  Feast of Masá'il\n"
+               "Each day begins at sunset on the evening before.\n"},
+    {.name = "month with the Twin Birthdays by the equinox", .arguments = {"--month=183-13", "--calendar", "equinox"},
+     .status = 0,
+     .outputHas = {"Qudrat (Power) 183 BE, equinox calendar\n",
+                   " 7 2026-11-10  Birth of the Báb\n 8 2026-11-11  Birth of Bahá'u'lláh\n"}},
+    {.name = "month without its month", .arguments = {"--month", "183"}, .status = 2,
+     .warnings = {"--month: \"183\" is not a Badí' month of the form YEAR-MONTH"}},
+    {.name = "month 21 of a year", .arguments = {"--month", "183-21"}, .status = 2,
+     .warnings = {"--month: \"183-21\" has no month 21 (1-18, 19 Ayyám-i-Há, 20 'Alá)"}},
+    {.name = "month past the equinox calendar", .arguments = {"--month", "509-1", "--calendar", "equinox"},
+     .status = 2, .warnings = {"--month: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
 
     // --- preferences, unknown options, stray arguments -------------------------------------
     {.name = "preferences option", .arguments = {"--preferences"}, .status = 0, .preferencesOpened = 1},

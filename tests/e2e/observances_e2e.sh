@@ -3,8 +3,8 @@
 # The Holy Days and Feasts as a calendar file: the real program's --ics read
 # back by a real iCalendar parser (python3-icalendar) and imported by a real
 # calendar client (khal), then imported again in the other calendar to see
-# the events updated rather than doubled. Also the terminal lists and the
-# completion of the new options. No display is needed.
+# the events updated rather than doubled. Also the terminal lists, the month
+# grid on a terminal and in a file, and the completion of the new options. No display is needed.
 source "$(dirname "$0")/lib.sh"
 fresh_settings </dev/null
 PYTHON=/usr/bin/python3  # Debian's, which has python3-icalendar
@@ -28,6 +28,17 @@ run --holy-days 509 --calendar equinox
 check "a year past the equinox calendar: status 2" 2 "$STATUS"
 check "a year past the equinox calendar: one line" \
     "orvadel: --holy-days: 509 BE lies past the last year of the equinox calendar (508 BE)" "$(cat "$WORK/stderr")"
+
+# --- the month grid: today highlighted on a terminal only ----------------------------
+on_terminal() {  # on_terminal ARG...: orvadel on a pseudo-terminal, today fixed; the output
+    timeout 20 script -qec "$(printf '%q ' faketime "2026-12-13 12:00:00" "$ORVADEL" "$@")" /dev/null | tr -d '\r'
+}
+check "month on a terminal: today in reverse video" \
+    " 1 12-12* "$'\e[7m'" 2 12-13"$'\e[0m'"   3 12-14   4 12-15   5 12-16   6 12-17   7 12-18" \
+    "$(on_terminal --month | sed -n 4p)"
+run --month
+check "month into a file: no highlighting" \
+    " 1 12-12*  2 12-13   3 12-14   4 12-15   5 12-16   6 12-17   7 12-18" "$(sed -n 4p "$WORK/out")"
 
 # --- the calendar file, read by a parser ---------------------------------------------
 run --ics 183:184
