@@ -10,6 +10,8 @@
 
 #include "calendar/badi_arithmetic.h"
 #include "calendar/badi_patterns.h"
+#include "calendar/observances.h"
+#include "calendar/twin_birthdays.h"
 #include "dialog/preset_patterns.h"
 
 namespace orvadel {
@@ -72,6 +74,27 @@ void BadiToCivilDate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BadiToCivilDate);
+
+// All the observances of one Badí' year: what --holy-days, --feasts and --ics
+// ask for each year. No astronomy runs for a published year; for a computed one
+// the tables are filled once, outside the timing.
+void ObservancesOfOneYear(benchmark::State& state, BadiYear year, BadiCalendar calendar) {
+    benchmark::DoNotOptimize(ObservancesOf(year, calendar));
+    for (auto _ : state) benchmark::DoNotOptimize(ObservancesOf(year, calendar));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(ObservancesOfOneYear, fixed_183, BadiYear{183}, BadiCalendar::Fixed);
+BENCHMARK_CAPTURE(ObservancesOfOneYear, equinox_183_published, BadiYear{183}, BadiCalendar::Equinox);
+BENCHMARK_CAPTURE(ObservancesOfOneYear, equinox_300_computed, BadiYear{300}, BadiCalendar::Equinox);
+
+// One year's reckoning of the Twin Holy Birthdays (the new moons and the
+// sunsets at Tehran); the table of the computed years is 287 of these, once.
+void ReckonOneYearOfTwinBirthdays(benchmark::State& state) {
+    benchmark::DoNotOptimize(EquinoxNawRuz(2143));
+    for (auto _ : state) benchmark::DoNotOptimize(ReckonTwinBirthdays(2143));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ReckonOneYearOfTwinBirthdays);
 
 void FormatPresets(benchmark::State& state) {
     const auto dates = SpreadOfDates();

@@ -16,6 +16,8 @@ public:
     // Writes `bytes` as they are and flushes them. Returns why they could not
     // all be written (a full disk, a closed descriptor), or nullopt.
     virtual std::optional<QString> Write(const QByteArray& bytes) = 0;
+    // True when a person reads it on a terminal, so that highlighting helps.
+    virtual bool IsTerminal() const { return false; }
 };
 
 }  // namespace orvadel

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace orvadel {
 
@@ -15,5 +16,7 @@ std::optional<QString> StdoutOutput::Write(const QByteArray& bytes) {
     return QStringLiteral("cannot write to standard output: %1")
         .arg(QString::fromLocal8Bit(error ? std::strerror(error) : "write failed"));
 }
+
+bool StdoutOutput::IsTerminal() const { return isatty(fileno(stdout)) == 1; }
 
 }  // namespace orvadel

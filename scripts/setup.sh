@@ -24,6 +24,8 @@ packages=(
   # window manager, and DejaVu (the fixed-pitch font that the example's
   # fitting is measured in, and the sans serif of a desktop without Liberation)
   adwaita-qt6 openbox fonts-dejavu-core
+  # the calendar file's end-to-end test: a parser and a calendar client
+  python3-icalendar khal
 )
 
 missing=()

@@ -15,6 +15,7 @@
 #include "host/x11_bell.h"
 #include "stamp/command_line.h"
 #include "stamp/compose.h"
+#include "stamp/observance_command.h"
 #include "stamp/options.h"
 #include "stamp/stamp.h"
 
@@ -58,6 +59,14 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
             return Write(IsoDate(request.converted->Days()).toLatin1() + '\n', host, entry);
         case OptionRequest::Action::Reject: return Reject(request.rejected, host);
         case OptionRequest::Action::BadValue: break;
+        case OptionRequest::Action::HolyDays:
+        case OptionRequest::Action::Feasts:
+        case OptionRequest::Action::ICalendar:
+        case OptionRequest::Action::Month: {
+            const auto text = ObservanceText(host, request, entry.output.IsTerminal());
+            if (const int* status = std::get_if<int>(&text)) return *status;
+            return Write(std::get<QByteArray>(text), host, entry);
+        }
     }
     host.messages.Warn(request.problem);
     return 2;

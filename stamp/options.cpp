@@ -34,7 +34,80 @@ constexpr OptionRow kOptions[] = {
     {"", "calendar", "NAME", "fixed or equinox: the calendar for this run (see below)"},
     {"", "to-gregorian", "Y-M-D", "print the civil date of a Badí' date"},
     {"", "preferences", "", "open the preferences window, as \"/s\" does"},
+    {"", "holy-days", "[YEAR]", "list a Badí' year's Holy Days (default: this year)"},
+    {"", "feasts", "[YEAR]", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast"},
+    {"", "ics", "[FIRST[:LAST]]", "all of them for those years as iCalendar on stdout"},
+    {"", "month", "[Y-M]", "show a Badí' month as a grid (default: this one)"},
 };
+
+// The options whose value may be left out: --holy-days alone is this year.
+constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month"};
+
+// QCommandLineParser has no optional values; "--holy-days" alone or before
+// another option becomes "--holy-days=", and "--holy-days 183" becomes
+// "--holy-days=183", so that the parser always finds a value.
+QStringList WithOptionalValues(const QStringList& words) {
+    QStringList joined;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        joined << word;
+        if (word == QLatin1String("--")) {
+            joined << words.mid(i + 1);
+            break;
+        }
+        for (const char* name : kOptionalValues) {
+            if (word != QLatin1String("--") + QLatin1String(name)) continue;
+            const bool valueFollows = i + 1 < words.size() && !words[i + 1].startsWith(QLatin1Char('-'));
+            joined.last() += QLatin1Char('=') + (valueFollows ? words[++i] : QString());
+        }
+    }
+    return joined;
+}
+
+// "YEAR" of the Badí' era, or empty for this year's; whether the calendar
+// covers the year is known only once the calendar is.
+std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString& option, const QString& text) {
+    if (text.isEmpty()) return std::optional<BadiYearRange>{};
+    static const QRegularExpression form(QStringLiteral("^-?\\d+$"));
+    bool fits = false;
+    const short year = text.toShort(&fits);
+    if (!form.match(text).hasMatch()) return QStringLiteral("%1: \"%2\" is not a Badí' year").arg(option, text);
+    if (!fits) return QStringLiteral("%1: \"%2\" lies outside the Badí' years of the calendar").arg(option, text);
+    if (year == 0) return QStringLiteral("%1: there is no Badí' year 0").arg(option);
+    return std::optional<BadiYearRange>{BadiYearRange{year, year}};
+}
+
+// "YEAR-MONTH" of the Badí' calendar, month 1 to 20, or empty for this month.
+std::variant<std::optional<BadiDate>, QString> ParseBadiMonth(const QString& text) {
+    if (text.isEmpty()) return std::optional<BadiDate>{};
+    static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)$"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return QStringLiteral("--month: \"%1\" is not a Badí' month of the form YEAR-MONTH").arg(text);
+    auto year = ParseBadiYear(QStringLiteral("--month"), match.captured(1));
+    if (auto* problem = std::get_if<QString>(&year)) return *problem;
+    bool fits = false;
+    const short month = match.captured(2).toShort(&fits);
+    if (!fits || month < 1 || month > kAlaMonth)
+        return QStringLiteral("--month: \"%1\" has no month %2 (1-18, 19 Ayyám-i-Há, 20 'Alá)")
+            .arg(text, match.captured(2));
+    return std::optional<BadiDate>{BadiDate{std::get<std::optional<BadiYearRange>>(year)->first, month, 1}};
+}
+
+// "FIRST:LAST", or a single year as ParseBadiYear reads it.
+std::variant<std::optional<BadiYearRange>, QString> ParseBadiYears(const QString& option, const QString& text) {
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) return ParseBadiYear(option, text);
+    auto first = ParseBadiYear(option, text.left(colon));
+    auto last = ParseBadiYear(option, text.mid(colon + 1));
+    if (auto* problem = std::get_if<QString>(&first)) return *problem;
+    if (auto* problem = std::get_if<QString>(&last)) return *problem;
+    const auto from = std::get<std::optional<BadiYearRange>>(first);
+    const auto to = std::get<std::optional<BadiYearRange>>(last);
+    if (!from || !to) return QStringLiteral("%1: \"%2\" is not a range of Badí' years FIRST:LAST").arg(option, text);
+    if (to->last < from->first) return QStringLiteral("%1: \"%2\" ends before it begins").arg(option, text);
+    return std::optional<BadiYearRange>{BadiYearRange{from->first, to->last}};
+}
 
 QCommandLineOption MakeOption(const OptionRow& row) {
     QStringList names;
@@ -159,7 +232,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     QStringList words{QStringLiteral("orvadel")};  // the parser skips the program's name
     for (const QByteArray& argument : arguments) words << QString::fromLocal8Bit(argument);
-    const bool parsed = parser.parse(words);
+    const bool parsed = parser.parse(WithOptionalValues(words));
     if (!parser.unknownOptionNames().isEmpty())
         return Rejected(FirstUnknownArgument(arguments, parser.unknownOptionNames()));
     if (!parsed) return BadValue(parser.errorText());
@@ -177,8 +250,37 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     QStringList actions;
     for (const char* name : {"print", "preferences", "to-gregorian"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
+    for (const char* name : {"holy-days", "feasts", "ics", "month"})
+        if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     if (actions.size() > 1) return BadValue(actions.join(QStringLiteral(" and ")) + QStringLiteral(" cannot be used together"));
     const QString action = actions.isEmpty() ? QString() : actions.first();
+
+    // The lists of observances take --calendar alone.
+    const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts") ||
+                         action == QLatin1String("--ics") || action == QLatin1String("--month");
+    if (listing) {
+        for (const char* name : {"date", "pattern", "primary"})
+            if (parser.isSet(QString::fromLatin1(name)))
+                return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
+        if (action == QLatin1String("--month")) {
+            auto month = ParseBadiMonth(parser.value(QStringLiteral("month")));
+            if (auto* problem = std::get_if<QString>(&month)) return BadValue(*problem);
+            if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
+                request.years = BadiYearRange{chosen->year, chosen->year};
+                request.month = chosen->month;
+            }
+            request.action = OptionRequest::Action::Month;
+        } else {
+            auto years = ParseBadiYears(action, parser.value(action.mid(2)));
+            if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
+            request.years = std::get<std::optional<BadiYearRange>>(years);
+            if (request.years && request.years->first != request.years->last && action != QLatin1String("--ics"))
+                return BadValue(QStringLiteral("%1: one Badí' year, not a range").arg(action));
+            request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
+                             : action == QLatin1String("--ics")  ? OptionRequest::Action::ICalendar
+                                                                 : OptionRequest::Action::HolyDays;
+        }
+    }
 
     // Each modifier and the actions it applies to.
     const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
@@ -186,7 +288,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
-        const bool applies = action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint) ||
+        const bool applies = listing || action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint) ||
                              (action == QLatin1String("--to-gregorian") && modifier.forConversion);
         if (!applies) return BadValue(QStringLiteral("--%1 cannot be used with %2").arg(name, action));
     }
@@ -254,6 +356,18 @@ QByteArray HelpText() {
         "           Naw-Rúz after 2064 are computed by this program and are provisional until\n"
         "           an official list is published; the equinox calendar reaches to 20 March 2352.\n"
         "\n"
+        "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
+        "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"
+        "  fixed calendar keeps the Holy Days on the civil dates kept in the West; the\n"
+        "  equinox calendar on their Badí' dates, and the Twin Holy Birthdays by the\n"
+        "  new moon. Its Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"
+        "  program and are provisional until an official list is published. Every day\n"
+        "  begins at sunset on the evening before its date. --ics writes every Holy Day,\n"
+        "  Feast, Ayyám-i-Há and the Fast of years FIRST to LAST as all-day events, for\n"
+        "  a calendar application to import; importing again updates them. --month\n"
+        "  shows a month (19 Ayyám-i-Há, 20 'Alá) as a grid from Saturday: each day's\n"
+        "  Badí' day and civil month-day, * after the Feast, + after a Holy Day.\n"
+        "\n"
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
         "  feedback.wav beside the program        the chime\n"
@@ -269,7 +383,11 @@ QByteArray HelpText() {
         "  orvadel --print --pattern 'ddde d mmme y'\n"
         "  orvadel --to-gregorian 157-1-1        prints 2000-03-21\n"
         "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n"
-        "  orvadel --print --calendar equinox --date 2028-03-20\n";
+        "  orvadel --print --calendar equinox --date 2028-03-20\n"
+        "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
+        "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n"
+        "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n"
+        "  orvadel --month 183-14                the month of Qawl 183 BE, Feasts marked *\n";
     return text;
 }
 

@@ -12,10 +12,17 @@
 #include <QString>
 #include <optional>
 
+#include "calendar/badi_arithmetic.h"
 #include "calendar/civil_date.h"
 #include "stamp/stamp.h"
 
 namespace orvadel {
+
+// Badí' years, first to last; the lists of observances take one or more.
+struct BadiYearRange {
+    BadiYear first;
+    BadiYear last;
+};
 
 struct OptionRequest {
     enum class Action {
@@ -27,12 +34,18 @@ struct OptionRequest {
         ToGregorian,  // write `converted` to stdout
         Reject,       // an unknown option or a stray argument: the message of `rejected`
         BadValue,     // a known option used wrongly: `problem`, one line
+        HolyDays,     // list the Holy Days of `years`
+        Feasts,       // list the Feasts, Ayyám-i-Há and the Fast of `years`
+        ICalendar,    // write all of them for `years` as an iCalendar file
+        Month,        // show month `month` of `years` as a grid
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print
     std::optional<CivilDate> converted;  // for ToGregorian
     QByteArray rejected;                 // for Reject: the argument as it was given
     QString problem;                     // for BadValue
+    std::optional<BadiYearRange> years;  // for the lists of observances; none: this year
+    std::optional<BadiMonth> month;      // for Month, with `years`; none: this month
 };
 
 // True when the arguments (without the program's name) take the option form.

@@ -173,6 +173,101 @@ const Row kRows[] = {
     {.name = "to gregorian with a date", .arguments = {"--to-gregorian", "157-1-1", "-d", "2000-01-01"},
      .status = 2, .warnings = {"--date cannot be used with --to-gregorian"}},
 
+    // --- holy days and feasts ------------------------------------------------------------
+    {.name = "holy days of this year", .arguments = {"--holy-days"}, .status = 0,
+     .output = "Holy Days of 183 BE, fixed calendar\n"
+               "2026-03-21  Sat  1 Bahá 183      Naw-Rúz                    work suspended\n"
+               "2026-04-21  Tue  13 Jalál 183    First Day of Ridván        work suspended\n"
+               "2026-04-29  Wed  2 Jamál 183     Ninth Day of Ridván        work suspended\n"
+               "2026-05-02  Sat  5 Jamál 183     Twelfth Day of Ridván      work suspended\n"
+               "2026-05-23  Sat  7 'Azamat 183   Declaration of the Báb     work suspended; commemorated about "
+               "two hours after sunset on the evening before\n"
+               "2026-05-29  Fri  13 'Azamat 183  Ascension of Bahá'u'lláh   work suspended; commemorated at 3 a.m., "
+               "local standard time\n"
+               "2026-07-09  Thu  16 Rahmat 183   Martyrdom of the Báb       work suspended; commemorated about noon, "
+               "local standard time\n"
+               "2026-10-20  Tue  5 'Ilm 183      Birth of the Báb           work suspended\n"
+               "2026-11-12  Thu  9 Qudrat 183    Birth of Bahá'u'lláh       work suspended\n"
+               "2026-11-26  Thu  4 Qawl 183      Day of the Covenant\n"
+               "2026-11-28  Sat  6 Qawl 183      Ascension of 'Abdu'l-Bahá  commemorated at 1 a.m., local standard time\n"},
+    {.name = "holy days of 172 by the equinox", .arguments = {"--holy-days", "172", "--calendar", "equinox"},
+     .status = 0,
+     .outputHas = {"Holy Days of 172 BE, equinox calendar\n", "2015-05-24  Sun  8 'Azamat 172   Declaration of the Báb",
+                   "2015-11-13  Fri  10 Qudrat 172   Birth of the Báb",
+                   "2015-11-14  Sat  11 Qudrat 172   Birth of Bahá'u'lláh"}},
+    {.name = "holy days in the stored equinox calendar", .arguments = {"--holy-days=184"},
+     .stored = {{"Calendar", "Equinox"}}, .status = 0,
+     .outputHas = {"Holy Days of 184 BE, equinox calendar\n", "2027-10-30  Sat  15 'Ilm 184     Birth of the Báb"}},
+    {.name = "holy days computed after the published list", .arguments = {"--holy-days", "300", "--calendar=equinox"},
+     .status = 0,
+     .outputHas = {"Holy Days of 300 BE, equinox calendar (computed by this program, provisional until officially "
+                   "published)\n"}},
+    {.name = "feasts of this year", .arguments = {"--feasts"}, .status = 0,
+     .outputHas = {"Feasts of 183 BE, fixed calendar\n2026-03-21  Sat  1 Bahá 183        Feast of Bahá\n",
+                   "2027-02-07  Sun  1 Mulk 183        Feast of Mulk\n"
+                   "2027-02-26  Fri  1 Ayyám-I-Há 183  Ayyám-i-Há          until 2027-03-01 (4 days)\n"
+                   "2027-03-02  Tue  1 'Alá 183        Feast of 'Alá\n"
+                   "2027-03-02  Tue  1 'Alá 183        The Fast            until 2027-03-20 (19 days)\n"}},
+    {.name = "feasts with five days of Ayyam i Ha", .arguments = {"--feasts", "156"}, .status = 0,
+     .outputHas = {"2000-02-26  Sat  1 Ayyám-I-Há 156  Ayyám-i-Há          until 2000-03-01 (5 days)\n"}},
+    {.name = "holy days of a year that is not a number", .arguments = {"--holy-days", "x"}, .status = 2,
+     .warnings = {"--holy-days: \"x\" is not a Badí' year"}},
+    {.name = "feasts of year 0", .arguments = {"--feasts=0"}, .status = 2,
+     .warnings = {"--feasts: there is no Badí' year 0"}},
+    {.name = "holy days past the equinox calendar", .arguments = {"--holy-days", "509", "--calendar", "equinox"},
+     .status = 2, .warnings = {"--holy-days: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
+    {.name = "feasts past the year 9999", .arguments = {"--feasts", "8156"}, .status = 2,
+     .warnings = {"--feasts: 8156 BE lies outside the Badí' years -1843 to 8155 that the calendar covers"}},
+    {.name = "holy days with a date", .arguments = {"--holy-days", "-d", "2000-01-01"}, .status = 2,
+     .warnings = {"--date cannot be used with --holy-days"}},
+    {.name = "holy days and print together", .arguments = {"--print", "--holy-days"}, .status = 2,
+     .warnings = {"--print and --holy-days cannot be used together"}},
+    {.name = "help names the holy days and feasts", .arguments = {"--help"}, .status = 0,
+     .outputHas = {"      --holy-days [YEAR]    list a Badí' year's Holy Days (default: this year)\n",
+                   "      --feasts [YEAR]       list a Badí' year's Feasts, Ayyám-i-Há and the Fast\n",
+                   "      --ics [FIRST[:LAST]]  all of them for those years as iCalendar on stdout\n",
+                   "      --month [Y-M]         show a Badí' month as a grid (default: this one)\n",
+                   "Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"}},
+
+    {.name = "ics of this year", .arguments = {"--ics"}, .status = 0,
+     .outputHas = {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvadel//Orvadel " ORVADEL_EXPECTED_VERSION "//EN\r\n",
+                   "UID:183-naw-ruz@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\nDTSTART;VALUE=DATE:20260321\r\n",
+                   "END:VCALENDAR\r\n"}},
+    {.name = "ics of three years by the equinox", .arguments = {"--ics", "183:185", "--calendar", "equinox"},
+     .status = 0,
+     .outputHas = {"UID:185-birth-of-the-bab@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\n"
+                   "DTSTART;VALUE=DATE:20281019\r\n",
+                   "SUMMARY:Birth of the Báb\r\nDESCRIPTION:5 'Ilm 185 BE (equinox calendar)."}},
+    {.name = "ics range that ends before it begins", .arguments = {"--ics=185:183"}, .status = 2,
+     .warnings = {"--ics: \"185:183\" ends before it begins"}},
+    {.name = "ics past the equinox calendar", .arguments = {"--ics", "508:509", "--calendar", "equinox"},
+     .status = 2, .warnings = {"--ics: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
+    {.name = "holy days of a range", .arguments = {"--holy-days", "183:184"}, .status = 2,
+     .warnings = {"--holy-days: one Badí' year, not a range"}},
+    {.name = "ics with a pattern", .arguments = {"--ics", "--pattern", "y"}, .status = 2,
+     .warnings = {"--pattern cannot be used with --ics"}},
+
+    {.name = "month of today", .arguments = {"--month"}, .status = 0,
+     .output = "Masá'il (Questions) 183 BE, fixed calendar\n"
+               "2026-12-12 to 2026-12-30\n"
+               "Sat       Sun       Mon       Tue       Wed       Thu       Fri\n"
+               " 1 12-12*  2 12-13   3 12-14   4 12-15   5 12-16   6 12-17   7 12-18\n"
+               " 8 12-19   9 12-20  10 12-21  11 12-22  12 12-23  13 12-24  14 12-25\n"
+               "15 12-26  16 12-27  17 12-28  18 12-29  19 12-30\n"
+               "\n"
+               " 1 2026-12-12  Feast of Masá'il\n"
+               "Each day begins at sunset on the evening before.\n"},
+    {.name = "month with the Twin Birthdays by the equinox", .arguments = {"--month=183-13", "--calendar", "equinox"},
+     .status = 0,
+     .outputHas = {"Qudrat (Power) 183 BE, equinox calendar\n",
+                   " 7 2026-11-10  Birth of the Báb\n 8 2026-11-11  Birth of Bahá'u'lláh\n"}},
+    {.name = "month without its month", .arguments = {"--month", "183"}, .status = 2,
+     .warnings = {"--month: \"183\" is not a Badí' month of the form YEAR-MONTH"}},
+    {.name = "month 21 of a year", .arguments = {"--month", "183-21"}, .status = 2,
+     .warnings = {"--month: \"183-21\" has no month 21 (1-18, 19 Ayyám-i-Há, 20 'Alá)"}},
+    {.name = "month past the equinox calendar", .arguments = {"--month", "509-1", "--calendar", "equinox"},
+     .status = 2, .warnings = {"--month: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
+
     // --- preferences, unknown options, stray arguments -------------------------------------
     {.name = "preferences option", .arguments = {"--preferences"}, .status = 0, .preferencesOpened = 1},
     {.name = "print and preferences together", .arguments = {"--print", "--preferences"}, .status = 2,

@@ -18,8 +18,10 @@ public:
         written += bytes;
         return std::nullopt;
     }
+    bool IsTerminal() const override { return terminal; }
     QByteArray written;
     std::optional<QString> failure;  // set to make every write fail
+    bool terminal = false;           // set to write as to a terminal
 };
 
 class RecordingPreferences final : public PreferencesWindow {

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/observances.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "calendar/twin_birthdays.h"
+
+namespace orvadel {
+namespace {
+
+using std::chrono::sys_days;
+
+// Which of the Twin Holy Birthdays a Holy Day is, if either: those two follow
+// the moon in the equinox calendar rather than a Badí' date.
+enum class Twin : std::uint8_t { No, BirthOfTheBab, BirthOfBahaullah };
+
+struct HolyDay {
+    std::string_view name;
+    BadiMonth month;       // the Badí' date in the equinox calendar
+    BadiDay day;
+    unsigned civilMonth;   // the civil date in the fixed calendar
+    unsigned civilDay;
+    bool workSuspended;
+    std::string_view commemoration;
+    Twin twin;
+};
+
+// The hours are local standard time: daylight saving does not move them.
+constexpr std::array<HolyDay, 11> kHolyDays{{
+    {"Naw-Rúz", 1, 1, 3, 21, true, "", Twin::No},
+    {"First Day of Ridván", 2, 13, 4, 21, true, "", Twin::No},
+    {"Ninth Day of Ridván", 3, 2, 4, 29, true, "", Twin::No},
+    {"Twelfth Day of Ridván", 3, 5, 5, 2, true, "", Twin::No},
+    {"Declaration of the Báb", 4, 8, 5, 23, true, "about two hours after sunset on the evening before", Twin::No},
+    {"Ascension of Bahá'u'lláh", 4, 13, 5, 29, true, "at 3 a.m., local standard time", Twin::No},
+    {"Martyrdom of the Báb", 6, 17, 7, 9, true, "about noon, local standard time", Twin::No},
+    {"Birth of the Báb", 0, 0, 10, 20, true, "", Twin::BirthOfTheBab},
+    {"Birth of Bahá'u'lláh", 0, 0, 11, 12, true, "", Twin::BirthOfBahaullah},
+    {"Day of the Covenant", 14, 4, 11, 26, false, "", Twin::No},
+    {"Ascension of 'Abdu'l-Bahá", 14, 6, 11, 28, false, "at 1 a.m., local standard time", Twin::No},
+}};
+
+// Indexed by Badí' month; Ayyám-i-Há (19) has no Feast.
+constexpr std::array<std::string_view, 21> kFeastNames{{
+    "", "Feast of Bahá", "Feast of Jalál", "Feast of Jamál", "Feast of 'Azamat", "Feast of Núr",
+    "Feast of Rahmat", "Feast of Kalimát", "Feast of Kamál", "Feast of Asmá'", "Feast of 'Izzat",
+    "Feast of Mashíyyat", "Feast of 'Ilm", "Feast of Qudrat", "Feast of Qawl", "Feast of Masá'il",
+    "Feast of Sharaf", "Feast of Sultán", "Feast of Mulk", "", "Feast of 'Alá",
+}};
+
+constexpr std::string_view kAyyamIHaName = "Ayyám-i-Há";
+constexpr std::string_view kFastName = "The Fast";
+
+// The equinox calendar keeps the Holy Days by their Badí' dates from 172 BE on.
+constexpr BadiYear kFirstEquinoxBadiYear = BadiYearBeginningIn(kFirstEquinoxYear);
+static_assert(kFirstEquinoxBadiYear == 172);
+
+// The civil year in which Badí' year `year` (never 0) begins.
+constexpr int CivilYearOfNawRuz(BadiYear year) { return year < 0 ? kEpochYear + year : kEpochYear + year - 1; }
+static_assert(CivilYearOfNawRuz(1) == 1844 && CivilYearOfNawRuz(-1) == 1843);
+
+void CheckCovered(BadiYear year, BadiCalendar calendar) {
+    if (year == 0) throw std::out_of_range("there is no Badí' year 0");
+    const BadiYear last = LastObservanceYear(calendar);
+    if (calendar == BadiCalendar::Equinox && year > last && year <= LastObservanceYear(BadiCalendar::Fixed))
+        throw std::out_of_range(std::to_string(year) + " BE lies past the last year of the equinox calendar (" +
+                                std::to_string(last) + " BE)");
+    if (year < kFirstObservanceYear || year > last)
+        throw std::out_of_range(std::to_string(year) + " BE lies outside the Badí' years " +
+                                std::to_string(kFirstObservanceYear) + " to " + std::to_string(last) +
+                                " that the calendar covers");
+}
+
+Observance OneDay(CivilDate date, BadiCalendar calendar, ObservanceKind kind, std::string_view name,
+                  bool workSuspended, std::string_view commemoration) {
+    return {date, date, ToBadiDate(date, calendar), kind, name, workSuspended, commemoration};
+}
+
+CivilDate HolyDayDate(const HolyDay& holyDay, BadiYear year, int civilYear, BadiCalendar calendar) {
+    if (calendar == BadiCalendar::Fixed || year < kFirstEquinoxBadiYear)
+        return CivilDate::FromYmd(civilYear, holyDay.civilMonth, holyDay.civilDay);
+    switch (holyDay.twin) {
+        case Twin::BirthOfTheBab: return CivilDate(EquinoxBirthOfTheBab(civilYear));
+        case Twin::BirthOfBahaullah: return CivilDate(EquinoxBirthOfTheBab(civilYear) + std::chrono::days{1});
+        case Twin::No: break;
+    }
+    return BadiToCivil(year, holyDay.month, holyDay.day, calendar);
+}
+
+}  // namespace
+
+std::vector<Observance> ObservancesOf(BadiYear year, BadiCalendar calendar) {
+    CheckCovered(year, calendar);
+    const int civilYear = CivilYearOfNawRuz(year);  // 1 .. 9998
+    std::vector<Observance> days;
+    days.reserve(kHolyDays.size() + 19 + 2);
+    for (const HolyDay& holyDay : kHolyDays)
+        days.push_back(OneDay(HolyDayDate(holyDay, year, civilYear, calendar), calendar, ObservanceKind::HolyDay,
+                              holyDay.name, holyDay.workSuspended, holyDay.commemoration));
+    for (BadiMonth month = 1; month <= kAlaMonth; ++month) {
+        if (month == kIntercalaryMonth) continue;
+        days.push_back(OneDay(BadiToCivil(year, month, 1, calendar), calendar, ObservanceKind::Feast,
+                              kFeastNames[static_cast<std::size_t>(month)], false, ""));
+    }
+    const CivilDate ayyamIHa = BadiToCivil(year, kIntercalaryMonth, 1, calendar);
+    const CivilDate fast = BadiToCivil(year, kAlaMonth, 1, calendar);
+    days.push_back({ayyamIHa, fast.PlusDays(-1), ToBadiDate(ayyamIHa, calendar), ObservanceKind::AyyamIHa,
+                    kAyyamIHaName, false, ""});
+    days.push_back({fast, fast.PlusDays(kMonthLength - 1), ToBadiDate(fast, calendar), ObservanceKind::Fast,
+                    kFastName, false, ""});
+    // Stable, so that on a shared day the Holy Day stays ahead of the Feast.
+    std::stable_sort(days.begin(), days.end(),
+                     [](const Observance& a, const Observance& b) { return a.first < b.first; });
+    return days;
+}
+
+}  // namespace orvadel

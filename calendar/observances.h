@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The days a Badí' year is kept by: the Holy Days, the Nineteen-Day Feasts,
+// Ayyám-i-Há and the Fast, in either calendar.
+//
+// The equinox calendar fixes the Holy Days by their Badí' dates, and the Twin
+// Holy Birthdays by the moon (twin_birthdays.h). The fixed calendar, and every
+// year before 172 BE in both, keeps them on the civil dates used in the West:
+// so 23 May is 7 'Azamat there, not 8 'Azamat. Feasts, Ayyám-i-Há and the Fast
+// go by the Badí' months in both.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "calendar/badi_arithmetic.h"
+#include "calendar/badi_calendar.h"
+#include "calendar/civil_date.h"
+
+namespace orvadel {
+
+enum class ObservanceKind : std::uint8_t {
+    HolyDay,
+    Feast,     // the first day of a month, Ayyám-i-Há excepted
+    AyyamIHa,  // the intercalary days, as one span
+    Fast,      // the month of 'Alá, as one span
+};
+
+struct Observance {
+    CivilDate first;  // each day begins at sunset on the evening before
+    CivilDate last;   // the same as `first` but for the two spans
+    BadiDate badi;    // of the first day
+    ObservanceKind kind;
+    std::string_view name;
+    bool workSuspended;
+    std::string_view commemoration;  // the hour it is kept at, or empty
+
+    constexpr bool operator==(const Observance&) const = default;
+};
+
+// The first Badí' year whose every day lies in the civil years 1..9999.
+inline constexpr BadiYear kFirstObservanceYear = BadiYearBeginningIn(CivilDate::kFirstYear);
+
+// The last Badí' year whose every day the calendar converts: the one that
+// ends in 9999 for the fixed calendar, 508 BE for the equinox calendar.
+constexpr BadiYear LastObservanceYear(BadiCalendar calendar) {
+    return BadiYearBeginningIn(calendar == BadiCalendar::Equinox ? kLastEquinoxYear - 1 : CivilDate::kLastYear - 1);
+}
+
+// The Holy Days, the 19 Feasts, Ayyám-i-Há and the Fast of Badí' year `year`,
+// in date order (a Holy Day before the Feast on the same day). Throws
+// std::out_of_range, saying why, for year 0 and a year outside
+// kFirstObservanceYear .. LastObservanceYear(calendar).
+std::vector<Observance> ObservancesOf(BadiYear year, BadiCalendar calendar);
+
+}  // namespace orvadel

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calendar/twin_birthdays.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "calendar/delta_t.h"
+#include "calendar/julian_day.h"
+#include "calendar/new_moon.h"
+#include "calendar/sunset.h"
+
+namespace orvadel {
+namespace {
+
+using std::chrono::sys_days;
+
+// The first and the last published years, and the two whose count must pass
+// over a new moon inside the day of Naw-Rúz.
+static_assert(EquinoxBirthOfTheBab(kFirstEquinoxYear) == sys_days{std::chrono::year{2015} / 11 / 13});
+static_assert(EquinoxBirthOfTheBab(2034) == sys_days{std::chrono::year{2034} / 11 / 12});
+static_assert(EquinoxBirthOfTheBab(2053) == sys_days{std::chrono::year{2053} / 11 / 11});
+static_assert(EquinoxBirthOfTheBab(kLastOfficialEquinoxYear) == sys_days{std::chrono::year{2064} / 11 / 10});
+
+constexpr std::size_t kComputedYears = kLastTwinBirthdaysYear - kLastOfficialEquinoxYear;  // 287
+
+// ΔT in days at Julian Day `jd`, in the decimal years that the polynomials take.
+double DeltaTDaysAt(double jd) {
+    return astro::DeltaTSeconds(2000.0 + (jd - astro::kJ2000) / 365.25) / 86400.0;
+}
+
+// New moon `k` in Universal Time.
+double ConjunctionUt(astro::Lunation k) {
+    const double jde = astro::NewMoonJde(k);
+    return jde - DeltaTDaysAt(jde);
+}
+
+std::array<sys_days, kComputedYears> ComputeTable() {
+    std::array<sys_days, kComputedYears> table{};
+    for (std::size_t i = 0; i < kComputedYears; ++i)
+        table[i] = ReckonTwinBirthdays(kLastOfficialEquinoxYear + 1 + static_cast<int>(i)).birthOfTheBab;
+    return table;
+}
+
+}  // namespace
+
+TwinBirthdaysReckoning ReckonTwinBirthdays(int civilYear) {
+    const std::chrono::days one{1};
+    const sys_days nawRuz = EquinoxNawRuz(civilYear);
+    const double nawRuzStart = astro::SunsetJdUt(nawRuz - one, astro::kTehran);
+    const double nawRuzEnd = astro::SunsetJdUt(nawRuz, astro::kTehran);
+    // The first new moon after the close of Naw-Rúz, then seven more.
+    const astro::Lunation first = astro::LunationAtOrBefore(nawRuzEnd + DeltaTDaysAt(nawRuzEnd)) + 1;
+    const double eighth = ConjunctionUt(first + 7);
+    // As for the equinox: Tehran's sunset falls near 14h UT, inside the UT date
+    // of the Tehran day it ends.
+    const auto utDay = sys_days{std::chrono::days{
+        static_cast<long>(std::floor(eighth - astro::kSysDaysEpochJd))}};  // 16500..139000 over 2015..2351
+    const double sunset = astro::SunsetJdUt(utDay, astro::kTehran);
+    TwinBirthdaysReckoning reckoning{utDay + one, nawRuzStart, nawRuzEnd, ConjunctionUt(first - 1),
+                                     ConjunctionUt(first), eighth, astro::SunsetJdUt(utDay - one, astro::kTehran),
+                                     sunset};
+    if (eighth > sunset) {
+        reckoning.birthOfTheBab += one;
+        reckoning.openingSunset = sunset;
+        reckoning.closingSunset = astro::SunsetJdUt(utDay + one, astro::kTehran);
+    }
+    return reckoning;
+}
+
+std::chrono::sys_days ComputedBirthOfTheBab(int civilYear) {
+    if (civilYear <= kLastOfficialEquinoxYear || civilYear > kLastTwinBirthdaysYear)
+        throw std::out_of_range(
+            "the Twin Holy Birthdays are computed only up to 508 BE (2351), the last year of the "
+            "equinox calendar");
+    static const auto table = ComputeTable();
+    return table[static_cast<std::size_t>(civilYear - kLastOfficialEquinoxYear - 1)];  // 0 .. 286
+}
+
+}  // namespace orvadel

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Holy Days and Feasts as a calendar file: the real program's --ics read
+# back by a real iCalendar parser (python3-icalendar) and imported by a real
+# calendar client (khal), then imported again in the other calendar to see
+# the events updated rather than doubled. Also the terminal lists, the month
+# grid on a terminal and in a file, and the completion of the new options. No display is needed.
+source "$(dirname "$0")/lib.sh"
+fresh_settings </dev/null
+PYTHON=/usr/bin/python3  # Debian's, which has python3-icalendar
+
+run() {  # run ARG...: orvadel with today fixed at 13 December 2026; sets STATUS, OUT is the file
+    timeout 20 faketime "2026-12-13 12:00:00" "$ORVADEL" "$@" >"$WORK/out" 2>"$WORK/stderr"
+    STATUS=$?
+}
+
+# --- the terminal lists ------------------------------------------------------------
+run --holy-days --calendar equinox
+check "holy days: status 0" 0 "$STATUS"
+check "holy days: the first line names the year and the calendar" "Holy Days of 183 BE, equinox calendar" \
+    "$(head -n 1 "$WORK/out")"
+check "holy days: the Birth of the Báb of 2026" "2026-11-10  Tue  7 Qudrat 183    Birth of the Báb" \
+    "$(grep -o '^2026-11-10 .*Birth of the Báb' "$WORK/out")"
+run --feasts 184
+check "feasts: the Fast is one line naming its last day" "until 2028-03-20 (19 days)" \
+    "$(grep 'The Fast' "$WORK/out" | grep -o 'until.*')"
+run --holy-days 509 --calendar equinox
+check "a year past the equinox calendar: status 2" 2 "$STATUS"
+check "a year past the equinox calendar: one line" \
+    "orvadel: --holy-days: 509 BE lies past the last year of the equinox calendar (508 BE)" "$(cat "$WORK/stderr")"
+
+# --- the month grid: today highlighted on a terminal only ----------------------------
+on_terminal() {  # on_terminal ARG...: orvadel on a pseudo-terminal, today fixed; the output
+    timeout 20 script -qec "$(printf '%q ' faketime "2026-12-13 12:00:00" "$ORVADEL" "$@")" /dev/null | tr -d '\r'
+}
+check "month on a terminal: today in reverse video" \
+    " 1 12-12* "$'\e[7m'" 2 12-13"$'\e[0m'"   3 12-14   4 12-15   5 12-16   6 12-17   7 12-18" \
+    "$(on_terminal --month | sed -n 4p)"
+run --month
+check "month into a file: no highlighting" \
+    " 1 12-12*  2 12-13   3 12-14   4 12-15   5 12-16   6 12-17   7 12-18" "$(sed -n 4p "$WORK/out")"
+
+# --- the calendar file, read by a parser ---------------------------------------------
+run --ics 183:184
+check "ics: status 0" 0 "$STATUS"
+cp "$WORK/out" "$WORK/fixed.ics"
+read_back() {  # read_back FILE: facts about the file, one per line, from python3-icalendar
+    "$PYTHON" - "$1" <<'PY'
+import sys, datetime, icalendar
+raw = open(sys.argv[1], 'rb').read()
+lines = raw.split(b'\r\n')
+print('crlf', raw.endswith(b'\r\n') and b'\n' not in raw.replace(b'\r\n', b''))
+print('longest', max(len(l) for l in lines))
+print('utf8', all(l.decode('utf-8') is not None for l in lines))  # raises if a fold split a letter
+cal = icalendar.Calendar.from_ical(raw)
+print('prodid', cal['PRODID'])
+events = cal.walk('VEVENT')
+print('events', len(events))
+print('uids', len({str(e['UID']) for e in events}))
+print('all-day', all(type(e['DTSTART'].dt) is datetime.date and type(e['DTEND'].dt) is datetime.date for e in events))
+print('stamped', all('DTSTAMP' in e for e in events))
+by_uid = {str(e['UID']): e for e in events}
+d = by_uid['183-declaration-of-the-bab@orvadel.org']
+print('declaration', d['DTSTART'].dt.isoformat(), str(d['SUMMARY']))
+print('description', str(d['DESCRIPTION']))
+f = by_uid['184-the-fast@orvadel.org']
+print('fast', f['DTSTART'].dt.isoformat(), f['DTEND'].dt.isoformat(), f['CATEGORIES'].to_ical().decode())
+PY
+}
+facts=$(read_back "$WORK/fixed.ics" 2>&1)
+fact() { grep "^$1 " <<<"$facts" | cut -d' ' -f2-; }
+check "parser: CRLF line ends only" True "$(fact crlf)"
+check "parser: no line longer than 75 octets" yes "$( [ "$(fact longest)" -le 75 ] 2>/dev/null && echo yes || echo "$facts")"
+check "parser: every folded line is whole UTF-8" True "$(fact utf8)"
+check "parser: PRODID" "-//Orvadel//Orvadel $("$ORVADEL" --version | cut -d' ' -f2)//EN" "$(fact prodid)"
+check "parser: 32 events a year" 64 "$(fact events)"
+check "parser: a UID each" 64 "$(fact uids)"
+check "parser: all-day events" True "$(fact all-day)"
+check "parser: each with DTSTAMP" True "$(fact stamped)"
+check "parser: the Declaration of the Báb on 23 May in the fixed calendar" \
+    "2026-05-23 Declaration of the Báb" "$(fact declaration)"
+check "parser: its description, unfolded" \
+    "7 'Azamat 183 BE (fixed calendar). Begins at sunset on the evening before. Work suspended. Commemorated about two hours after sunset on the evening before." \
+    "$(fact description)"
+check "parser: the Fast of 184 BE, nineteen days, with its categories" "2028-03-02 2028-03-21 Bahá'í,Fast" "$(fact fast)"
+
+# --- the calendar file, imported by a client ------------------------------------------
+khal_home="$WORK/khal"
+mkdir -p "$khal_home/calendars/bahai"
+cat >"$khal_home/config" <<CONFIG
+[calendars]
+[[bahai]]
+path = $khal_home/calendars/bahai
+type = calendar
+[locale]
+timeformat = %H:%M
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M
+longdatetimeformat = %Y-%m-%d %H:%M
+[default]
+default_calendar = bahai
+[sqlite]
+path = $khal_home/khal.db
+CONFIG
+khal_run() { TZ=UTC LC_ALL=C.UTF-8 timeout 60 khal -c "$khal_home/config" "$@"; }
+events_on() {  # events_on DAY: the titles of the events on that day
+    khal_run list --format "{title}" "$1" 1d 2>&1 | grep -v "^$1\$\|^Today\|^[A-Z][a-z]*, " | sort | tr '\n' '|'
+}
+
+khal_run import --batch -a bahai "$WORK/fixed.ics" >"$WORK/khal.log" 2>&1
+check "khal: the import succeeds" 0 "$?"
+check "khal: no complaint" "" "$(grep -i 'error\|warning\|could not' "$WORK/khal.log")"
+check "khal: one stored event per UID" 64 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
+check "khal: 23 May 2026 holds the Declaration of the Báb" "Declaration of the Báb|" "$(events_on 2026-05-23)"
+check "khal: 21 March 2026 holds Naw-Rúz and the Feast of Bahá" "Feast of Bahá|Naw-Rúz|" "$(events_on 2026-03-21)"
+
+# The same years in the equinox calendar: the same UIDs, so the events move.
+run --ics 183:184 --calendar equinox
+cp "$WORK/out" "$WORK/equinox.ics"
+khal_run import --batch -a bahai "$WORK/equinox.ics" >"$WORK/khal.log" 2>&1
+check "khal: the second import succeeds" 0 "$?"
+check "khal: still one stored event per UID" 64 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
+check "khal: the Declaration of the Báb has moved to 24 May" "Declaration of the Báb|" "$(events_on 2026-05-24)"
+check "khal: and is no longer on 23 May" "" "$(events_on 2026-05-23)"
+
+# --- completion -------------------------------------------------------------------
+completion="$SOURCE_DIR/data/bash-completion/orvadel"
+check "completion: --ho offers --holy-days" "--holy-days" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ho); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
+check "completion: after --ics, options still complete" "--calendar" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --cal); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
+
+summary

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "stamp/month_grid.h"
+
+namespace orvadel {
+namespace {
+
+TEST(MonthGrid, QawlOfTheFixedCalendarWithItsHolyDaysAndToday) {
+    EXPECT_EQ(MonthGrid(183, 14, BadiCalendar::Fixed, CivilDate::FromYmd(2026, 11, 26)).toStdString(),
+              "Qawl (Speech) 183 BE, fixed calendar\n"
+              "2026-11-23 to 2026-12-11\n"
+              "Sat       Sun       Mon       Tue       Wed       Thu       Fri\n"
+              "                     1 11-23*  2 11-24   3 11-25  \x1b[7m 4 11-26\x1b[0m+  5 11-27\n"
+              " 6 11-28+  7 11-29   8 11-30   9 12-01  10 12-02  11 12-03  12 12-04\n"
+              "13 12-05  14 12-06  15 12-07  16 12-08  17 12-09  18 12-10  19 12-11\n"
+              "\n"
+              " 1 2026-11-23  Feast of Qawl\n"
+              " 4 2026-11-26  Day of the Covenant\n"
+              " 6 2026-11-28  Ascension of 'Abdu'l-Bahá\n"
+              "Each day begins at sunset on the evening before.\n");
+}
+
+// Ayyám-i-Há has as many days as the year needs: five before a leap February.
+TEST(MonthGrid, AyyamIHaOfALeapYearHasFiveDays) {
+    const std::string grid = MonthGrid(156, 19, BadiCalendar::Fixed, std::nullopt).toStdString();
+    EXPECT_NE(grid.find("2000-02-26 to 2000-03-01\n"), std::string::npos);
+    EXPECT_NE(grid.find("\n 1 02-26   2 02-27   3 02-28   4 02-29   5 03-01\n"), std::string::npos);
+    EXPECT_EQ(grid.find('\x1b'), std::string::npos) << "nothing is highlighted without a day to highlight";
+}
+
+TEST(MonthGrid, TheEquinoxCalendarsLastMonthIsShownAndTheNextRefused) {
+    EXPECT_NE(MonthGrid(508, 20, BadiCalendar::Equinox, std::nullopt).toStdString().find("to 2352-03-20\n"),
+              std::string::npos);
+    EXPECT_THROW(MonthGrid(509, 1, BadiCalendar::Equinox, std::nullopt), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace orvadel
