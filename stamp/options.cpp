@@ -27,11 +27,11 @@ struct OptionRow {
 constexpr OptionRow kOptions[] = {
     {"h", "help", "", "show this help and exit"},
     {"V", "version", "", "show the name and version and exit"},
-    {"p", "print", "", "write the text to stdout, not to the clipboard; no sound"},
+    {"p", "print", "", "write the text to stdout: no clipboard, no sound"},
     {"d", "date", "YYYY-MM-DD", "use this civil date instead of today"},
-    {"", "pattern", "PATTERN", "use this pattern for this run only (nothing is stored)"},
+    {"", "pattern", "PATTERN", "use this pattern for this run (nothing is stored)"},
     {"", "primary", "", "also place the text on the primary selection"},
-    {"", "calendar", "NAME", "fixed or equinox: the calendar for this run (see below)"},
+    {"", "calendar", "NAME", "fixed or equinox, for this run (see below)"},
     {"", "to-gregorian", "Y-M-D", "print the civil date of a Badí' date"},
     {"", "preferences", "", "open the preferences window, as \"/s\" does"},
     {"", "holy-days", "[YEAR]", "list a Badí' year's Holy Days (default: this year)"},
@@ -350,11 +350,13 @@ QByteArray HelpText() {
         "An empty pattern means \"d mmmm, y BE\".\n"
         "\n"
         "Calendars (the Calendar setting, or --calendar for one run):\n"
-        "  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015 (the default)\n"
-        "  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at Tehran, as\n"
-        "           the Bahá'í world keeps it; the same as fixed before 2015. The days of\n"
-        "           Naw-Rúz after 2064 are computed by this program and are provisional until\n"
-        "           an official list is published; the equinox calendar reaches to 20 March 2352.\n"
+        "  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015\n"
+        "           (the default)\n"
+        "  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at\n"
+        "           Tehran, as the Bahá'í world keeps it; the same as fixed before 2015.\n"
+        "           The days of Naw-Rúz after 2064 are\n"
+        "           computed by this program and are provisional until an official\n"
+        "           list is published; the equinox calendar reaches to 20 March 2352.\n"
         "\n"
         "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
         "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"
@@ -369,12 +371,14 @@ QByteArray HelpText() {
         "  Badí' day and civil month-day, * after the Feast, + after a Holy Day.\n"
         "\n"
         "Files:\n"
-        "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
+        "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences\n"
+        "                                         (~/.config/Orvadel/Orvadel.conf)\n"
         "  feedback.wav beside the program        the chime\n"
         "\n"
         "Exit status:\n"
         "  0  done\n"
-        "  1  no display, the clipboard could not be set, or the output could not be written\n"
+        "  1  no display, the clipboard could not be set, or the output could not\n"
+        "     be written\n"
         "  2  an unrecognised argument or option, or a bad option value\n"
         "\n"
         "Examples:\n"
@@ -382,12 +386,13 @@ QByteArray HelpText() {
         "  orvadel --print --date 2000-03-21     the text of another day\n"
         "  orvadel --print --pattern 'ddde d mmme y'\n"
         "  orvadel --to-gregorian 157-1-1        prints 2000-03-21\n"
-        "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n"
+        "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19;\n"
+        "                                        'Alá is 20)\n"
         "  orvadel --print --calendar equinox --date 2028-03-20\n"
         "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
         "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n"
         "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n"
-        "  orvadel --month 183-14                the month of Qawl 183 BE, Feasts marked *\n";
+        "  orvadel --month 183-14                Qawl 183 BE, its Feast marked *\n";
     return text;
 }
 

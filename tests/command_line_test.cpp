@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stamp/main_routine.h"
+#include "stamp/options.h"
 #include "tests/doubles/fake_entry.h"
 #include "tests/doubles/fake_host.h"
 
@@ -320,6 +321,13 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTable, ::testing::ValuesIn(kRows), RowName);
+
+// A terminal of 80 columns shows the help without wrapping; the letters
+// with accents are one column each.
+TEST(HelpText, EveryLineFitsEightyColumns) {
+    const QStringList lines = QString::fromUtf8(HelpText()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) EXPECT_LE(line.size(), 80) << line.toStdString();
+}
 
 }  // namespace
 }  // namespace orvadel
