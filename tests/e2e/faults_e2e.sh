@@ -238,6 +238,13 @@ other_stamp_module() {
     bounded "$WORK/other module/orvadel" 2>"$WORK/stderr"
 }
 
+# Output to a descriptor the caller closed goes nowhere: a failure, as with a
+# full disk. No faketime here: it writes to stdout itself.
+closed_stdout() { fresh_settings </dev/null; bounded "$ORVADEL" "$@" 2>"$WORK/stderr" >&-; }
+closed_stdout_print() { closed_stdout --print; }
+closed_stdout_conversion() { closed_stdout --to-gregorian 157-1-1; }
+closed_stdout_help() { (unset DISPLAY; closed_stdout --help); }
+
 # name | row | status | stderr line | seconds | clipboard afterwards
 while IFS='|' read -r name row status line BOUND expected; do
     echo "untouched" | xclip -selection clipboard
@@ -272,6 +279,9 @@ a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the dat
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
 no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
 a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/orvadel-stamp.so is not of this version of orvadel (reinstall it): WORK/other module/orvadel-stamp.so: undefined symbol: orvadel_stamp_main_2|5|untouched
+--print with stdout closed|closed_stdout_print|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
+--to-gregorian with stdout closed|closed_stdout_conversion|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
+--help with stdout closed|closed_stdout_help|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 TABLE
 
 summary
