@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/qt_settings_store.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,10 +11,16 @@
 #include <cerrno>
 #include <vector>
 
+#include "host/bounded_read.h"
+
 namespace orvadel {
 namespace {
 
 const QString kSection = QStringLiteral("Preferences");
+// The settings of this program take a few hundred bytes; a file far larger
+// is not one it wrote, and reading it whole would cost its size in memory.
+constexpr qsizetype kLargestSettingsFile = 1024 * 1024;
+const QString kTooLarge = QStringLiteral("it is larger than 1 MiB, far more than settings take");
 const QString kNoHome = QStringLiteral(
     "no home folder is known (HOME is not set and the password database names none)");
 
@@ -61,11 +68,9 @@ std::optional<QString> NotARegularFile(const QString& path) {
 // its bytes name, with sizes taken from the file, so a damaged or hostile file
 // can make it allocate gigabytes. This program only writes text, which
 // QSettings never stores in that form (a text that begins with @ is written
-// as @@), so such a line is not ours and the file is not handed to QSettings.
-bool HoldsSerializedValue(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;  // QSettings reports that itself
-    for (const QByteArray& line : file.readAll().split('\n')) {
+// as @@), so such a line is not ours.
+bool HoldsSerializedValue(const QByteArray& contents) {
+    for (const QByteArray& line : contents.split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals < 0) continue;
         QByteArray value = line.mid(equals + 1).trimmed();
@@ -73,6 +78,42 @@ bool HoldsSerializedValue(const QString& path) {
         if (value.startsWith("@Variant(")) return true;
     }
     return false;
+}
+
+// Why the contents at `path` are not to be handed to QSettings, or nullopt.
+// QSettings reads a file whole into memory with a blocking read, so a huge
+// file costs gigabytes and a file that stat() calls regular but that only
+// delivers when it has something (/proc/kmsg) holds the program for ever.
+// The file is read here first, without waiting and with a bound.
+std::optional<QString> UnusableContents(const QString& path) {
+    // O_NONBLOCK also keeps open() itself from waiting, should a FIFO have
+    // taken the file's place since it was looked at.
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;  // missing or unreadable: QSettings reports that itself
+    struct stat info {};
+    std::optional<QString> problem;
+    if (fstat(fd, &info) != 0) {
+        // Left to QSettings, which reports what it cannot read.
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = QStringLiteral("it is not a regular file");
+    } else if (info.st_size > kLargestSettingsFile) {
+        problem = kTooLarge;
+    } else {
+        const BoundedRead read = ReadWithoutWaiting(fd, kLargestSettingsFile);
+        switch (read.outcome) {
+            case BoundedRead::Outcome::Whole:
+                if (HoldsSerializedValue(read.bytes))
+                    problem = QStringLiteral("it holds a serialized Qt value (@Variant), which Orvadel never writes");
+                break;
+            case BoundedRead::Outcome::TooLarge: problem = kTooLarge; break;
+            case BoundedRead::Outcome::WouldWait:
+                problem = QStringLiteral("reading it would wait for more: it is not an ordinary file");
+                break;
+            case BoundedRead::Outcome::Failed: break;  // QSettings reports that itself
+        }
+    }
+    close(fd);
+    return problem;
 }
 
 // Which file stands at a path: QSettings writes through a temporary file that
@@ -125,8 +166,8 @@ QSettings* QtSettingsStore::Open() const {
         readProblem_ = kind;
         return nullptr;
     }
-    if (HoldsSerializedValue(path_)) {
-        readProblem_ = QStringLiteral("it holds a serialized Qt value (@Variant), which Orvadel never writes");
+    if (const auto problem = UnusableContents(path_)) {
+        readProblem_ = problem;
         return nullptr;
     }
     settings_.emplace(path_, QSettings::IniFormat);
@@ -177,6 +218,8 @@ std::optional<QString> QtSettingsStore::Commit() {
     if (!settings) return readProblem_;
     // Something else may have taken the file's place since it was read.
     if (const auto kind = NotARegularFile(path_)) return kind;
+    // QSettings reads the file again before it writes when it has changed.
+    if (const auto problem = UnusableContents(path_)) return problem;
     const FileIdentity before = Identify(path_);
     settings->sync();
     switch (settings->status()) {

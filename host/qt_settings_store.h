@@ -11,8 +11,9 @@
 namespace orvadel {
 
 // Constructing a store touches no file: the file is opened on first use, and
-// only when it is a regular file (or missing), since QSettings would wait for
-// ever on a FIFO and read a device without end.
+// only when it is a regular file (or missing) of at most 1 MiB that can be
+// read to its end without waiting, since QSettings would wait for ever on a
+// FIFO, read a device without end, and hold a huge file whole in memory.
 class QtSettingsStore final : public SettingsStore {
 public:
     // The user's store. XDG_CONFIG_HOME counts only when it is an absolute

@@ -9,12 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <thread>
 
+#include "host/bounded_read.h"
 #include "host/qt_settings_store.h"
 #include "stamp/settings.h"
 
@@ -29,7 +31,11 @@ protected:
         qputenv("XDG_CONFIG_HOME", home_->path().toUtf8());
     }
     static void TearDownTestSuite() { delete home_; }
-    void SetUp() override { QDir(Folder()).removeRecursively(); }
+    // A test may leave a file where the folder goes.
+    void SetUp() override {
+        QDir(Folder()).removeRecursively();
+        QFile::remove(Folder());
+    }
 
     static QString Folder() { return home_->path() + "/Orvadel"; }
     static QString Path() { return Folder() + "/Orvadel.conf"; }
@@ -254,6 +260,105 @@ TEST_F(SettingsFile, ADeviceIsNeitherReadNorWritten) {
               QStringList("cannot read the settings in /dev/zero: it is a device, not a regular file; "
                           "using the defaults"));
     EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is a device, not a regular file"));
+}
+
+// A file far larger than settings take is refused before anything reads it
+// whole, and Save leaves it as it is.
+TEST_F(SettingsFile, AFileLargerThanAMebibyteIsRefusedAndKept) {
+    const qint64 mebibyte = 1024 * 1024;
+    struct Row {
+        const char* name;
+        qint64 size;
+        bool sparse;  // a hole: its size costs no disk, reading it would cost memory
+    };
+    const Row rows[] = {
+        {"one byte of blank lines past 1 MiB", mebibyte + 1, false},
+        {"a sparse file of 4 GiB", 4 * 1024 * mebibyte, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        WriteFile("[Preferences]\nPrefix=big\n");
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Append));
+        if (row.sparse) ASSERT_TRUE(file.resize(row.size));
+        else file.write(QByteArray(row.size - file.size(), '\n'));
+        file.close();
+        ASSERT_EQ(QFileInfo(Path()).size(), row.size);
+
+        QtSettingsStore store;
+        Settings settings;
+        EXPECT_EQ(LoadSettings(store, settings),
+                  QStringList(QStringLiteral("cannot read the settings in %1: it is larger than 1 MiB, far more "
+                                             "than settings take; using the defaults").arg(Path())));
+        EXPECT_EQ(settings, Settings{});
+        settings.prefix = "new";
+        EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is larger than 1 MiB, far more than settings take"));
+        EXPECT_EQ(QFileInfo(Path()).size(), row.size) << "the file was replaced";
+    }
+}
+
+// The bound itself: a file of exactly 1 MiB is still read.
+TEST_F(SettingsFile, AFileOfExactlyAMebibyteIsRead) {
+    QByteArray contents("[Preferences]\nPrefix=kept\n");
+    contents.append(QByteArray(1024 * 1024 - contents.size(), '\n'));
+    WriteFile(contents);
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_TRUE(LoadSettings(store, settings).isEmpty());
+    EXPECT_EQ(settings.prefix, "kept");
+}
+
+// A symbolic link is followed to what it names: a FIFO behind one is refused
+// as a FIFO in its place is, without being opened.
+TEST_F(SettingsFile, AFifoBehindASymbolicLinkIsNeitherReadNorWritten) {
+    QDir().mkpath(Folder());
+    const QString fifo = Folder() + "/elsewhere";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(symlink("elsewhere", QFile::encodeName(Path()).constData()), 0);
+    FifoWatch watch(fifo);
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_EQ(LoadSettings(store, settings),
+              QStringList(QStringLiteral("cannot read the settings in %1: it is a FIFO, not a regular file; "
+                                         "using the defaults").arg(Path())));
+    EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is a FIFO, not a regular file"));
+    EXPECT_FALSE(watch.Stop()) << "the FIFO was opened";
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink()) << "the link was replaced";
+}
+
+// Files that stat() calls regular yet that deliver only when they have
+// something (/proc/kmsg) behave, once opened without blocking, as a pipe
+// does: a pipe stands in for them here.
+TEST(ReadWithoutWaiting, EndsAtTheEndAtTheLimitOrWhenMoreWouldWait) {
+    struct Row {
+        const char* name;
+        QByteArray written;
+        bool writerStaysOpen;
+        qsizetype limit;
+        BoundedRead::Outcome outcome;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"all of it, then the end", "[Preferences]\n", false, 100, BoundedRead::Outcome::Whole, "[Preferences]\n"},
+        {"nothing at all, then the end", "", false, 100, BoundedRead::Outcome::Whole, ""},
+        {"exactly the limit", "12345", false, 5, BoundedRead::Outcome::Whole, "12345"},
+        {"one byte past the limit", "123456", false, 5, BoundedRead::Outcome::TooLarge, "12345"},
+        {"nothing yet and no end", "", true, 100, BoundedRead::Outcome::WouldWait, ""},
+        {"some, then no end", "abc", true, 100, BoundedRead::Outcome::WouldWait, "abc"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int fds[2];
+        ASSERT_EQ(pipe2(fds, O_NONBLOCK | O_CLOEXEC), 0);
+        ASSERT_EQ(write(fds[1], row.written.constData(), row.written.size()), row.written.size());
+        if (!row.writerStaysOpen) close(fds[1]);
+        const BoundedRead read = ReadWithoutWaiting(fds[0], row.limit);
+        EXPECT_EQ(read.outcome, row.outcome);
+        EXPECT_EQ(read.bytes, row.bytes);
+        close(fds[0]);
+        if (row.writerStaysOpen) close(fds[1]);
+    }
 }
 
 // Sets environment variables for one scope and puts the old values back.

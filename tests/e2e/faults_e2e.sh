@@ -238,6 +238,28 @@ other_stamp_module() {
     bounded "$WORK/other module/orvadel" 2>"$WORK/stderr"
 }
 
+# Settings far larger than any this program writes: refused unread, as a FIFO is.
+blank_lines_settings() {
+    fresh_settings </dev/null
+    yes '' | head -c 2000000 >>"$SETTINGS_FILE"
+    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
+    stamp_in_2000 --print >/dev/null
+}
+sparse_settings() {
+    fresh_settings <<<'Prefix=big'
+    truncate -s 4G "$SETTINGS_FILE"
+    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
+    stamp_in_2000
+}
+fifo_behind_link() {
+    fresh_settings </dev/null
+    rm "$SETTINGS_FILE"
+    local fifo="$WORK/fifo.$RANDOM"
+    mkfifo "$fifo"
+    ln -s "$fifo" "$SETTINGS_FILE"
+    stamp_in_2000
+}
+
 # Output to a descriptor the caller closed goes nowhere: a failure, as with a
 # full disk. No faketime here: it writes to stdout itself.
 closed_stdout() { fresh_settings </dev/null; bounded "$ORVADEL" "$@" 2>"$WORK/stderr" >&-; }
@@ -265,8 +287,10 @@ while IFS='|' read -r name row status line BOUND expected; do
     case "$row" in
         damaged_save_twice)
             check "$name: the file is whole again" "[Preferences]" "$(head -n 1 "$SETTINGS_FILE")" ;;
-        fifo_settings_*)
+        fifo_settings_* | fifo_behind_link)
             check "$name: the FIFO is left alone" yes "$( [ -p "$SETTINGS_FILE" ] && echo yes )" ;;
+        blank_lines_settings | sparse_settings)
+            check "$name: the file is left alone" "$SIZE_BEFORE" "$(stat -c %s "$SETTINGS_FILE")" ;;
     esac
 done <<'TABLE'
 a damaged settings file: the stamp uses what could be read|damaged_stamp|0|orvadel: cannot read all of the settings in SETTINGS: some lines are not valid; using the values that could be read|5|Kept: 1 Bahá 157 BE
@@ -279,6 +303,9 @@ a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the dat
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
 no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
 a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/orvadel-stamp.so is not of this version of orvadel (reinstall it): WORK/other module/orvadel-stamp.so: undefined symbol: orvadel_stamp_main_2|5|untouched
+2 MB of blank lines as the settings: --print|blank_lines_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 1 MiB, far more than settings take; using the defaults|5|untouched
+a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 1 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
+a symbolic link to a FIFO as the settings file: the stamp|fifo_behind_link|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE
 --print with stdout closed|closed_stdout_print|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --to-gregorian with stdout closed|closed_stdout_conversion|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --help with stdout closed|closed_stdout_help|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
