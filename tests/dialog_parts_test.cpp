@@ -103,6 +103,51 @@ TEST_F(ExampleFitting, WrappedTextKeepsItsStartAndTheDatesEnd) {
               2 * metrics.lineSpacing());
 }
 
+// A stored prefix or suffix may be of any length; the cut of a long one is
+// the cut of a short one of the same shape, whichever way it is found.
+TEST_F(ExampleFitting, AnyLengthOfPrefixOrSuffixIsCutAsAShortOneIs) {
+    struct Row {
+        const char* name;
+        qsizetype prefix;  // how many Ps before the date DDDD
+        qsizetype suffix;  // how many Ss after it
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"a prefix of 3,000", 3000, 0, "PPPPP\u2026DDDD"},
+        {"a prefix of 20,000", 20000, 0, "PPPPP\u2026DDDD"},
+        {"a prefix of 1,000,000", 1000000, 0, "PPPPP\u2026DDDD"},
+        {"a suffix of 1,000,000", 0, 1000000, "DDDDS\u2026SSSS"},
+        {"a prefix of 4,001 and a short suffix", 4001, 3, "PP\u2026DDDDSSS"},
+        {"a short prefix and a suffix of 1,000,000", 2, 1000000, "PPDDDD\u2026SSS"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString text = QString(row.prefix, u'P') + "DDDD" + QString(row.suffix, u'S');
+        EXPECT_EQ(FitOneLine(text, row.prefix, row.prefix + 4), QString::fromUtf8(row.shown));
+    }
+}
+
+TEST_F(ExampleFitting, AnyLengthOfAccentedLettersIsCutBetweenLetters) {
+    const QString accented = QStringLiteral("e\u0301");
+    EXPECT_EQ(FitOneLine(accented.repeated(500000), 0, 1000000),
+              accented.repeated(5) + QStringLiteral("\u2026") + accented.repeated(4));
+}
+
+// With a whole prefix before the date and a whole suffix after it no cut
+// keeps the date's end, however long the two are: the text is elided in the
+// middle on one line, its two ends kept.
+TEST_F(ExampleFitting, ADateBetweenTwoLongTextsIsElidedInTheMiddle) {
+    for (const qsizetype length : {qsizetype{20}, qsizetype{1000000}}) {
+        SCOPED_TRACE(length);
+        const QString text = QString(length, u'P') + "DDDD" + QString(length, u'S');
+        const QString shown = FitOneLine(text, length, length + 4);
+        EXPECT_TRUE(shown.startsWith("PPP")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("SSS")) << shown.toStdString();
+        EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1) << shown.toStdString();
+        EXPECT_LE(Width(shown), Width("AAAAAAAAAA")) << shown.toStdString();
+    }
+}
+
 // --- the text boxes' limit --------------------------------------------------
 class TextLimit : public ::testing::Test {
 protected:

@@ -260,6 +260,17 @@ fifo_behind_link() {
     stamp_in_2000
 }
 
+# A prefix of a megabyte, stored by hand: the window still appears at once.
+long_prefix_preferences() {
+    fresh_settings < <(printf 'Prefix=%s\n' "$(head -c 1000000 /dev/zero | tr '\0' x)")
+    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
+    started
+    faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
+    local program=$! window
+    window=$(window_named "Set Date Preferences" "$BOUND") && "$X11_PROBE" close "$window"
+    wait_for "$BOUND" "$program"
+}
+
 # Output to a descriptor the caller closed goes nowhere: a failure, as with a
 # full disk. No faketime here: it writes to stdout itself.
 closed_stdout() { fresh_settings </dev/null; bounded "$ORVADEL" "$@" 2>"$WORK/stderr" >&-; }
@@ -289,7 +300,7 @@ while IFS='|' read -r name row status line BOUND expected; do
             check "$name: the file is whole again" "[Preferences]" "$(head -n 1 "$SETTINGS_FILE")" ;;
         fifo_settings_* | fifo_behind_link)
             check "$name: the FIFO is left alone" yes "$( [ -p "$SETTINGS_FILE" ] && echo yes )" ;;
-        blank_lines_settings | sparse_settings)
+        blank_lines_settings | sparse_settings | long_prefix_preferences)
             check "$name: the file is left alone" "$SIZE_BEFORE" "$(stat -c %s "$SETTINGS_FILE")" ;;
     esac
 done <<'TABLE'
@@ -306,6 +317,7 @@ a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/
 2 MB of blank lines as the settings: --print|blank_lines_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 1 MiB, far more than settings take; using the defaults|5|untouched
 a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 1 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
 a symbolic link to a FIFO as the settings file: the stamp|fifo_behind_link|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE
+a stored prefix of 1 MB: the preferences appear and close|long_prefix_preferences|0||10|untouched
 --print with stdout closed|closed_stdout_print|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --to-gregorian with stdout closed|closed_stdout_conversion|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --help with stdout closed|closed_stdout_help|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
