@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFileInfo>
@@ -136,16 +137,32 @@ FileIdentity Identify(const QString& path) {
     return {true, info.st_dev, info.st_ino, info.st_mtim};
 }
 
+// True when the file system that holds `folder` is mounted read-only, where
+// no permission bit could help.
+bool OnReadOnlyFileSystem(const QString& folder) {
+    struct statvfs info {};
+    return statvfs(QFile::encodeName(folder).constData(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
 // QSettings cannot tell why a write failed; the file system usually can.
 QString ExplainWriteFailure(const QString& path) {
-    const QFileInfo file(path);
+    const QFileInfo link(path);
+    // QSettings writes through a symbolic link to the file it names.
+    const QFileInfo file(link.isSymLink() ? link.symLinkTarget() : path);
     const QFileInfo folder(file.absolutePath());
     if (file.isDir()) return QStringLiteral("a folder stands where the file should be");
     if (folder.exists() && !folder.isDir())
         return QStringLiteral("%1 is a file, not a folder").arg(folder.filePath());
+    if (!folder.exists()) {
+        if (link.isSymLink())
+            return QStringLiteral("the file is a symbolic link to %1, whose folder %2 does not exist")
+                .arg(file.filePath(), folder.filePath());
+        return QStringLiteral("the folder %1 does not exist and could not be made").arg(folder.filePath());
+    }
+    if (OnReadOnlyFileSystem(folder.filePath()))
+        return QStringLiteral("the file system that holds %1 is read-only").arg(folder.filePath());
     if (file.exists() && !file.isWritable()) return QStringLiteral("the file is read-only");
-    if (folder.exists() && !folder.isWritable())
-        return QStringLiteral("the folder %1 is read-only").arg(folder.filePath());
+    if (!folder.isWritable()) return QStringLiteral("the folder %1 is read-only").arg(folder.filePath());
     return QStringLiteral("the file could not be written (is the disk full?)");
 }
 

@@ -4,7 +4,10 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -359,6 +362,58 @@ TEST(ReadWithoutWaiting, EndsAtTheEndAtTheLimitOrWhenMoreWouldWait) {
         close(fds[0]);
         if (row.writerStaysOpen) close(fds[1]);
     }
+}
+
+// A symbolic link whose target's folder is missing: the write cannot happen,
+// and the disk is not to blame.
+TEST_F(SettingsFile, ALinkIntoAMissingFolderSaysTheFolderIsMissing) {
+    QDir().mkpath(Folder());
+    const QString target = home_->path() + "/gone/Orvadel.conf";
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(Path()).constData()), 0);
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_TRUE(LoadSettings(store, settings).isEmpty());
+    settings.prefix = "new";
+    EXPECT_EQ(SaveSettings(store, settings),
+              QStringLiteral("the file is a symbolic link to %1, whose folder %2 does not exist")
+                  .arg(target, home_->path() + "/gone"));
+    EXPECT_FALSE(QFileInfo::exists(home_->path() + "/gone")) << "the folder was made after all";
+}
+
+// On a file system mounted read-only no permission is at fault. The mount is
+// made in a child with a mount namespace of its own; without the privilege
+// to make one, the test is skipped.
+TEST_F(SettingsFile, AReadOnlyFileSystemIsNamedAsSuch) {
+    WriteFile("[Preferences]\nPrefix=old\n");
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        const QByteArray folder = QFile::encodeName(Folder());
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            _exit(77);
+        QtSettingsStore store;
+        Settings settings;
+        LoadSettings(store, settings);
+        settings.prefix = "new";
+        const QByteArray problem = SaveSettings(store, settings).value_or("saved").toUtf8();
+        _exit(write(report[1], problem.constData(), problem.size()) == problem.size() ? 0 : 1);
+    }
+    close(report[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    close(report[0]);
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no privilege to mount a read-only file system here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(QString::fromUtf8(said), QStringLiteral("the file system that holds %1 is read-only").arg(Folder()));
+    EXPECT_EQ(FileContents(), "[Preferences]\nPrefix=old\n");
 }
 
 // Sets environment variables for one scope and puts the old values back.
