@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "host/bounded_read.h"
@@ -144,6 +146,21 @@ bool OnReadOnlyFileSystem(const QString& folder) {
     return statvfs(QFile::encodeName(folder).constData(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
+// QSettings writes only while it holds `path`.lock, and waits for that lock
+// until the lock file is 30 seconds old, even when the program that holds it
+// is alive: a Save that seems to hang. The same lock is tried here first, for
+// a short while, so that Save can say who is in the way. It is let go again
+// at once: QSettings takes it for itself.
+std::optional<QString> LockHeldElsewhere(const QString& path) {
+    constexpr int kPatienceMs = 2000;
+    QLockFile probe(path + QStringLiteral(".lock"));
+    if (probe.tryLock(kPatienceMs)) return std::nullopt;
+    // Any other failure (a read-only folder) QSettings meets and reports itself.
+    if (probe.error() != QLockFile::LockFailedError) return std::nullopt;
+    return QStringLiteral("another program holds the settings: their lock file %1 was still taken after 2 seconds")
+        .arg(probe.fileName());
+}
+
 // QSettings cannot tell why a write failed; the file system usually can.
 QString ExplainWriteFailure(const QString& path) {
     const QFileInfo link(path);
@@ -226,17 +243,20 @@ std::optional<QString> QtSettingsStore::Read(const QString& key) {
     return value.toString();
 }
 
-void QtSettingsStore::Write(const QString& key, const QString& value) {
-    if (QSettings* settings = Open()) settings->setValue(key, value);
-}
+void QtSettingsStore::Write(const QString& key, const QString& value) { pending_.emplace_back(key, value); }
 
 std::optional<QString> QtSettingsStore::Commit() {
+    // A value set in QSettings is written by QSettings itself from the event
+    // loop if not here, so none is set until the write is to happen.
+    const auto pending = std::exchange(pending_, {});
     QSettings* settings = Open();
     if (!settings) return readProblem_;
     // Something else may have taken the file's place since it was read.
     if (const auto kind = NotARegularFile(path_)) return kind;
     // QSettings reads the file again before it writes when it has changed.
     if (const auto problem = UnusableContents(path_)) return problem;
+    if (const auto problem = LockHeldElsewhere(path_)) return problem;
+    for (const auto& [key, value] : pending) settings->setValue(key, value);
     const FileIdentity before = Identify(path_);
     settings->sync();
     switch (settings->status()) {

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "host/settings_store.h"
 
@@ -39,6 +41,7 @@ private:
     mutable std::optional<QSettings> settings_;
     mutable std::optional<QString> readProblem_;
     mutable std::optional<QString> readDamage_;
+    std::vector<std::pair<QString, QString>> pending_;  // written, not yet committed
 };
 
 }  // namespace orvadel

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
@@ -414,6 +415,25 @@ TEST_F(SettingsFile, AReadOnlyFileSystemIsNamedAsSuch) {
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(QString::fromUtf8(said), QStringLiteral("the file system that holds %1 is read-only").arg(Folder()));
     EXPECT_EQ(FileContents(), "[Preferences]\nPrefix=old\n");
+}
+
+// QSettings would wait until a live holder's lock file is 30 seconds old;
+// Save gives up after a short wait and says why, and nothing is lost.
+TEST_F(SettingsFile, ALockHeldByALiveProgramIsReportedAndTheFileKept) {
+    WriteFile("[Preferences]\nPrefix=old\n");
+    QLockFile other(Path() + ".lock");  // held under this process's own, live, id
+    ASSERT_TRUE(other.tryLock(0));
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_TRUE(LoadSettings(store, settings).isEmpty());
+    settings.prefix = "new";
+    EXPECT_EQ(SaveSettings(store, settings),
+              QStringLiteral("another program holds the settings: their lock file %1.lock was still taken "
+                             "after 2 seconds").arg(Path()));
+    EXPECT_EQ(FileContents(), "[Preferences]\nPrefix=old\n");
+    other.unlock();
+    EXPECT_EQ(SaveSettings(store, settings), std::nullopt) << "once the lock is free";
+    EXPECT_TRUE(FileContents().contains("Prefix=new\n"));
 }
 
 // Sets environment variables for one scope and puts the old values back.

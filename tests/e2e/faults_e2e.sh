@@ -271,6 +271,38 @@ long_prefix_preferences() {
     wait_for "$BOUND" "$program"
 }
 
+# A live program holds QSettings' lock file: Save gives up after a short wait
+# and says so in its box; the window stays, with the choices in it.
+locked_settings_save() {
+    fresh_settings <<<'Prefix=kept'
+    cp "$SETTINGS_FILE" "$WORK/settings-before"
+    sleep 300 &
+    local holder=$! program window box clicked
+    CLEANUP_PIDS+=("$holder")
+    printf '%s\nsleep\n%s\n' "$holder" "$(hostname)" >"$SETTINGS_FILE.lock"
+    started
+    # No faketime: a lock file from the real now would lie in its future.
+    "$ORVADEL" /s 2>"$WORK/stderr" &
+    program=$!
+    window=$(window_named "Set Date Preferences" 10)
+    clicked=$(milliseconds)
+    xdotool mousemove --window "$window" 326 358 click 1  # Save and Exit
+    wait_until 10 grep -q "another program holds the settings" "$WORK/stderr"
+    SAVE_TOOK=$(( $(milliseconds) - clicked ))
+    # The warning box bears the window's title.
+    windows_titled() { timeout 5 xdotool search --onlyvisible --name "^Set Date Preferences\$" 2>/dev/null; }
+    box_shown() { box=$(windows_titled | grep -vx "$window" | head -n 1) && [ -n "$box" ]; }
+    wait_until 5 box_shown && "$X11_PROBE" close "$box"
+    box_gone() { [ "$(windows_titled | wc -l)" -eq 1 ]; }
+    wait_until 5 box_gone
+    "$X11_PROBE" close "$window"
+    wait_for "$BOUND" "$program"
+    local status=$?
+    kill "$holder"
+    wait "$holder" 2>/dev/null
+    return "$status"
+}
+
 # Output to a descriptor the caller closed goes nowhere: a failure, as with a
 # full disk. No faketime here: it writes to stdout itself.
 closed_stdout() { fresh_settings </dev/null; bounded "$ORVADEL" "$@" 2>"$WORK/stderr" >&-; }
@@ -296,6 +328,9 @@ while IFS='|' read -r name row status line BOUND expected; do
     [ "$expected" = untouched ] &&
         check "$name: no clipboard server stays" yes "$(wait_until 10 no_servers && echo yes)"
     case "$row" in
+        locked_settings_save)
+            check "$name: Save answers within 5 s (took $SAVE_TOOK ms)" yes "$( [ "$SAVE_TOOK" -lt 5000 ] && echo yes )"
+            check "$name: the file is as it was" "" "$(diff "$WORK/settings-before" "$SETTINGS_FILE")" ;;
         damaged_save_twice)
             check "$name: the file is whole again" "[Preferences]" "$(head -n 1 "$SETTINGS_FILE")" ;;
         fifo_settings_* | fifo_behind_link)
@@ -318,6 +353,7 @@ a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/
 a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 1 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
 a symbolic link to a FIFO as the settings file: the stamp|fifo_behind_link|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE
 a stored prefix of 1 MB: the preferences appear and close|long_prefix_preferences|0||10|untouched
+a live program holding the settings' lock: Save|locked_settings_save|0|orvadel: The preferences could not be saved to SETTINGS: another program holds the settings: their lock file SETTINGS.lock was still taken after 2 seconds.|20|untouched
 --print with stdout closed|closed_stdout_print|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --to-gregorian with stdout closed|closed_stdout_conversion|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --help with stdout closed|closed_stdout_help|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
