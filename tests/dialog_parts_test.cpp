@@ -3,6 +3,10 @@
 // text boxes' limit, the readable red and the one-window lock.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -318,6 +322,24 @@ TEST_F(OneWindow, AnUnwritableFolderLeavesTheWindowUnguarded) {
     const auto claim = next.Take(300);
     EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
     EXPECT_TRUE(claim.problem.startsWith("cannot lock " + directory.filePath("missing/folder"))) << claim.problem.toStdString();
+}
+
+// With every descriptor it may have in use, the process is told so, not
+// "unknown error".
+TEST_F(OneWindow, NoFreeDescriptorIsNamedAsSuch) {
+    const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    SingleWindow next(directory.path());
+    const auto claim = next.Take(300);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
+    EXPECT_TRUE(claim.problem.endsWith(": this process is out of file descriptors")) << claim.problem.toStdString();
 }
 
 }  // namespace
