@@ -20,10 +20,11 @@ namespace orvadel {
 namespace {
 
 const QString kSection = QStringLiteral("Preferences");
-// The settings of this program take a few hundred bytes; a file far larger
-// is not one it wrote, and reading it whole would cost its size in memory.
-constexpr qsizetype kLargestSettingsFile = 1024 * 1024;
-const QString kTooLarge = QStringLiteral("it is larger than 1 MiB, far more than settings take");
+// The settings of this program take a few hundred bytes, a megabyte with the
+// longest prefix anyone pastes; a file far larger is not one it wrote, and
+// QSettings would hold many times its size in memory while it parses it.
+constexpr qsizetype kLargestSettingsFile = 4 * 1024 * 1024;
+const QString kTooLarge = QStringLiteral("it is larger than 4 MiB, far more than settings take");
 const QString kNoHome = QStringLiteral(
     "no home folder is known (HOME is not set and the password database names none)");
 

@@ -13,7 +13,7 @@
 namespace orvadel {
 
 // Constructing a store touches no file: the file is opened on first use, and
-// only when it is a regular file (or missing) of at most 1 MiB that can be
+// only when it is a regular file (or missing) of at most 4 MiB that can be
 // read to its end without waiting, since QSettings would wait for ever on a
 // FIFO, read a device without end, and hold a huge file whole in memory.
 class QtSettingsStore final : public SettingsStore {

@@ -268,7 +268,7 @@ TEST_F(SettingsFile, ADeviceIsNeitherReadNorWritten) {
 
 // A file far larger than settings take is refused before anything reads it
 // whole, and Save leaves it as it is.
-TEST_F(SettingsFile, AFileLargerThanAMebibyteIsRefusedAndKept) {
+TEST_F(SettingsFile, AFileLargerThan4MiBIsRefusedAndKept) {
     const qint64 mebibyte = 1024 * 1024;
     struct Row {
         const char* name;
@@ -276,7 +276,7 @@ TEST_F(SettingsFile, AFileLargerThanAMebibyteIsRefusedAndKept) {
         bool sparse;  // a hole: its size costs no disk, reading it would cost memory
     };
     const Row rows[] = {
-        {"one byte of blank lines past 1 MiB", mebibyte + 1, false},
+        {"one byte of blank lines past 4 MiB", 4 * mebibyte + 1, false},
         {"a sparse file of 4 GiB", 4 * 1024 * mebibyte, true},
     };
     for (const Row& row : rows) {
@@ -293,19 +293,19 @@ TEST_F(SettingsFile, AFileLargerThanAMebibyteIsRefusedAndKept) {
         QtSettingsStore store;
         Settings settings;
         EXPECT_EQ(LoadSettings(store, settings),
-                  QStringList(QStringLiteral("cannot read the settings in %1: it is larger than 1 MiB, far more "
+                  QStringList(QStringLiteral("cannot read the settings in %1: it is larger than 4 MiB, far more "
                                              "than settings take; using the defaults").arg(Path())));
         EXPECT_EQ(settings, Settings{});
         settings.prefix = "new";
-        EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is larger than 1 MiB, far more than settings take"));
+        EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is larger than 4 MiB, far more than settings take"));
         EXPECT_EQ(QFileInfo(Path()).size(), row.size) << "the file was replaced";
     }
 }
 
-// The bound itself: a file of exactly 1 MiB is still read.
-TEST_F(SettingsFile, AFileOfExactlyAMebibyteIsRead) {
+// The bound itself: a file of exactly 4 MiB is still read.
+TEST_F(SettingsFile, AFileOfExactly4MiBIsRead) {
     QByteArray contents("[Preferences]\nPrefix=kept\n");
-    contents.append(QByteArray(1024 * 1024 - contents.size(), '\n'));
+    contents.append(QByteArray(4 * 1024 * 1024 - contents.size(), '\n'));
     WriteFile(contents);
     QtSettingsStore store;
     Settings settings;

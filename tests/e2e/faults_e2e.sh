@@ -241,7 +241,7 @@ other_stamp_module() {
 # Settings far larger than any this program writes: refused unread, as a FIFO is.
 blank_lines_settings() {
     fresh_settings </dev/null
-    yes '' | head -c 2000000 >>"$SETTINGS_FILE"
+    yes '' | head -c 5000000 >>"$SETTINGS_FILE"
     SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
     stamp_in_2000 --print >/dev/null
 }
@@ -349,8 +349,8 @@ a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the dat
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
 no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
 a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/orvadel-stamp.so is not of this version of orvadel (reinstall it): WORK/other module/orvadel-stamp.so: undefined symbol: orvadel_stamp_main_2|5|untouched
-2 MB of blank lines as the settings: --print|blank_lines_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 1 MiB, far more than settings take; using the defaults|5|untouched
-a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 1 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
+5 MB of blank lines as the settings: --print|blank_lines_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|untouched
+a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
 a symbolic link to a FIFO as the settings file: the stamp|fifo_behind_link|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE
 a stored prefix of 1 MB: the preferences appear and close|long_prefix_preferences|0||10|untouched
 a live program holding the settings' lock: Save|locked_settings_save|0|orvadel: The preferences could not be saved to SETTINGS: another program holds the settings: their lock file SETTINGS.lock was still taken after 2 seconds.|20|untouched
