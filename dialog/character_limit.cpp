@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <limits>
 
 namespace orvadel {
 namespace {
@@ -32,6 +33,10 @@ CharacterLimit::CharacterLimit(QLineEdit* box, qsizetype limit)
 
 void CharacterLimit::SetTextBeyondLimit(const QString& text) {
     accepted_ = text;
+    // QLineEdit cuts what it is given at its own maximum (32767 by default),
+    // and the cut text would be what Save writes.
+    if (text.size() > box_->maxLength())
+        box_->setMaxLength(static_cast<int>(std::min<qsizetype>(text.size(), std::numeric_limits<int>::max())));
     box_->setText(text);
 }
 

@@ -17,7 +17,8 @@ namespace orvadel {
 // never its last character. The first character of the text always stays.
 // Characters are whole grapheme clusters, so that an accent or an emoji is
 // never split. When no cut fits at all, the text elided in the middle on one
-// line.
+// line. The time taken is bounded whatever the text's length: a few dozen
+// measurements of at most a few thousand characters.
 QString FitExample(const QString& text, qsizetype dateStart, qsizetype dateEnd, const QFontMetrics& metrics,
                    QSize area);
 

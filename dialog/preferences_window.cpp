@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "dialog/destroyed_window_watch.h"
 #include "dialog/frm_config.h"
 #include "dialog/single_window.h"
 
@@ -20,6 +21,7 @@ int RunPreferencesWindow(const WindowHost& host, Settings& settings) {
     if (claim.role == SingleWindow::Role::Unguarded)
         host.messages.Warn(QStringLiteral("more than one preferences window may open: ") + claim.problem);
     frmConfig window(host, settings);
+    const DestroyedWindowWatch watch(&window);
     single.RaiseOnRequest(&window);
     window.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 #include "dialog/single_window.h"
 
 #include <QDeadlineTimer>
+#include <cerrno>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -13,13 +14,17 @@ namespace {
 
 const QString kName = QStringLiteral("org.orvadel.Orvadel.Preferences");
 
-QString LockProblem(QLockFile::LockError error) {
+// `systemError` is errno as the lock attempt left it: QLockFile files a
+// process out of descriptors under "unknown".
+QString LockProblem(QLockFile::LockError error, int systemError) {
     switch (error) {
         case QLockFile::NoError: return {};
         case QLockFile::LockFailedError: return QStringLiteral("held by another process");
         case QLockFile::PermissionError: return QStringLiteral("permission denied");
         case QLockFile::UnknownError: break;
     }
+    if (systemError == EMFILE) return QStringLiteral("this process is out of file descriptors");
+    if (systemError == ENFILE) return QStringLiteral("the system is out of file descriptors");
     return QStringLiteral("unknown error");
 }
 
@@ -42,6 +47,7 @@ SingleWindow::SingleWindow(const QString& directory)
 SingleWindow::Claim SingleWindow::Take(int patience) {
     const QDeadlineTimer deadline(patience);
     for (;;) {
+        errno = 0;
         if (lock_.tryLock(0)) {
             // Holding the lock, any socket left at this path is a dead holder's.
             QLocalServer::removeServer(socketPath_);
@@ -51,9 +57,10 @@ SingleWindow::Claim SingleWindow::Take(int patience) {
                                              .arg(socketPath_, server_.errorString())};
             return {Role::First, {}};
         }
+        const int systemError = errno;
         if (lock_.error() != QLockFile::LockFailedError)
-            return {Role::Unguarded,
-                    QStringLiteral("cannot lock %1: %2").arg(lock_.fileName(), LockProblem(lock_.error()))};
+            return {Role::Unguarded, QStringLiteral("cannot lock %1: %2")
+                                         .arg(lock_.fileName(), LockProblem(lock_.error(), systemError))};
         // Held: the holder may not be listening yet, or may just be ending.
         QLocalSocket request;
         request.connectToServer(socketPath_);

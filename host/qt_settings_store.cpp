@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/qt_settings_store.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 #include <cerrno>
+#include <utility>
 #include <vector>
+
+#include "host/bounded_read.h"
 
 namespace orvadel {
 namespace {
 
 const QString kSection = QStringLiteral("Preferences");
+// The settings of this program take a few hundred bytes, a megabyte with the
+// longest prefix anyone pastes; a file far larger is not one it wrote, and
+// QSettings would hold many times its size in memory while it parses it.
+constexpr qsizetype kLargestSettingsFile = 4 * 1024 * 1024;
+const QString kTooLarge = QStringLiteral("it is larger than 4 MiB, far more than settings take");
 const QString kNoHome = QStringLiteral(
     "no home folder is known (HOME is not set and the password database names none)");
 
@@ -61,11 +72,9 @@ std::optional<QString> NotARegularFile(const QString& path) {
 // its bytes name, with sizes taken from the file, so a damaged or hostile file
 // can make it allocate gigabytes. This program only writes text, which
 // QSettings never stores in that form (a text that begins with @ is written
-// as @@), so such a line is not ours and the file is not handed to QSettings.
-bool HoldsSerializedValue(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;  // QSettings reports that itself
-    for (const QByteArray& line : file.readAll().split('\n')) {
+// as @@), so such a line is not ours.
+bool HoldsSerializedValue(const QByteArray& contents) {
+    for (const QByteArray& line : contents.split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals < 0) continue;
         QByteArray value = line.mid(equals + 1).trimmed();
@@ -73,6 +82,42 @@ bool HoldsSerializedValue(const QString& path) {
         if (value.startsWith("@Variant(")) return true;
     }
     return false;
+}
+
+// Why the contents at `path` are not to be handed to QSettings, or nullopt.
+// QSettings reads a file whole into memory with a blocking read, so a huge
+// file costs gigabytes and a file that stat() calls regular but that only
+// delivers when it has something (/proc/kmsg) holds the program for ever.
+// The file is read here first, without waiting and with a bound.
+std::optional<QString> UnusableContents(const QString& path) {
+    // O_NONBLOCK also keeps open() itself from waiting, should a FIFO have
+    // taken the file's place since it was looked at.
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;  // missing or unreadable: QSettings reports that itself
+    struct stat info {};
+    std::optional<QString> problem;
+    if (fstat(fd, &info) != 0) {
+        // Left to QSettings, which reports what it cannot read.
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = QStringLiteral("it is not a regular file");
+    } else if (info.st_size > kLargestSettingsFile) {
+        problem = kTooLarge;
+    } else {
+        const BoundedRead read = ReadWithoutWaiting(fd, kLargestSettingsFile);
+        switch (read.outcome) {
+            case BoundedRead::Outcome::Whole:
+                if (HoldsSerializedValue(read.bytes))
+                    problem = QStringLiteral("it holds a serialized Qt value (@Variant), which Orvadel never writes");
+                break;
+            case BoundedRead::Outcome::TooLarge: problem = kTooLarge; break;
+            case BoundedRead::Outcome::WouldWait:
+                problem = QStringLiteral("reading it would wait for more: it is not an ordinary file");
+                break;
+            case BoundedRead::Outcome::Failed: break;  // QSettings reports that itself
+        }
+    }
+    close(fd);
+    return problem;
 }
 
 // Which file stands at a path: QSettings writes through a temporary file that
@@ -95,16 +140,47 @@ FileIdentity Identify(const QString& path) {
     return {true, info.st_dev, info.st_ino, info.st_mtim};
 }
 
+// True when the file system that holds `folder` is mounted read-only, where
+// no permission bit could help.
+bool OnReadOnlyFileSystem(const QString& folder) {
+    struct statvfs info {};
+    return statvfs(QFile::encodeName(folder).constData(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
+// QSettings writes only while it holds `path`.lock, and waits for that lock
+// until the lock file is 30 seconds old, even when the program that holds it
+// is alive: a Save that seems to hang. The same lock is tried here first, for
+// a short while, so that Save can say who is in the way. It is let go again
+// at once: QSettings takes it for itself.
+std::optional<QString> LockHeldElsewhere(const QString& path) {
+    constexpr int kPatienceMs = 2000;
+    QLockFile probe(path + QStringLiteral(".lock"));
+    if (probe.tryLock(kPatienceMs)) return std::nullopt;
+    // Any other failure (a read-only folder) QSettings meets and reports itself.
+    if (probe.error() != QLockFile::LockFailedError) return std::nullopt;
+    return QStringLiteral("another program holds the settings: their lock file %1 was still taken after 2 seconds")
+        .arg(probe.fileName());
+}
+
 // QSettings cannot tell why a write failed; the file system usually can.
 QString ExplainWriteFailure(const QString& path) {
-    const QFileInfo file(path);
+    const QFileInfo link(path);
+    // QSettings writes through a symbolic link to the file it names.
+    const QFileInfo file(link.isSymLink() ? link.symLinkTarget() : path);
     const QFileInfo folder(file.absolutePath());
     if (file.isDir()) return QStringLiteral("a folder stands where the file should be");
     if (folder.exists() && !folder.isDir())
         return QStringLiteral("%1 is a file, not a folder").arg(folder.filePath());
+    if (!folder.exists()) {
+        if (link.isSymLink())
+            return QStringLiteral("the file is a symbolic link to %1, whose folder %2 does not exist")
+                .arg(file.filePath(), folder.filePath());
+        return QStringLiteral("the folder %1 does not exist and could not be made").arg(folder.filePath());
+    }
+    if (OnReadOnlyFileSystem(folder.filePath()))
+        return QStringLiteral("the file system that holds %1 is read-only").arg(folder.filePath());
     if (file.exists() && !file.isWritable()) return QStringLiteral("the file is read-only");
-    if (folder.exists() && !folder.isWritable())
-        return QStringLiteral("the folder %1 is read-only").arg(folder.filePath());
+    if (!folder.isWritable()) return QStringLiteral("the folder %1 is read-only").arg(folder.filePath());
     return QStringLiteral("the file could not be written (is the disk full?)");
 }
 
@@ -125,8 +201,8 @@ QSettings* QtSettingsStore::Open() const {
         readProblem_ = kind;
         return nullptr;
     }
-    if (HoldsSerializedValue(path_)) {
-        readProblem_ = QStringLiteral("it holds a serialized Qt value (@Variant), which Orvadel never writes");
+    if (const auto problem = UnusableContents(path_)) {
+        readProblem_ = problem;
         return nullptr;
     }
     settings_.emplace(path_, QSettings::IniFormat);
@@ -168,15 +244,20 @@ std::optional<QString> QtSettingsStore::Read(const QString& key) {
     return value.toString();
 }
 
-void QtSettingsStore::Write(const QString& key, const QString& value) {
-    if (QSettings* settings = Open()) settings->setValue(key, value);
-}
+void QtSettingsStore::Write(const QString& key, const QString& value) { pending_.emplace_back(key, value); }
 
 std::optional<QString> QtSettingsStore::Commit() {
+    // A value set in QSettings is written by QSettings itself from the event
+    // loop if not here, so none is set until the write is to happen.
+    const auto pending = std::exchange(pending_, {});
     QSettings* settings = Open();
     if (!settings) return readProblem_;
     // Something else may have taken the file's place since it was read.
     if (const auto kind = NotARegularFile(path_)) return kind;
+    // QSettings reads the file again before it writes when it has changed.
+    if (const auto problem = UnusableContents(path_)) return problem;
+    if (const auto problem = LockHeldElsewhere(path_)) return problem;
+    for (const auto& [key, value] : pending) settings->setValue(key, value);
     const FileIdentity before = Identify(path_);
     settings->sync();
     switch (settings->status()) {

@@ -5,14 +5,17 @@
 
 #include <QSettings>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "host/settings_store.h"
 
 namespace orvadel {
 
 // Constructing a store touches no file: the file is opened on first use, and
-// only when it is a regular file (or missing), since QSettings would wait for
-// ever on a FIFO and read a device without end.
+// only when it is a regular file (or missing) of at most 4 MiB that can be
+// read to its end without waiting, since QSettings would wait for ever on a
+// FIFO, read a device without end, and hold a huge file whole in memory.
 class QtSettingsStore final : public SettingsStore {
 public:
     // The user's store. XDG_CONFIG_HOME counts only when it is an absolute
@@ -38,6 +41,7 @@ private:
     mutable std::optional<QSettings> settings_;
     mutable std::optional<QString> readProblem_;
     mutable std::optional<QString> readDamage_;
+    std::vector<std::pair<QString, QString>> pending_;  // written, not yet committed
 };
 
 }  // namespace orvadel

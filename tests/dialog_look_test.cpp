@@ -171,7 +171,7 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
 struct ExampleRow {
     const char* name;
     QMap<QString, QString> stored;
-    const char* fullText;
+    QString fullText;
 };
 
 const QString kLongPrefix = QStringLiteral("Minutes of the meeting of the Spiritual Assembly held on the evening of the day ");
@@ -193,12 +193,18 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
          {{"Prefix", kLongPrefix}, {"Suffix", kLongSuffix}, {"BE Date Format", "ddde d, mmme y BE"}},
          "Minutes of the meeting of the Spiritual Assembly held on the evening of the day "
          "Grace 1, Splendor 157 BE with the friends who came from the three villages nearby for the feast"},
+        // Stored by hand or by another program: the text boxes limit only typing.
+        {"a prefix of 20,000 characters", {{"Prefix", QString(20000, u'x')}}, QString(20000, u'x') + "1 Bahá 157 BE"},
+        {"a prefix of 1,000,000 characters", {{"Prefix", QString(1000000, u'x')}},
+         QString(1000000, u'x') + "1 Bahá 157 BE"},
+        {"a suffix of 1,000,000 characters", {{"Suffix", QString(1000000, u'x')}},
+         "1 Bahá 157 BE" + QString(1000000, u'x')},
     };
     for (const ExampleRow& row : rows) {
         SCOPED_TRACE(row.name);
         fake.store.values = row.stored;
         auto d = Open();
-        const QString full = QString::fromUtf8(row.fullText);
+        const QString& full = row.fullText;
         const QString shown = d->lblExample->text();
         const QRect room = d->lblExample->contentsRect();
         const QRect needed = d->lblExample->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),

@@ -3,6 +3,10 @@
 // text boxes' limit, the readable red and the one-window lock.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -101,6 +105,51 @@ TEST_F(ExampleFitting, WrappedTextKeepsItsStartAndTheDatesEnd) {
     EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1);
     EXPECT_LE(metrics.boundingRect(QRect(0, 0, Width("AAAAAAAAAA"), 1000), Qt::TextWordWrap, shown).height(),
               2 * metrics.lineSpacing());
+}
+
+// A stored prefix or suffix may be of any length; the cut of a long one is
+// the cut of a short one of the same shape, whichever way it is found.
+TEST_F(ExampleFitting, AnyLengthOfPrefixOrSuffixIsCutAsAShortOneIs) {
+    struct Row {
+        const char* name;
+        qsizetype prefix;  // how many Ps before the date DDDD
+        qsizetype suffix;  // how many Ss after it
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"a prefix of 3,000", 3000, 0, "PPPPP\u2026DDDD"},
+        {"a prefix of 20,000", 20000, 0, "PPPPP\u2026DDDD"},
+        {"a prefix of 1,000,000", 1000000, 0, "PPPPP\u2026DDDD"},
+        {"a suffix of 1,000,000", 0, 1000000, "DDDDS\u2026SSSS"},
+        {"a prefix of 4,001 and a short suffix", 4001, 3, "PP\u2026DDDDSSS"},
+        {"a short prefix and a suffix of 1,000,000", 2, 1000000, "PPDDDD\u2026SSS"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString text = QString(row.prefix, u'P') + "DDDD" + QString(row.suffix, u'S');
+        EXPECT_EQ(FitOneLine(text, row.prefix, row.prefix + 4), QString::fromUtf8(row.shown));
+    }
+}
+
+TEST_F(ExampleFitting, AnyLengthOfAccentedLettersIsCutBetweenLetters) {
+    const QString accented = QStringLiteral("e\u0301");
+    EXPECT_EQ(FitOneLine(accented.repeated(500000), 0, 1000000),
+              accented.repeated(5) + QStringLiteral("\u2026") + accented.repeated(4));
+}
+
+// With a whole prefix before the date and a whole suffix after it no cut
+// keeps the date's end, however long the two are: the text is elided in the
+// middle on one line, its two ends kept.
+TEST_F(ExampleFitting, ADateBetweenTwoLongTextsIsElidedInTheMiddle) {
+    for (const qsizetype length : {qsizetype{20}, qsizetype{1000000}}) {
+        SCOPED_TRACE(length);
+        const QString text = QString(length, u'P') + "DDDD" + QString(length, u'S');
+        const QString shown = FitOneLine(text, length, length + 4);
+        EXPECT_TRUE(shown.startsWith("PPP")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("SSS")) << shown.toStdString();
+        EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1) << shown.toStdString();
+        EXPECT_LE(Width(shown), Width("AAAAAAAAAA")) << shown.toStdString();
+    }
 }
 
 // --- the text boxes' limit --------------------------------------------------
@@ -273,6 +322,24 @@ TEST_F(OneWindow, AnUnwritableFolderLeavesTheWindowUnguarded) {
     const auto claim = next.Take(300);
     EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
     EXPECT_TRUE(claim.problem.startsWith("cannot lock " + directory.filePath("missing/folder"))) << claim.problem.toStdString();
+}
+
+// With every descriptor it may have in use, the process is told so, not
+// "unknown error".
+TEST_F(OneWindow, NoFreeDescriptorIsNamedAsSuch) {
+    const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    SingleWindow next(directory.path());
+    const auto claim = next.Take(300);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
+    EXPECT_TRUE(claim.problem.endsWith(": this process is out of file descriptors")) << claim.problem.toStdString();
 }
 
 }  // namespace

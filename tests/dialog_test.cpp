@@ -100,6 +100,25 @@ TEST_F(Preferences, StoredSettingsAreShown) {
     EXPECT_EQ(d->lblExample->text(), "On Fidál, 1 157 BE, long 2000-3-21!");
 }
 
+// Texts stored by hand or by another program may be of any length: the window
+// shows them, cut in its example, and saves them whole.
+TEST_F(Preferences, StoredTextsOfAMillionCharactersAreShownAndSavedWhole) {
+    const QString prefix = QString(1000000, u'p');
+    const QString suffix = QString(1000000, u's');
+    fake.store.values = {{"Prefix", prefix}, {"Suffix", suffix}};
+    auto d = Open();
+    EXPECT_EQ(d->txtPrefix->text().size(), prefix.size());
+    EXPECT_EQ(d->txtSuffix->text().size(), suffix.size());
+    const QString shown = d->lblExample->text();
+    EXPECT_LT(shown.size(), 200) << "the example is not cut";
+    EXPECT_TRUE(shown.startsWith("ppp")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("sss")) << shown.toStdString();
+    EXPECT_EQ(d->lblExample->toolTip().size(), prefix.size() + suffix.size() + QString("1 Bahá 157 BE").size());
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Prefix"), prefix);
+    EXPECT_EQ(fake.store.values.value("Suffix"), suffix);
+}
+
 TEST_F(Preferences, APatternDifferingOnlyInCaseSelectsTheFirstEntryAndIsSavedAsIt) {
     fake.store.values = {{"BE Date Format", "D MMMA Y BE"}};
     auto d = Open();

@@ -4,17 +4,23 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <thread>
 
+#include "host/bounded_read.h"
 #include "host/qt_settings_store.h"
 #include "stamp/settings.h"
 
@@ -29,7 +35,11 @@ protected:
         qputenv("XDG_CONFIG_HOME", home_->path().toUtf8());
     }
     static void TearDownTestSuite() { delete home_; }
-    void SetUp() override { QDir(Folder()).removeRecursively(); }
+    // A test may leave a file where the folder goes.
+    void SetUp() override {
+        QDir(Folder()).removeRecursively();
+        QFile::remove(Folder());
+    }
 
     static QString Folder() { return home_->path() + "/Orvadel"; }
     static QString Path() { return Folder() + "/Orvadel.conf"; }
@@ -254,6 +264,176 @@ TEST_F(SettingsFile, ADeviceIsNeitherReadNorWritten) {
               QStringList("cannot read the settings in /dev/zero: it is a device, not a regular file; "
                           "using the defaults"));
     EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is a device, not a regular file"));
+}
+
+// A file far larger than settings take is refused before anything reads it
+// whole, and Save leaves it as it is.
+TEST_F(SettingsFile, AFileLargerThan4MiBIsRefusedAndKept) {
+    const qint64 mebibyte = 1024 * 1024;
+    struct Row {
+        const char* name;
+        qint64 size;
+        bool sparse;  // a hole: its size costs no disk, reading it would cost memory
+    };
+    const Row rows[] = {
+        {"one byte of blank lines past 4 MiB", 4 * mebibyte + 1, false},
+        {"a sparse file of 4 GiB", 4 * 1024 * mebibyte, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        WriteFile("[Preferences]\nPrefix=big\n");
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Append));
+        if (row.sparse) ASSERT_TRUE(file.resize(row.size));
+        else file.write(QByteArray(row.size - file.size(), '\n'));
+        file.close();
+        ASSERT_EQ(QFileInfo(Path()).size(), row.size);
+
+        QtSettingsStore store;
+        Settings settings;
+        EXPECT_EQ(LoadSettings(store, settings),
+                  QStringList(QStringLiteral("cannot read the settings in %1: it is larger than 4 MiB, far more "
+                                             "than settings take; using the defaults").arg(Path())));
+        EXPECT_EQ(settings, Settings{});
+        settings.prefix = "new";
+        EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is larger than 4 MiB, far more than settings take"));
+        EXPECT_EQ(QFileInfo(Path()).size(), row.size) << "the file was replaced";
+    }
+}
+
+// The bound itself: a file of exactly 4 MiB is still read.
+TEST_F(SettingsFile, AFileOfExactly4MiBIsRead) {
+    QByteArray contents("[Preferences]\nPrefix=kept\n");
+    contents.append(QByteArray(4 * 1024 * 1024 - contents.size(), '\n'));
+    WriteFile(contents);
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_TRUE(LoadSettings(store, settings).isEmpty());
+    EXPECT_EQ(settings.prefix, "kept");
+}
+
+// A symbolic link is followed to what it names: a FIFO behind one is refused
+// as a FIFO in its place is, without being opened.
+TEST_F(SettingsFile, AFifoBehindASymbolicLinkIsNeitherReadNorWritten) {
+    QDir().mkpath(Folder());
+    const QString fifo = Folder() + "/elsewhere";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(symlink("elsewhere", QFile::encodeName(Path()).constData()), 0);
+    FifoWatch watch(fifo);
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_EQ(LoadSettings(store, settings),
+              QStringList(QStringLiteral("cannot read the settings in %1: it is a FIFO, not a regular file; "
+                                         "using the defaults").arg(Path())));
+    EXPECT_EQ(SaveSettings(store, settings), QStringLiteral("it is a FIFO, not a regular file"));
+    EXPECT_FALSE(watch.Stop()) << "the FIFO was opened";
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink()) << "the link was replaced";
+}
+
+// Files that stat() calls regular yet that deliver only when they have
+// something (/proc/kmsg) behave, once opened without blocking, as a pipe
+// does: a pipe stands in for them here.
+TEST(ReadWithoutWaiting, EndsAtTheEndAtTheLimitOrWhenMoreWouldWait) {
+    struct Row {
+        const char* name;
+        QByteArray written;
+        bool writerStaysOpen;
+        qsizetype limit;
+        BoundedRead::Outcome outcome;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"all of it, then the end", "[Preferences]\n", false, 100, BoundedRead::Outcome::Whole, "[Preferences]\n"},
+        {"nothing at all, then the end", "", false, 100, BoundedRead::Outcome::Whole, ""},
+        {"exactly the limit", "12345", false, 5, BoundedRead::Outcome::Whole, "12345"},
+        {"one byte past the limit", "123456", false, 5, BoundedRead::Outcome::TooLarge, "12345"},
+        {"nothing yet and no end", "", true, 100, BoundedRead::Outcome::WouldWait, ""},
+        {"some, then no end", "abc", true, 100, BoundedRead::Outcome::WouldWait, "abc"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int fds[2];
+        ASSERT_EQ(pipe2(fds, O_NONBLOCK | O_CLOEXEC), 0);
+        ASSERT_EQ(write(fds[1], row.written.constData(), row.written.size()), row.written.size());
+        if (!row.writerStaysOpen) close(fds[1]);
+        const BoundedRead read = ReadWithoutWaiting(fds[0], row.limit);
+        EXPECT_EQ(read.outcome, row.outcome);
+        EXPECT_EQ(read.bytes, row.bytes);
+        close(fds[0]);
+        if (row.writerStaysOpen) close(fds[1]);
+    }
+}
+
+// A symbolic link whose target's folder is missing: the write cannot happen,
+// and the disk is not to blame.
+TEST_F(SettingsFile, ALinkIntoAMissingFolderSaysTheFolderIsMissing) {
+    QDir().mkpath(Folder());
+    const QString target = home_->path() + "/gone/Orvadel.conf";
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(Path()).constData()), 0);
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_TRUE(LoadSettings(store, settings).isEmpty());
+    settings.prefix = "new";
+    EXPECT_EQ(SaveSettings(store, settings),
+              QStringLiteral("the file is a symbolic link to %1, whose folder %2 does not exist")
+                  .arg(target, home_->path() + "/gone"));
+    EXPECT_FALSE(QFileInfo::exists(home_->path() + "/gone")) << "the folder was made after all";
+}
+
+// On a file system mounted read-only no permission is at fault. The mount is
+// made in a child with a mount namespace of its own; without the privilege
+// to make one, the test is skipped.
+TEST_F(SettingsFile, AReadOnlyFileSystemIsNamedAsSuch) {
+    WriteFile("[Preferences]\nPrefix=old\n");
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        const QByteArray folder = QFile::encodeName(Folder());
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            _exit(77);
+        QtSettingsStore store;
+        Settings settings;
+        LoadSettings(store, settings);
+        settings.prefix = "new";
+        const QByteArray problem = SaveSettings(store, settings).value_or("saved").toUtf8();
+        _exit(write(report[1], problem.constData(), problem.size()) == problem.size() ? 0 : 1);
+    }
+    close(report[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    close(report[0]);
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no privilege to mount a read-only file system here";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(QString::fromUtf8(said), QStringLiteral("the file system that holds %1 is read-only").arg(Folder()));
+    EXPECT_EQ(FileContents(), "[Preferences]\nPrefix=old\n");
+}
+
+// QSettings would wait until a live holder's lock file is 30 seconds old;
+// Save gives up after a short wait and says why, and nothing is lost.
+TEST_F(SettingsFile, ALockHeldByALiveProgramIsReportedAndTheFileKept) {
+    WriteFile("[Preferences]\nPrefix=old\n");
+    QLockFile other(Path() + ".lock");  // held under this process's own, live, id
+    ASSERT_TRUE(other.tryLock(0));
+    QtSettingsStore store;
+    Settings settings;
+    EXPECT_TRUE(LoadSettings(store, settings).isEmpty());
+    settings.prefix = "new";
+    EXPECT_EQ(SaveSettings(store, settings),
+              QStringLiteral("another program holds the settings: their lock file %1.lock was still taken "
+                             "after 2 seconds").arg(Path()));
+    EXPECT_EQ(FileContents(), "[Preferences]\nPrefix=old\n");
+    other.unlock();
+    EXPECT_EQ(SaveSettings(store, settings), std::nullopt) << "once the lock is free";
+    EXPECT_TRUE(FileContents().contains("Prefix=new\n"));
 }
 
 // Sets environment variables for one scope and puts the old values back.

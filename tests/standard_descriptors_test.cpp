@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Closed standard descriptors are filled before anything else can land there.
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +17,9 @@ bool IsOpen(int fd) { return fcntl(fd, F_GETFD) != -1; }
 // In a child: closes the descriptors in `closed` (a bit per descriptor), calls
 // EnsureStandardDescriptors and reports through the exit status what is wrong:
 // 0 fine, 1 a standard descriptor still closed, 2 a new pipe landed on 0-2,
-// 3 a descriptor left open that was not, 4 an open descriptor was replaced.
+// 3 a descriptor left open that was not, 4 an open descriptor was replaced,
+// 5 a filled stdout takes writes (they would vanish with success) or a filled
+// stderr refuses them.
 int RunWithClosed(unsigned closed) {
     const pid_t child = fork();
     if (child == 0) {
@@ -33,6 +36,8 @@ int RunWithClosed(unsigned closed) {
         if (IsOpen(3)) _exit(3);
         char byte = 1;
         if (!(closed & 1u) && (read(0, &byte, 1) != 1 || byte != 0)) _exit(4);
+        if ((closed & 2u) && (write(1, "x", 1) != -1 || errno != EBADF)) _exit(5);
+        if ((closed & 4u) && write(2, "x", 1) != 1) _exit(5);
         int fds[2];
         if (pipe(fds) != 0 || fds[0] <= 2 || fds[1] <= 2) _exit(2);
         _exit(0);

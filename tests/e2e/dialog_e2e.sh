@@ -3,7 +3,8 @@
 # "orvadel /s" on a private X server with a window manager (openbox): the
 # window appears, a real click on "Save and Exit" writes the settings and ends
 # the program, closing the window or pressing Escape ends it without writing,
-# and a second "/s" raises the open window instead of opening another.
+# a second "/s" raises the open window instead of opening another, and a
+# window destroyed from outside ends its program.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -152,6 +153,24 @@ wait "$PROGRAM" 2>/dev/null
 check "a killed window leaves no window" yes "$(wait_until 5 no_window && echo yes)"
 open_preferences
 check "the next /s opens a window despite the lock it left" yes "$( [ -n "$WINDOW" ] && echo yes )"
+"$X11_PROBE" close "$WINDOW"
+ended_within 5 "$PROGRAM" && wait "$PROGRAM"
+check "and that one closes as usual" 0 "$?"
+
+# --- destroyed by another client ---------------------------------------------------
+# XDestroyWindow from outside (xdotool windowclose): the program must not stay
+# behind without a window, holding the lock, so that each later /s shows nothing.
+fresh_settings <<<'Prefix=kept'
+cp "$SETTINGS_FILE" "$WORK/settings-before"
+open_preferences
+check "a window to destroy" yes "$( [ -n "$WINDOW" ] && echo yes )"
+xdotool windowclose "$WINDOW" 2>/dev/null
+ended_within 5 "$PROGRAM" && wait "$PROGRAM"
+check "a window destroyed by another client ends the program within 5 s, status 0" 0 "$?"
+check "and writes nothing" "" "$(diff "$WORK/settings-before" "$SETTINGS_FILE")"
+check "and says nothing" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
+open_preferences
+check "the next /s shows a window" yes "$( [ -n "$WINDOW" ] && echo yes )"
 "$X11_PROBE" close "$WINDOW"
 ended_within 5 "$PROGRAM" && wait "$PROGRAM"
 check "and that one closes as usual" 0 "$?"
