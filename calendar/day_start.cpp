@@ -7,26 +7,31 @@ using std::chrono::days;
 using std::chrono::hours;
 using std::chrono::sys_days;
 
-Instant LocalNoon(sys_days day, const UtcOffsetAt& offset) {
-    const Instant clockNoon = Instant{day} + hours{12};  // noon as if the clocks kept UT
+Instant InstantOfLocal(std::chrono::local_seconds clock, const UtcOffsetAt& offset) {
+    const Instant asIfUt{clock.time_since_epoch()};
     // Twice: the offset at the first guess is right unless the clocks change
-    // between the guess and noon itself.
-    const Instant guess = clockNoon - offset(clockNoon);
-    return clockNoon - offset(guess);
+    // between the guess and the time itself.
+    const Instant guess = asIfUt - offset(asIfUt);
+    return asIfUt - offset(guess);
+}
+
+Instant LocalNoon(sys_days day, const UtcOffsetAt& offset) {
+    return InstantOfLocal(std::chrono::local_days{day.time_since_epoch()} + hours{12}, offset);
 }
 
 sys_days CivilDateAt(Instant moment, const UtcOffsetAt& offset) {
     return std::chrono::floor<days>(moment + offset(moment));
 }
 
-DayEnd BadiDayEnd(sys_days day, astro::Place place, const UtcOffsetAt& offset) {
+DayEnd BadiDayEnd(sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset) {
     const Instant noon = LocalNoon(day, offset);
-    if (const auto sunset = astro::SunsetAfterTransitJdUt(JdOfInstant(noon), place))
+    if (!place) return {noon + hours{6}, false};
+    if (const auto sunset = astro::SunsetAfterTransitJdUt(JdOfInstant(noon), *place))
         return {InstantOfJd(*sunset), true};
     return {noon + hours{6}, false};
 }
 
-sys_days BadiDayLabel(Instant moment, astro::Place place, const UtcOffsetAt& offset) {
+sys_days BadiDayLabel(Instant moment, std::optional<astro::Place> place, const UtcOffsetAt& offset) {
     const sys_days civil = CivilDateAt(moment, offset);
     // Only in the small hours can the evening before still be going on (a
     // sunset after midnight); asking always costs one sunset more.

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "calendar/sunset.h"
 
@@ -23,6 +24,11 @@ using Instant = std::chrono::sys_seconds;
 // How far the place's clocks run ahead of UT at an instant: the rules of its
 // time zone, which the caller supplies (this code reads no files).
 using UtcOffsetAt = std::function<std::chrono::seconds(Instant)>;
+
+// The instant the clocks of `offset` show `clock`. A time skipped when they
+// go forward is taken with the offset before the change; a repeated one, as
+// the offset at the first guess finds it.
+Instant InstantOfLocal(std::chrono::local_seconds clock, const UtcOffsetAt& offset);
 
 // 12:00 by the clocks of `offset` on the civil date `day`. A change of the
 // clocks that skips or repeats noon is unheard of; at worst the instant is an
@@ -37,11 +43,12 @@ struct DayEnd {
     bool bySunset;  // false: the Sun neither sets nor rises that day, so 18:00 local
 };
 
-// The end of the Badí' day labelled by the civil date `day` at `place`.
-DayEnd BadiDayEnd(std::chrono::sys_days day, astro::Place place, const UtcOffsetAt& offset);
+// The end of the Badí' day labelled by the civil date `day` at `place`; with
+// no place known, 18:00 local time every day.
+DayEnd BadiDayEnd(std::chrono::sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset);
 
 // The label D of the Badí' day that holds `moment`: end(D − 1) < moment ≤ end(D).
-std::chrono::sys_days BadiDayLabel(Instant moment, astro::Place place, const UtcOffsetAt& offset);
+std::chrono::sys_days BadiDayLabel(Instant moment, std::optional<astro::Place> place, const UtcOffsetAt& offset);
 
 // A Julian Day (UT) as an instant, to the nearest second. Any instant of the
 // years 1..9999 (±3e11 s) is exact in a long long.

@@ -29,9 +29,12 @@ constexpr OptionRow kOptions[] = {
     {"V", "version", "", "show the name and version and exit"},
     {"p", "print", "", "write the text to stdout, not to the clipboard; no sound"},
     {"d", "date", "YYYY-MM-DD", "use this civil date instead of today"},
+    {"", "at", "'YYYY-MM-DD HH:MM'", "use this local time instead of now"},
     {"", "pattern", "PATTERN", "use this pattern for this run only (nothing is stored)"},
     {"", "primary", "", "also place the text on the primary selection"},
     {"", "calendar", "NAME", "fixed or equinox: the calendar for this run (see below)"},
+    {"", "sunset", "", "the Badí' day begins at sunset, for this run"},
+    {"", "no-sunset", "", "the Badí' day is the civil day, for this run"},
     {"", "to-gregorian", "Y-M-D", "print the civil date of a Badí' date"},
     {"", "preferences", "", "open the preferences window, as \"/s\" does"},
 };
@@ -99,6 +102,22 @@ std::variant<CivilDate, QString> ParseCivilDate(const QString& text) {
     } catch (const std::out_of_range&) {
         return QStringLiteral("--date: %1 is not a day of the calendar").arg(quoted);
     }
+}
+
+// "YYYY-MM-DD HH:MM" (or with a "T" between), local time, or why not.
+std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\S+)[ T](\\d{1,2}):(\\d{2})\\s*$"));
+    const auto match = form.match(text);
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    if (!match.hasMatch())
+        return QStringLiteral("--at: %1 is not a local time of the form 'YYYY-MM-DD HH:MM'").arg(quoted);
+    auto date = ParseCivilDate(match.captured(1));
+    if (auto* problem = std::get_if<QString>(&date))
+        return problem->replace(QLatin1String("--date: "), QLatin1String("--at: "));
+    const int hour = match.captured(2).toInt();
+    const int minute = match.captured(3).toInt();
+    if (hour > 23 || minute > 59) return QStringLiteral("--at: %1 is not a time of day").arg(quoted);
+    return LocalMoment{std::get<CivilDate>(date), hour * 60 + minute};
 }
 
 // "YEAR-MONTH-DAY" of the Badí' calendar, converted, or why not. The year may
@@ -176,7 +195,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     // Each modifier and the actions it applies to.
     const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
-        {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true}};
+        {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true},
+        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}};
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
@@ -190,6 +210,16 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         if (auto* problem = std::get_if<QString>(&date)) return BadValue(*problem);
         request.stamp.date = std::get<CivilDate>(date);
     }
+    if (parser.isSet(QStringLiteral("at"))) {
+        if (parser.isSet(QStringLiteral("date"))) return BadValue(QStringLiteral("--date and --at cannot be used together"));
+        auto at = ParseLocalMoment(parser.value(QStringLiteral("at")));
+        if (auto* problem = std::get_if<QString>(&at)) return BadValue(*problem);
+        request.stamp.at = std::get<LocalMoment>(at);
+    }
+    if (parser.isSet(QStringLiteral("sunset")) && parser.isSet(QStringLiteral("no-sunset")))
+        return BadValue(QStringLiteral("--sunset and --no-sunset cannot be used together"));
+    if (parser.isSet(QStringLiteral("sunset"))) request.stamp.sunset = true;
+    if (parser.isSet(QStringLiteral("no-sunset"))) request.stamp.sunset = false;
     if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
     if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
     if (parser.isSet(QStringLiteral("calendar"))) {
@@ -225,6 +255,8 @@ QByteArray HelpText() {
         QByteArray names = *row.shortName ? QByteArray("  -") + row.shortName + ", " : QByteArray("      ");
         names += QByteArray("--") + row.longName;
         if (*row.valueName) names += QByteArray(" ") + row.valueName;
+        // A name too long for its column has its help on the next line.
+        if (names.size() >= 28) names += "\n" + QByteArray(28, ' ');
         text += names.leftJustified(28, ' ') + row.help + '\n';
     }
     text +=
@@ -246,6 +278,16 @@ QByteArray HelpText() {
         "           Naw-Rúz after 2064 are computed by this program and are provisional until\n"
         "           an official list is published; the equinox calendar reaches to 20 March 2352.\n"
         "\n"
+        "When the day begins (the \"Day Starts At Sunset\" setting, or --sunset):\n"
+        "  A Badí' day runs from sunset to sunset. By default the date is the civil\n"
+        "  day's; with the setting on, after sunset it is the next day's Badí' date\n"
+        "  (the Gregorian part of a dual date stays the civil date of the moment).\n"
+        "  The sunset is the one at \"Latitude\" and \"Longitude\" when both are\n"
+        "  set, else at the principal city of the system time zone in tzdata's\n"
+        "  zone1970.tab or zone.tab. Where the sun does not set or does not rise,\n"
+        "  or no place is known, the day begins at 18:00 local time. --date means\n"
+        "  the daytime of its date; --at asks about any moment.\n"
+        "\n"
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences (~/.config/Orvadel/Orvadel.conf)\n"
         "  feedback.wav beside the program        the chime\n"
@@ -261,7 +303,8 @@ QByteArray HelpText() {
         "  orvadel --print --pattern 'ddde d mmme y'\n"
         "  orvadel --to-gregorian 157-1-1        prints 2000-03-21\n"
         "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19; 'Alá is 20)\n"
-        "  orvadel --print --calendar equinox --date 2028-03-20\n";
+        "  orvadel --print --calendar equinox --date 2028-03-20\n"
+        "  orvadel --print --sunset --at '2026-12-11 20:00'\n";
     return text;
 }
 
