@@ -60,6 +60,10 @@ void WriteSunsetStart(SettingsStore& store, const SunsetStart& sunset) {
     store.Write(keys::Longitude, DegreesText(sunset.longitude));
 }
 
+void WriteSunsetFlag(SettingsStore& store, bool enabled) {
+    if (enabled || store.Read(keys::DayStartsAtSunset)) store.Write(keys::DayStartsAtSunset, FlagText(enabled));
+}
+
 DayPlace FindDayPlace(const SunsetStart& sunset, const Clock& clock, const QString& location, QStringList& warnings) {
     if (sunset.latitude && sunset.longitude) return {astro::Place{*sunset.latitude, *sunset.longitude}, {}};
     const QString zone = clock.ZoneId();

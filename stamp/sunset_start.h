@@ -48,6 +48,11 @@ QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset,
 // Writes the three keys, to be committed with the other settings.
 void WriteSunsetStart(SettingsStore& store, const SunsetStart& sunset);
 
+// Writes "Day Starts At Sunset" alone, for the window, which shows the flag
+// but not the place: when it is on, or to turn off one that is stored. A
+// store that never had the key is left without it, which reads as False.
+void WriteSunsetFlag(SettingsStore& store, bool enabled);
+
 // The place whose sunset ends the day, and how to name it.
 struct DayPlace {
     std::optional<astro::Place> place;  // nullopt: no place is known, the day ends at 18:00
