@@ -47,4 +47,15 @@ check "no place: one line" \
 fresh_settings </dev/null
 check "--sunset --at in London" "1 Masá'il 183 BE" "$(TZ=Europe/London "$ORVADEL" --print --sunset --at '2026-12-11 20:00' 2>&1)"
 
+# The completion offers the new options, and today's date after --at.
+complete_words() {  # complete_words WORD...: what bash offers for the last word
+    bash --norc --noprofile -c 'source "$1" || exit 1
+        shift; COMP_WORDS=(orvadel "$@"); COMP_CWORD=$#; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' \
+        _ "$SOURCE_DIR/data/bash-completion/orvadel" "$@"
+}
+check "completion: --su is --sunset" "--sunset" "$(complete_words -p --su)"
+check "completion: --no is --no-sunset" "--no-sunset" "$(complete_words --no)"
+check "completion: --a is --at" "--at" "$(complete_words -p --a)"
+check "completion: after --at, today's date" "$(date +%Y-%m-%d)" "$(complete_words -p --at '')"
+
 summary
