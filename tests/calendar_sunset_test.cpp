@@ -62,34 +62,35 @@ struct AlmanacRow {
 };
 
 // PyEphem's sunsets (tests/tools/sunset_almanac.py): the Sun's centre at
-// −0.8333°, the first setting after 12:00 local time of the date.
+// −0.8333° as seen from the Earth's centre, the first setting after the
+// transit nearest to 12:00 local time of the date.
 constexpr AlmanacRow kAlmanac[] = {
-    {"TehranEquinox", {35.6892, 51.389}, 210, 2026, 3, 20, 1774017956},  // 2026-03-20 18:15:56 +0330
-    {"TehranSummer", {35.6892, 51.389}, 210, 2026, 6, 21, 1782057215},  // 2026-06-21 19:23:34 +0330
-    {"LondonSummer", {51.5083, -0.1253}, 60, 2026, 6, 21, 1782073293},  // 2026-06-21 21:21:32 BST
-    {"LondonWinter", {51.5083, -0.1253}, 0, 2026, 12, 11, 1797004280},  // 2026-12-11 15:51:20 GMT
-    {"NewYorkClocksForward", {40.7142, -74.0064}, -240, 2026, 3, 8, 1773010511},  // 2026-03-08 18:55:10 EDT
-    {"NewYorkWinter", {40.7142, -74.0064}, -300, 2026, 12, 11, 1797024517},  // 2026-12-11 16:28:37 EST
-    {"SydneyBeforeClocksBack", {-33.8667, 151.2167}, 660, 2026, 4, 4, 1775288802},  // 2026-04-04 18:46:42 AEDT
-    {"SydneyClocksBack", {-33.8667, 151.2167}, 600, 2026, 4, 5, 1775375123},  // 2026-04-05 17:45:23 AEST
-    {"SydneyClocksForward", {-33.8667, 151.2167}, 660, 2026, 10, 4, 1791100785},  // 2026-10-04 18:59:45 AEDT
-    {"QuitoMarch", {-0.22, -78.5125}, -300, 2026, 3, 20, 1774049080},  // 2026-03-20 18:24:40 -05
-    {"QuitoNovember", {-0.22, -78.5125}, -300, 2026, 11, 3, 1793746878},  // 2026-11-03 18:01:17 -05
-    {"Honolulu", {21.3069, -157.8583}, -600, 2026, 12, 11, 1797047439},  // 2026-12-11 17:50:38 HST
-    {"ReykjavikMidsummer", {64.15, -21.95}, 0, 2026, 6, 21, 1782086645},  // 2026-06-22 00:04:04 GMT
-    {"ReykjavikWinter", {64.15, -21.95}, 0, 2026, 12, 21, 1797866960},  // 2026-12-21 15:29:20 GMT
+    {"TehranEquinox", {35.6892, 51.389}, 210, 2026, 3, 20, 1774017957},  // 2026-03-20 18:15:57 +0330
+    {"TehranSummer", {35.6892, 51.389}, 210, 2026, 6, 21, 1782057216},  // 2026-06-21 19:23:35 +0330
+    {"LondonSummer", {51.5083, -0.1253}, 60, 2026, 6, 21, 1782073294},  // 2026-06-21 21:21:34 BST
+    {"LondonWinter", {51.5083, -0.1253}, 0, 2026, 12, 11, 1797004282},  // 2026-12-11 15:51:21 GMT
+    {"NewYorkClocksForward", {40.7142, -74.0064}, -240, 2026, 3, 8, 1773010511},  // 2026-03-08 18:55:11 EDT
+    {"NewYorkWinter", {40.7142, -74.0064}, -300, 2026, 12, 11, 1797024518},  // 2026-12-11 16:28:38 EST
+    {"SydneyBeforeClocksBack", {-33.8667, 151.2167}, 660, 2026, 4, 4, 1775288803},  // 2026-04-04 18:46:42 AEDT
+    {"SydneyClocksBack", {-33.8667, 151.2167}, 600, 2026, 4, 5, 1775375124},  // 2026-04-05 17:45:23 AEST
+    {"SydneyClocksForward", {-33.8667, 151.2167}, 660, 2026, 10, 4, 1791100786},  // 2026-10-04 18:59:45 AEDT
+    {"QuitoMarch", {-0.22, -78.5125}, -300, 2026, 3, 20, 1774049081},  // 2026-03-20 18:24:40 -05
+    {"QuitoNovember", {-0.22, -78.5125}, -300, 2026, 11, 3, 1793746878},  // 2026-11-03 18:01:18 -05
+    {"Honolulu", {21.3069, -157.8583}, -600, 2026, 12, 11, 1797047440},  // 2026-12-11 17:50:39 HST
+    {"ReykjavikMidsummer", {64.15, -21.95}, 0, 2026, 6, 21, 1782086649},  // 2026-06-22 00:04:08 GMT
+    {"ReykjavikWinter", {64.15, -21.95}, 0, 2026, 12, 21, 1797866963},  // 2026-12-21 15:29:22 GMT
     {"TromsoPolarDay", {69.6492, 18.9553}, 120, 2026, 6, 21, kNoSunset},
     {"TromsoPolarNight", {69.6492, 18.9553}, 60, 2026, 12, 21, kNoSunset},
-    {"TromsoSpring", {69.6492, 18.9553}, 120, 2026, 4, 10, 1775845611},  // 2026-04-10 20:26:50 CEST
-    {"TromsoLastSunsetBeforePolarDay", {69.6492, 18.9553}, 120, 2026, 5, 17, 1779056890},  // 2026-05-18 00:28:09 CEST
+    {"TromsoSpring", {69.6492, 18.9553}, 120, 2026, 4, 10, 1775845613},  // 2026-04-10 20:26:52 CEST
+    {"TromsoLastSunsetBeforePolarDay", {69.6492, 18.9553}, 120, 2026, 5, 17, 1779056925},  // 2026-05-18 00:28:44 CEST
     {"TromsoFirstPolarDay", {69.6492, 18.9553}, 120, 2026, 5, 18, kNoSunset},
     {"TromsoLastPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 24, kNoSunset},
-    {"TromsoFirstSunsetAfterPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 25, 1785019024},  // 2026-07-26 00:37:03 CEST
-    {"TromsoLastSunsetBeforePolarNight", {69.6492, 18.9553}, 60, 2026, 11, 27, 1795776096},  // 2026-11-27 11:41:35 CET
+    {"TromsoFirstSunsetAfterPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 25, 1785019053},  // 2026-07-26 00:37:33 CEST
+    {"TromsoLastSunsetBeforePolarNight", {69.6492, 18.9553}, 60, 2026, 11, 27, 1795776135},  // 2026-11-27 11:42:14 CET
     {"TromsoFirstPolarNight", {69.6492, 18.9553}, 60, 2026, 11, 28, kNoSunset},
-    {"Edge65Midsummer", {65.0, 25.47}, 180, 2026, 6, 21, 1782076862},  // 2026-06-22 00:21:01 EEST
-    {"Edge65Midwinter", {65.0, 25.47}, 120, 2026, 12, 21, 1797854613},  // 2026-12-21 14:03:33 EET
-    {"McMurdoSpring", {-77.85, 166.6667}, 720, 2026, 9, 20, 1789886578},  // 2026-09-20 18:42:58 NZST
+    {"Edge65Midsummer", {65.0, 25.47}, 180, 2026, 6, 21, 1782076868},  // 2026-06-22 00:21:07 EEST
+    {"Edge65Midwinter", {65.0, 25.47}, 120, 2026, 12, 21, 1797854617},  // 2026-12-21 14:03:36 EET
+    {"McMurdoSpring", {-77.85, 166.6667}, 720, 2026, 9, 20, 1789886581},  // 2026-09-20 18:43:00 NZST
 };
 
 std::optional<Instant> SunsetOf(const AlmanacRow& row) {
@@ -115,8 +116,10 @@ TEST_P(SunsetAgainstAlmanac, WithinAMinuteOrPolarOnTheSameDays) {
 INSTANTIATE_TEST_SUITE_P(Places, SunsetAgainstAlmanac, testing::ValuesIn(kAlmanac),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Not a check but the figure to quote: the largest difference from the
-// almanac in each band of latitude.
+// The largest difference from the almanac in each band of latitude, printed
+// as the figure to quote. Away from the poles the two agree to seconds; near
+// a polar stretch the Sun sets at a grazing angle, where a thousandth of a
+// degree in its place is several seconds of time.
 TEST(SunsetAgainstAlmanac, LargestDifferenceByLatitude) {
     std::map<int, long long> largest;  // band of 30° from the equator -> seconds
     for (const AlmanacRow& row : kAlmanac) {
@@ -128,7 +131,9 @@ TEST(SunsetAgainstAlmanac, LargestDifferenceByLatitude) {
     }
     for (const auto& [band, difference] : largest)
         std::cout << "latitude " << band << "-" << band + 30 << "°: largest difference " << difference << " s\n";
-    EXPECT_EQ(largest.size(), 3u);
+    EXPECT_LE(largest.at(0), 10);
+    EXPECT_LE(largest.at(30), 10);
+    EXPECT_LE(largest.at(60), 60);
 }
 
 struct LabelRow {
@@ -152,10 +157,10 @@ const auto kTromsoSummer = Fixed(minutes{120});
 const auto kTromsoWinter = Fixed(minutes{60});
 constexpr minutes kCest{120};
 constexpr minutes kCet{60};
-const Instant kLondonSunset{seconds{1797004280}};
+const Instant kLondonSunset{seconds{1797004282}};
 const Instant kNewYorkSunset{seconds{1773010511}};
-const Instant kSydneySunset{seconds{1775375123}};
-const Instant kReykjavikSunset{seconds{1782086645}};
+const Instant kSydneySunset{seconds{1775375124}};
+const Instant kReykjavikSunset{seconds{1782086649}};
 constexpr minutes kOne{1};
 
 // The moments around sunset are the almanac's, not this code's own.
@@ -181,10 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Day(2026, 6, 21)},
         LabelRow{"ReykjavikAfterSunsetAfterMidnight", kReykjavik, Fixed(minutes{0}), kReykjavikSunset + kOne,
                  Day(2026, 6, 22)},
-        // The last sunset before the polar day is at 00:28 of 18 May, a
-        // grazing one that the two reckonings place a minute apart, hence
-        // the two minutes either side; the first polar day ends at 18:00, and
-        // so does the last.
+        // The last sunset before the polar day is at 00:28:44 of 18 May, a
+        // grazing one that the two reckonings place 25 s apart, hence two
+        // minutes either side; the first polar day ends at 18:00, and so
+        // does the last.
         LabelRow{"TromsoBeforeLastSunsetBeforePolarDay", kTromso, kTromsoSummer, At(2026, 5, 18, 0, 26, kCest),
                  Day(2026, 5, 17)},
         LabelRow{"TromsoAfterLastSunsetBeforePolarDay", kTromso, kTromsoSummer, At(2026, 5, 18, 0, 31, kCest),
@@ -197,11 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Day(2026, 7, 24)},
         LabelRow{"TromsoLastPolarDayAfterSix", kTromso, kTromsoSummer, At(2026, 7, 24, 18, 1, kCest),
                  Day(2026, 7, 25)},
-        // After the polar day the first sunset, at 00:37 of 26 July, ends the
-        // long day of 25 July.
-        LabelRow{"TromsoBeforeFirstSunsetAfterPolarDay", kTromso, kTromsoSummer, At(2026, 7, 26, 0, 36, kCest),
+        // After the polar day the first sunset, at 00:37:33 of 26 July and
+        // grazing too, ends the long day of 25 July.
+        LabelRow{"TromsoBeforeFirstSunsetAfterPolarDay", kTromso, kTromsoSummer, At(2026, 7, 26, 0, 35, kCest),
                  Day(2026, 7, 25)},
-        LabelRow{"TromsoAfterFirstSunsetAfterPolarDay", kTromso, kTromsoSummer, At(2026, 7, 26, 0, 38, kCest),
+        LabelRow{"TromsoAfterFirstSunsetAfterPolarDay", kTromso, kTromsoSummer, At(2026, 7, 26, 0, 40, kCest),
                  Day(2026, 7, 26)},
         // The last Sun before the polar night sets at 11:42, barely after its
         // noon; the first day of the night ends at 18:00.

@@ -269,11 +269,11 @@ TEST_F(Preferences, TheEquinoxBoxChoosesTheCalendarAtOnceAndIsSavedAndReset) {
     EXPECT_EQ(reopened->lblExample->text(), "19 'Alá 180 BE");
 }
 
-// In London a minute after the sunset of 11 December 2026 (15:51:20 GMT):
+// In London a minute after the sunset of 11 December 2026 (15:51:21 GMT):
 // the civil day is 19 Qawl 183, the Badí' day that has begun 1 Masá'il.
 TEST_F(Preferences, TheSunsetBoxChangesTheExampleAtOnceAndIsSavedAndReset) {
     fake.clock.today = CivilDate::FromYmd(2026, 12, 11);
-    fake.clock.now = Instant{std::chrono::seconds{1797004280 + 60}};
+    fake.clock.now = Instant{std::chrono::seconds{1797004282 + 60}};
     fake.clock.zone = "Europe/London";
     fake.clock.zonePlace = astro::Place{51.508333, -0.125278};
     auto d = Open();

@@ -155,10 +155,10 @@ TEST(DayPlace, IsDescribedWithItsZoneAndHemispheres) {
 }
 
 // ----- the command line, on a clock in London on 11 December 2026, when
-// PyEphem sets the Sun at 15:51:20 GMT and 11 December is 19 Qawl 183.
+// PyEphem sets the Sun at 15:51:21 GMT and 11 December is 19 Qawl 183.
 
 constexpr astro::Place kLondon{51.508333, -0.125278};
-const Instant kLondonSunset{seconds{1797004280}};
+const Instant kLondonSunset{seconds{1797004282}};
 const Instant kUtcDay{std::chrono::sys_days{std::chrono::year{2026} / 12 / 11}};
 
 struct RunRow {

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The day that begins at sunset, on the real program and the system's tzdata:
 # a stamp a minute either side of the sunset, at a place set by the keys and
-# at one found from $TZ alone. In London the Sun sets at 15:51:20 GMT on
+# at one found from $TZ alone. In London the Sun sets at 15:51:21 GMT on
 # 11 December 2026 (PyEphem), the last minute of 19 Qawl 183 as the day
-# labelled 11 December; in Reykjavík at 00:04:04 on 22 June 2026, after
+# labelled 11 December; in Reykjavík at 00:04:08 on 22 June 2026, after
 # midnight, ending the day labelled 21 June (17 Núr 183).
 source "$(dirname "$0")/lib.sh"
 start_xvfb
@@ -26,13 +26,13 @@ while IFS='|' read -r name zone moment settings expected; do
     check "$name: clipboard" "$expected" "$(clipboard)"
     check "$name: nothing on stderr" "" "$ERR"
 done <<'TABLE'
-keys, a minute before sunset|UTC|2026-12-11 15:50:20|Day%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253|19 Qawl 183 BE
-keys, a minute after sunset|UTC|2026-12-11 15:52:20|Day%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253|1 Masá'il 183 BE
-London by TZ, a minute before sunset|Europe/London|2026-12-11 15:50:20|Day%20Starts%20At%20Sunset=True|19 Qawl 183 BE
-London by TZ, a minute after sunset|Europe/London|2026-12-11 15:52:20|Day%20Starts%20At%20Sunset=True|1 Masá'il 183 BE
+keys, a minute before sunset|UTC|2026-12-11 15:50:21|Day%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253|19 Qawl 183 BE
+keys, a minute after sunset|UTC|2026-12-11 15:52:21|Day%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253|1 Masá'il 183 BE
+London by TZ, a minute before sunset|Europe/London|2026-12-11 15:50:21|Day%20Starts%20At%20Sunset=True|19 Qawl 183 BE
+London by TZ, a minute after sunset|Europe/London|2026-12-11 15:52:21|Day%20Starts%20At%20Sunset=True|1 Masá'il 183 BE
 off, in the evening|Europe/London|2026-12-11 20:00:00||19 Qawl 183 BE
-Reykjavík by TZ, after midnight before sunset|Atlantic/Reykjavik|2026-06-22 00:03:00|Day%20Starts%20At%20Sunset=True|17 Núr 183 BE
-Reykjavík by TZ, after sunset|Atlantic/Reykjavik|2026-06-22 00:05:30|Day%20Starts%20At%20Sunset=True|18 Núr 183 BE
+Reykjavík by TZ, after midnight before sunset|Atlantic/Reykjavik|2026-06-22 00:03:08|Day%20Starts%20At%20Sunset=True|17 Núr 183 BE
+Reykjavík by TZ, after sunset|Atlantic/Reykjavik|2026-06-22 00:05:08|Day%20Starts%20At%20Sunset=True|18 Núr 183 BE
 TABLE
 
 # A zone with no place: 18:00, and one line that says how to set the keys.

@@ -4,8 +4,9 @@
 own astronomy, as the rows of kAlmanac in tests/calendar_sunset_test.cpp.
 
 The sunset is the one the program uses: the Sun's centre 0.8333° below the
-horizon (upper limb plus standard refraction), with PyEphem's own refraction
-switched off so that the two define the same moment. The search starts at
+horizon (upper limb plus standard refraction) as seen from the Earth's
+centre, with PyEphem's own refraction switched off and its horizon lowered by
+the Sun's parallax so that the two define the same moment. The search starts at
 the Sun's transit nearest to 12:00 local time of the date, so the first
 setting found is that date's evening (or, in the far north, the small hours
 after it, or a winter noon). With --polar the
@@ -56,7 +57,10 @@ def observer(lat, lon):
     o.lat, o.lon = str(lat), str(lon)
     o.elevation = 0
     o.pressure = 0  # no refraction of PyEphem's own: it is in the horizon
-    o.horizon = "-0.8333"
+    # Meeus' h0 is the altitude seen from the Earth's centre; PyEphem's is
+    # seen from the surface, where the Sun stands lower by its horizontal
+    # parallax (8.794" at 1 au), so the same moment needs a horizon that much lower.
+    o.horizon = ephem.degrees(-(0.8333 + 8.794 / 3600) * ephem.pi / 180)
     return o
 
 
