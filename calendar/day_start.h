@@ -25,9 +25,9 @@ using Instant = std::chrono::sys_seconds;
 // time zone, which the caller supplies (this code reads no files).
 using UtcOffsetAt = std::function<std::chrono::seconds(Instant)>;
 
-// The instant the clocks of `offset` show `clock`. A time skipped when they
-// go forward is taken with the offset before the change; a repeated one, as
-// the offset at the first guess finds it.
+// The instant the clocks of `offset` show `clock`. A time that the clocks
+// skip or show twice when they change comes out as one of the instants an
+// hour apart around it.
 Instant InstantOfLocal(std::chrono::local_seconds clock, const UtcOffsetAt& offset);
 
 // 12:00 by the clocks of `offset` on the civil date `day`. A change of the

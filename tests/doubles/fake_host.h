@@ -52,9 +52,7 @@ public:
     QString ShortDate(CivilDate date) const override { return Describe("short", date); }
     QString LongDate(CivilDate date) const override { return Describe("long", date); }
     Instant Now() const override { return now ? *now : Clock::Now(); }
-    std::chrono::seconds UtcOffsetAt(Instant moment) const override {
-        return moment < offsetChange ? offset : offsetAfterChange.value_or(offset);
-    }
+    std::chrono::seconds UtcOffsetAt(Instant) const override { return offset; }
     QString ZoneId() const override { return zone; }
     std::optional<astro::Place> ZonePlace() const override { return zonePlace; }
 
@@ -63,8 +61,6 @@ public:
     // the clock stands at noon UT of `today`, in a zone with no place.
     std::optional<Instant> now;
     std::chrono::seconds offset{0};
-    Instant offsetChange = Instant::max();                // when the clocks change, if they do
-    std::optional<std::chrono::seconds> offsetAfterChange;
     QString zone = QStringLiteral("UTC");
     std::optional<astro::Place> zonePlace;
 
