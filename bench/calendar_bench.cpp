@@ -12,6 +12,7 @@
 #include "calendar/badi_patterns.h"
 #include "calendar/observances.h"
 #include "calendar/twin_birthdays.h"
+#include "calendar/day_start.h"
 #include "dialog/preset_patterns.h"
 
 namespace orvadel {
@@ -130,6 +131,29 @@ void FormatLongRun(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(FormatLongRun)->RangeMultiplier(8)->Range(1 << 9, 1 << 19)->Complexity(benchmark::oN);
+
+// The label of a moment when the day begins at sunset: the civil date and up
+// to two sunsets, each computed afresh, as a stamp does once. Moments every
+// 7 h 13 min over a year, at places from the equator to beyond the polar
+// circle, so that mornings, evenings, sunsets after midnight and the 18:00
+// of polar days all take their share. Meant to stay well under 100 µs.
+void LabelOfAMoment(benchmark::State& state) {
+    const astro::Place places[] = {{35.6892, 51.389}, {51.5083, -0.1253}, {-0.22, -78.5125},
+                                   {64.15, -21.95},   {69.6492, 18.9553}, {-33.8667, 151.2167}};
+    const std::int64_t offsets[] = {210, 0, -300, 0, 60, 600};  // minutes, standard time
+    const Instant start{std::chrono::sys_days{std::chrono::year{2026} / 1 / 1}};
+    size_t i = 0;
+    for (auto _ : state) {
+        const size_t place = i % std::size(places);
+        const std::chrono::seconds offset{offsets[place] * 60};
+        const UtcOffsetAt clocks = [offset](Instant) { return offset; };
+        const Instant moment = start + std::chrono::minutes{433 * static_cast<std::int64_t>(i % 1213)};
+        benchmark::DoNotOptimize(BadiDayLabel(moment, places[place], clocks));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(LabelOfAMoment);
 
 }  // namespace
 }  // namespace orvadel

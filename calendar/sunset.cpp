@@ -59,7 +59,59 @@ double DeltaTDays(double jd) {
     return DeltaTSeconds(year) / 86400.0;
 }
 
+// Hour angle of the Sun (degrees, westward from the meridian) at `jd` (UT).
+double HourAngle(double jd, double longitude, const Equatorial& sun) {
+    return SiderealTime(jd) + sun.nutationRa + longitude - sun.rightAscension;
+}
+
+// Cosine of the hour angle at which the Sun's centre stands at `altitude`;
+// outside [-1, 1] when it never does that day.
+double SetHourAngleCosine(double latitudeDegrees, double declinationDegrees, double altitudeDegrees) {
+    const double latitude = latitudeDegrees * kDegree;
+    const double declination = declinationDegrees * kDegree;
+    return (std::sin(altitudeDegrees * kDegree) - std::sin(latitude) * std::sin(declination)) /
+           (std::cos(latitude) * std::cos(declination));
+}
+
+// The Sun's hour angle grows by 360.9856° a day less its own ~0.9856° eastward
+// drift: 360° a day, near enough for a step that is iterated anyway.
+constexpr double kSolarDegreesPerDay = 360.0;
+
 }  // namespace
+
+std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place, double altitudeDegrees) {
+    // The transit: the hour angle brought to zero. Starting within half a day
+    // of it, two or three rounds settle it.
+    double jd = nearJd;
+    Equatorial sun{};
+    for (int round = 0; round < 10; ++round) {
+        sun = SunAt(jd + DeltaTDays(jd));
+        const double step = -Signed(HourAngle(jd, place.longitude, sun)) / kSolarDegreesPerDay;
+        jd += step;
+        if (std::fabs(step) < 1e-8) break;
+    }
+    const double transit = jd;
+    // The setting: the hour angle (held in [-90°, 270°), so that a sunset near
+    // midnight does not wrap to the morning) brought to the one at which the
+    // Sun stands at the altitude, with the declination of each trial instant.
+    // Near a polar stretch the declination of the transit may deny a sunset
+    // that the lower Sun of the small hours allows, or the reverse, so the
+    // rounds go on with the nearest hour angle and only the declination of
+    // the instant they settle on decides.
+    double cosine = 0.0;
+    for (int round = 0; round < 20; ++round) {
+        cosine = SetHourAngleCosine(place.latitude, sun.declination, altitudeDegrees);
+        const double setHourAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, cosine))) / kDegree;  // 0 .. 180
+        const double hourAngle = Normalised(HourAngle(jd, place.longitude, sun) + 90.0) - 90.0;
+        const double step = (setHourAngle - hourAngle) / kSolarDegreesPerDay;
+        jd += step;
+        sun = SunAt(jd + DeltaTDays(jd));
+        if (std::fabs(step) < 1e-8) break;
+    }
+    cosine = SetHourAngleCosine(place.latitude, sun.declination, altitudeDegrees);
+    if (cosine < -1.0 || cosine > 1.0 || jd <= transit) return std::nullopt;
+    return jd;
+}
 
 double SunsetJdUt(std::chrono::sys_days day, Place place, double altitudeDegrees) {
     const double latitude = place.latitude * kDegree;

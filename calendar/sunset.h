@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "calendar/julian_day.h"
 
@@ -28,5 +29,19 @@ inline constexpr double kSunsetAltitude = -0.5667;
 // places east of Greenwich and west of about 150° E, where the local
 // afternoon falls on the same UT date, and outside the polar circles.
 double SunsetJdUt(std::chrono::sys_days day, Place place, double altitudeDegrees = kSunsetAltitude);
+
+// Altitude of the Sun's centre at the sunset of the almanacs: the upper limb on
+// the horizon (semi-diameter 0.2666°) under the standard refraction (0.5667°),
+// Meeus' h0 for the Sun. The local Badí' day begins here; no correction is made
+// for the observer's height.
+inline constexpr double kAlmanacSunsetAltitude = -0.8333;
+
+// Julian Day (UT) of the first sunset after the Sun's transit of `place`'s
+// meridian nearest to `nearJd` (UT), by Meeus' rising and setting (ch. 15)
+// iterated on the Sun's position at each trial instant. Any place and date of
+// the years 1..9999; nullopt when the Sun stays above or below that altitude
+// all that day (polar day or night, from about 65.7° at the solstices).
+std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place,
+                                              double altitudeDegrees = kAlmanacSunsetAltitude);
 
 }  // namespace orvadel::astro

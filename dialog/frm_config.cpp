@@ -63,13 +63,13 @@ frmConfig::frmConfig(const WindowHost& host, Settings& settings, QWidget* parent
 
 QList<QWidget*> frmConfig::TabOrder() const {
     return {txtPrefix, cmbPrefs, txtSuffix, chkVoice, chkDual, chkEquinox, optGreg1st, optBahai1st,
-            optGregShort, optGregLong, cmdDefault, cmdSaveExit};
+            optGregShort, optGregLong, cmdDefault, chkSunset, cmdSaveExit};
 }
 
 QList<const QWidget*> frmConfig::CaptionedControls() const {
     return {frmExample, lblWatchExample, lblPrefix, lblBEdatePref, cmbPrefs, lblSuffix, chkVoice,
             chkDual, chkEquinox, frmDual, optGreg1st, optBahai1st, Frame1, optGregShort, optGregLong,
-            cmdDefault, cmdSaveExit};
+            cmdDefault, cmdSaveExit, chkSunset};
 }
 
 void frmConfig::BuildControls() {
@@ -134,6 +134,10 @@ void frmConfig::BuildControls() {
 
     cmdDefault = Place(new QPushButton(QStringLiteral("&Default"), this), 255, 5160, 1515, 420);
     cmdSaveExit = Place(new QPushButton(QStringLiteral("&Save and Exit"), this), 4140, 5160, 1515, 420);
+    // The one room left on the design's grid: between the two buttons, on
+    // their middle line, a column's margin from each.
+    chkSunset = Place(new QCheckBox(QStringLiteral("Day begins at sunset"), this), 1890, 5250, 2130, 255);
+    chkSunset->setObjectName(QStringLiteral("chkSunset"));
 
     // Reading order; within a frame Tab stops once and the arrow keys move
     // between the option buttons.
@@ -216,6 +220,7 @@ void frmConfig::ConnectHandlers() {
     connect(chkVoice, &QCheckBox::toggled, this, &frmConfig::chkVoice_Click);
     connect(chkDual, &QCheckBox::toggled, this, &frmConfig::chkDual_Click);
     connect(chkEquinox, &QCheckBox::toggled, this, &frmConfig::chkEquinox_Click);
+    connect(chkSunset, &QCheckBox::toggled, this, &frmConfig::chkSunset_Click);
     connect(optGreg1st, &QRadioButton::toggled, this, &frmConfig::optGreg1st_Click);
     connect(optBahai1st, &QRadioButton::toggled, this, &frmConfig::optBahai1st_Click);
     connect(optGregShort, &QRadioButton::toggled, this, &frmConfig::optGregShort_Click);
@@ -243,6 +248,14 @@ void frmConfig::RestoreSettings() {
 
     if (stored.dualDates) chkDual->setChecked(true);
     if (stored.calendar == BadiCalendar::Equinox) chkEquinox->setChecked(true);
+    for (const QString& warning : LoadSunsetStart(host_.store, sunset_, PlaceWarnings::Always))
+        host_.messages.Warn(warning);
+    {
+        // The box is set from the record, not the record from the box.
+        const QSignalBlocker quiet(chkSunset);
+        chkSunset->setChecked(sunset_.enabled);
+    }
+    DescribeSunset();
     if (!stored.gregorianFirst) optBahai1st->setChecked(true);
     if (!stored.gregorianShort) optGregLong->setChecked(true);
 
@@ -262,8 +275,43 @@ void frmConfig::RestoreSettings() {
 }
 
 void frmConfig::RefreshExample() {
-    const QString text = ComposeDateText(settings_, host_.clock.Today(), host_.clock);
+    QString text;
+    if (sunset_.enabled) {
+        // The day that has begun now: after sunset, the next day's Badí' date
+        // beside today's civil one.
+        QStringList unused;
+        const DayPlace where = FindDayPlace(sunset_, host_.clock, host_.store.Location(), unused);
+        const UtcOffsetAt offset = OffsetsOf(host_.clock);
+        const Instant now = host_.clock.Now();
+        text = ComposeDateText(settings_, CivilDate(BadiDayLabel(now, where.place, offset)),
+                               CivilDate(CivilDateAt(now, offset)), host_.clock);
+    } else {
+        text = ComposeDateText(settings_, host_.clock.Today(), host_.clock);
+    }
     ShowExample(text, settings_.prefix.size(), text.size() - settings_.suffix.size());
+}
+
+// "Europe/London, 51.51° N 0.13° W: sunset today 15:51", or why the day
+// begins at 18:00 instead.
+void frmConfig::DescribeSunset() {
+    QStringList unused;
+    const DayPlace where = FindDayPlace(sunset_, host_.clock, host_.store.Location(), unused);
+    if (!where.place) {
+        chkSunset->setToolTip(QStringLiteral("The time zone %1 has no known place, so the day begins at 18:00; "
+                                             "set \"%2\" and \"%3\" in %4 to begin it at sunset.")
+                                  .arg(where.zone, keys::Latitude, keys::Longitude, host_.store.Location()));
+        return;
+    }
+    const UtcOffsetAt offset = OffsetsOf(host_.clock);
+    const DayEnd end = BadiDayEnd(CivilDateAt(host_.clock.Now(), offset), where.place, offset);
+    const auto clock = std::chrono::floor<std::chrono::minutes>(end.at + offset(end.at)).time_since_epoch();
+    const auto minuteOfDay = (clock.count() % 1440 + 1440) % 1440;  // 0 .. 1439
+    const QString time = QStringLiteral("%1:%2")
+                             .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
+                             .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'));
+    chkSunset->setToolTip(DescribeDayPlace(where) +
+                          (end.bySunset ? QStringLiteral(": sunset today ") + time
+                                        : QStringLiteral(": no sunset today, the day begins at ") + time));
 }
 
 // The whole example when it fits in the label's two lines; otherwise cut in
@@ -300,6 +348,11 @@ void frmConfig::chkDual_Click(bool ticked) {
     RefreshExample();
 }
 
+void frmConfig::chkSunset_Click(bool ticked) {
+    sunset_.enabled = ticked;
+    RefreshExample();
+}
+
 void frmConfig::chkEquinox_Click(bool ticked) {
     settings_.calendar = ticked ? BadiCalendar::Equinox : BadiCalendar::Fixed;
     RefreshExample();
@@ -331,6 +384,7 @@ void frmConfig::SetAndRefresh(bool& field, bool value) {
 void frmConfig::cmdSaveExit_Click() {
     Settings toSave = settings_;
     toSave.dualDates = chkDual->isChecked();
+    WriteSunsetFlag(host_.store, sunset_.enabled);  // committed with the rest
     if (const auto problem = SaveSettings(host_.store, toSave)) {
         ReportSaveFailure(*problem);  // stay open: the user's choices are still here
         return;
@@ -344,11 +398,13 @@ void frmConfig::cmdDefault_Click() {
     txtSuffix->setText(QString());
     chkDual->setChecked(false);
     chkEquinox->setChecked(false);
+    chkSunset->setChecked(false);  // the place is not the window's to forget
     optGreg1st->setChecked(true);
     optGregShort->setChecked(true);
     chkVoice->setChecked(false);  // the voice on
 
     const Settings defaults;
+    WriteSunsetFlag(host_.store, false);
     if (const auto problem = SaveSettings(host_.store, defaults)) ReportSaveFailure(*problem);
     const QString example = FormatBadiText(host_.clock.Today(), defaults.pattern);
     ShowExample(example, 0, example.size());

@@ -7,6 +7,7 @@
 
 #include "dialog/window_host.h"
 #include "stamp/settings.h"
+#include "stamp/sunset_start.h"
 
 class QCheckBox;
 class QEvent;
@@ -49,6 +50,7 @@ public:
     QFrame* Line1;
     QCheckBox* chkDual;
     QCheckBox* chkEquinox;
+    QCheckBox* chkSunset;  // "Day begins at sunset"
     QGroupBox* frmDual;
     QRadioButton* optGreg1st;
     QRadioButton* optBahai1st;
@@ -85,6 +87,8 @@ private:
     void chkVoice_Click(bool noVoice);
     void chkDual_Click(bool ticked);
     void chkEquinox_Click(bool ticked);
+    void chkSunset_Click(bool ticked);
+    void DescribeSunset();
     void optGreg1st_Click(bool selected);
     void optBahai1st_Click(bool selected);
     void optGregShort_Click(bool selected);
@@ -94,6 +98,7 @@ private:
 
     const WindowHost& host_;
     Settings& settings_;
+    SunsetStart sunset_;
     CharacterLimit* prefixLimit_;
     CharacterLimit* suffixLimit_;
 };

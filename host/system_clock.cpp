@@ -2,8 +2,12 @@
 #include "host/system_clock.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 #include <ctime>
+
+#include "host/tzdata_places.h"
 
 namespace orvadel {
 namespace {
@@ -31,5 +35,18 @@ QString SystemClock::ShortDate(CivilDate date) const {
 QString SystemClock::LongDate(CivilDate date) const {
     return QLocale::system().toString(ToQDate(date), QLocale::LongFormat);
 }
+
+Instant SystemClock::Now() const {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+std::chrono::seconds SystemClock::UtcOffsetAt(Instant moment) const {
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(moment.time_since_epoch().count(), Qt::UTC);
+    return std::chrono::seconds{QTimeZone::systemTimeZone().offsetFromUtc(at)};
+}
+
+QString SystemClock::ZoneId() const { return QString::fromUtf8(QTimeZone::systemTimeZoneId()); }
+
+std::optional<astro::Place> SystemClock::ZonePlace() const { return TzdataPlaceOf(ZoneId(), TzdataFolder()); }
 
 }  // namespace orvadel

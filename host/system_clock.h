@@ -12,6 +12,12 @@ public:
     CivilDate Today() const override;
     QString ShortDate(CivilDate date) const override;
     QString LongDate(CivilDate date) const override;
+    // The system clock (which faketime moves), the zone of QTimeZone's
+    // system zone (which follows $TZ), and its place in tzdata's tables.
+    Instant Now() const override;
+    std::chrono::seconds UtcOffsetAt(Instant moment) const override;
+    QString ZoneId() const override;
+    std::optional<astro::Place> ZonePlace() const override;
 };
 
 }  // namespace orvadel

@@ -16,6 +16,8 @@ packages=(
   xvfb xauth xclip xsel xdotool x11-utils faketime
   # a GTK 3 clipboard reader, run by Debian's own /usr/bin/python3
   python3 python3-gi gir1.2-gtk-3.0
+  # the almanac that the sunset tables of the tests were taken from
+  python3-ephem
   sox alsa-utils pulseaudio pulseaudio-utils
   hyperfine time imagemagick sway desktop-file-utils appstream man-db lintian
   # scripts: the benchmark summary and the tests' silent Wayland socket

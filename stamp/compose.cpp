@@ -33,11 +33,15 @@ QString EquinoxFallbackWarning(CivilDate today) {
 }
 
 QString ComposeDateText(const Settings& settings, CivilDate today, const Clock& clock) {
-    const QString badiText = FormatBadiText(today, settings.pattern, CalendarFor(settings, today));
+    return ComposeDateText(settings, today, today, clock);
+}
+
+QString ComposeDateText(const Settings& settings, CivilDate badiDay, CivilDate civilDay, const Clock& clock) {
+    const QString badiText = FormatBadiText(badiDay, settings.pattern, CalendarFor(settings, badiDay));
     if (!settings.dualDates) return settings.prefix + badiText + settings.suffix;
 
     const QString gregorianText =
-        settings.gregorianShort ? clock.ShortDate(today) : clock.LongDate(today);
+        settings.gregorianShort ? clock.ShortDate(civilDay) : clock.LongDate(civilDay);
     const QString separator = QStringLiteral(", ");
     return settings.gregorianFirst
                ? settings.prefix + gregorianText + separator + badiText + settings.suffix

@@ -29,5 +29,8 @@ QString EquinoxFallbackWarning(CivilDate today);
 // The locale's date forms come from `clock`; `today` is passed on its own so
 // that the dialog and the stamp compose the same day they were given.
 QString ComposeDateText(const Settings& settings, CivilDate today, const Clock& clock);
+// With the day begun at sunset the two parts of a dual date may differ: the
+// Badí' day that has begun and the civil date of the same moment.
+QString ComposeDateText(const Settings& settings, CivilDate badiDay, CivilDate civilDay, const Clock& clock);
 
 }  // namespace orvadel

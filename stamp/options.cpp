@@ -29,9 +29,12 @@ constexpr OptionRow kOptions[] = {
     {"V", "version", "", "show the name and version and exit"},
     {"p", "print", "", "write the text to stdout: no clipboard, no sound"},
     {"d", "date", "YYYY-MM-DD", "use this civil date instead of today"},
+    {"", "at", "'YYYY-MM-DD HH:MM'", "use this local time instead of now"},
     {"", "pattern", "PATTERN", "use this pattern for this run (nothing is stored)"},
     {"", "primary", "", "also place the text on the primary selection"},
     {"", "calendar", "NAME", "fixed or equinox, for this run (see below)"},
+    {"", "sunset", "", "the Badí' day begins at sunset, for this run"},
+    {"", "no-sunset", "", "the Badí' day is the civil day, for this run"},
     {"", "to-gregorian", "Y-M-D", "print the civil date of a Badí' date"},
     {"", "preferences", "", "open the preferences window, as \"/s\" does"},
     {"", "holy-days", "[YEAR]", "list a Badí' year's Holy Days (default: this year)"},
@@ -178,6 +181,22 @@ std::variant<CivilDate, QString> ParseCivilDate(const QString& text) {
     }
 }
 
+// "YYYY-MM-DD HH:MM" (or with a "T" between), local time, or why not.
+std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\S+)[ T](\\d{1,2}):(\\d{2})\\s*$"));
+    const auto match = form.match(text);
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    if (!match.hasMatch())
+        return QStringLiteral("--at: %1 is not a local time of the form 'YYYY-MM-DD HH:MM'").arg(quoted);
+    auto date = ParseCivilDate(match.captured(1));
+    if (auto* problem = std::get_if<QString>(&date))
+        return problem->replace(QLatin1String("--date: "), QLatin1String("--at: "));
+    const int hour = match.captured(2).toInt();
+    const int minute = match.captured(3).toInt();
+    if (hour > 23 || minute > 59) return QStringLiteral("--at: %1 is not a time of day").arg(quoted);
+    return LocalMoment{std::get<CivilDate>(date), hour * 60 + minute};
+}
+
 // "YEAR-MONTH-DAY" of the Badí' calendar, converted, or why not. The year may
 // be negative (before the era); days past a month's end run on into the next.
 std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar calendar) {
@@ -284,7 +303,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     // Each modifier and the actions it applies to.
     const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
-        {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true}};
+        {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true},
+        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}};
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
@@ -298,6 +318,16 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         if (auto* problem = std::get_if<QString>(&date)) return BadValue(*problem);
         request.stamp.date = std::get<CivilDate>(date);
     }
+    if (parser.isSet(QStringLiteral("at"))) {
+        if (parser.isSet(QStringLiteral("date"))) return BadValue(QStringLiteral("--date and --at cannot be used together"));
+        auto at = ParseLocalMoment(parser.value(QStringLiteral("at")));
+        if (auto* problem = std::get_if<QString>(&at)) return BadValue(*problem);
+        request.stamp.at = std::get<LocalMoment>(at);
+    }
+    if (parser.isSet(QStringLiteral("sunset")) && parser.isSet(QStringLiteral("no-sunset")))
+        return BadValue(QStringLiteral("--sunset and --no-sunset cannot be used together"));
+    if (parser.isSet(QStringLiteral("sunset"))) request.stamp.sunset = true;
+    if (parser.isSet(QStringLiteral("no-sunset"))) request.stamp.sunset = false;
     if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
     if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
     if (parser.isSet(QStringLiteral("calendar"))) {
@@ -335,6 +365,8 @@ QByteArray HelpText() {
         QByteArray names = *row.shortName ? QByteArray("  -") + row.shortName + ", " : QByteArray("      ");
         names += QByteArray("--") + row.longName;
         if (*row.valueName) names += QByteArray(" ") + row.valueName;
+        // A name too long for its column has its help on the next line.
+        if (names.size() >= 28) names += "\n" + QByteArray(28, ' ');
         text += names.leftJustified(28, ' ') + row.help + '\n';
     }
     text +=
@@ -370,6 +402,16 @@ QByteArray HelpText() {
         "  shows a month (19 Ayyám-i-Há, 20 'Alá) as a grid from Saturday: each day's\n"
         "  Badí' day and civil month-day, * after the Feast, + after a Holy Day.\n"
         "\n"
+        "When the day begins (the \"Day Starts At Sunset\" setting, or --sunset):\n"
+        "  A Badí' day runs from sunset to sunset. By default the date is the civil\n"
+        "  day's; with the setting on, after sunset it is the next day's Badí' date\n"
+        "  (the Gregorian part of a dual date stays the civil date of the moment).\n"
+        "  The sunset is the one at \"Latitude\" and \"Longitude\" when both are\n"
+        "  set, else at the principal city of the system time zone in tzdata's\n"
+        "  zone1970.tab or zone.tab. Where the sun does not set or does not rise,\n"
+        "  or no place is known, the day begins at 18:00 local time. --date means\n"
+        "  the daytime of its date; --at asks about any moment.\n"
+        "\n"
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences\n"
         "                                         (~/.config/Orvadel/Orvadel.conf)\n"
@@ -389,6 +431,7 @@ QByteArray HelpText() {
         "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19;\n"
         "                                        'Alá is 20)\n"
         "  orvadel --print --calendar equinox --date 2028-03-20\n"
+        "  orvadel --print --sunset --at '2026-12-11 20:00'\n"
         "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
         "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n"
         "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n"

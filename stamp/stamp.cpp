@@ -5,17 +5,54 @@
 
 #include "stamp/compose.h"
 #include "stamp/feedback.h"
+#include "stamp/sunset_start.h"
 
 namespace orvadel {
+namespace {
+
+struct RunDays {
+    CivilDate badi;   // the label of the Badí' day
+    CivilDate civil;  // the civil date of the moment
+};
+
+// --date is the daytime of its date. Without the sunset start and without
+// --at, today is the clock's date as it always was; otherwise the moment
+// (now or --at) is placed among the sunsets.
+RunDays DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings) {
+    if (options.date) return {*options.date, *options.date};
+    SunsetStart sunset;
+    warnings << LoadSunsetStart(host.store, sunset,
+                                options.sunset == true ? PlaceWarnings::Always : PlaceWarnings::WhenEnabled);
+    const bool atSunset = options.sunset.value_or(sunset.enabled);
+    if (!atSunset && !options.at) {
+        const CivilDate today = host.clock.Today();
+        return {today, today};
+    }
+    const UtcOffsetAt offset = OffsetsOf(host.clock);
+    const Instant moment =
+        options.at ? InstantOfLocal(std::chrono::local_days{options.at->date.Days().time_since_epoch()} +
+                                        std::chrono::minutes{options.at->minuteOfDay},
+                                    offset)
+                   : host.clock.Now();
+    const CivilDate civil(CivilDateAt(moment, offset));
+    if (!atSunset) return {civil, civil};
+    const DayPlace where = FindDayPlace(sunset, host.clock, host.store.Location(), warnings);
+    return {CivilDate(BadiDayLabel(moment, where.place, offset)), civil};
+}
+
+}  // namespace
 
 std::optional<QString> ComposeRunText(const Host& host, Settings& settings, const StampOptions& options) {
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
     if (options.pattern) settings.pattern = *options.pattern;
     if (options.calendar) settings.calendar = *options.calendar;
     try {
-        const CivilDate day = options.date ? *options.date : host.clock.Today();
+        QStringList warnings;
+        const RunDays days = DaysOfRun(host, options, warnings);
+        for (const QString& warning : warnings) host.messages.Warn(warning);
+        const CivilDate day = days.badi;
         if (CalendarFor(settings, day) != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(day));
-        return ComposeDateText(settings, day, host.clock);
+        return ComposeDateText(settings, day, days.civil, host.clock);
     } catch (const std::out_of_range&) {
         // A clock set far off (or faked) leaves the calendar's range; that
         // is the user's to know, in one line, not an abort.

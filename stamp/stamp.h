@@ -10,12 +10,20 @@
 
 namespace orvadel {
 
+// A time by the local clocks: --at.
+struct LocalMoment {
+    CivilDate date;
+    int minuteOfDay;  // 0 .. 1439
+};
+
 // What the command line may change for one run; nothing of it is stored.
 struct StampOptions {
     std::optional<CivilDate> date;   // instead of today
     std::optional<QString> pattern;  // instead of the stored pattern
     Selections selections = Selections::Clipboard;
     std::optional<BadiCalendar> calendar;  // instead of the stored calendar
+    std::optional<LocalMoment> at;         // instead of now; the date is the one of this moment
+    std::optional<bool> sunset;            // instead of the stored "Day Starts At Sunset"
 };
 
 // Loads `settings` (each damaged value becomes a warning), applies `options`

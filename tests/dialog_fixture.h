@@ -62,7 +62,8 @@ inline std::vector<std::pair<const char*, QWidget*>> NamedControls(const frmConf
             {"frmDual", d.frmDual},           {"optGreg1st", d.optGreg1st},
             {"optBahai1st", d.optBahai1st},   {"Frame1", d.Frame1},
             {"optGregShort", d.optGregShort}, {"optGregLong", d.optGregLong},
-            {"cmdDefault", d.cmdDefault},     {"cmdSaveExit", d.cmdSaveExit}};
+            {"cmdDefault", d.cmdDefault},     {"cmdSaveExit", d.cmdSaveExit},
+            {"chkSunset", d.chkSunset}};
 }
 
 inline QString NameOf(const frmConfig& d, const QWidget* control) {

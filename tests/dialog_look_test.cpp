@@ -132,7 +132,8 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
                                        nullptr, b);
     };
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             d->chkDual, d->chkEquinox, d->optGreg1st, d->optBahai1st, d->optGregShort, d->optGregLong}) {
+             d->chkDual, d->chkEquinox, d->chkSunset, d->optGreg1st, d->optBahai1st, d->optGregShort,
+             d->optGregLong}) {
         SCOPED_TRACE(trace(button));
         EXPECT_LE(indicator(button) + advance(button, button->text()), button->width());
         EXPECT_LE(button->fontMetrics().height(), button->height());

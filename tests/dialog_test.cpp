@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include "dialog/frm_config.h"
 #include "tests/dialog_fixture.h"
@@ -113,7 +114,7 @@ TEST_F(Preferences, StoredTextsOfAMillionCharactersAreShownAndSavedWhole) {
     EXPECT_LT(shown.size(), 200) << "the example is not cut";
     EXPECT_TRUE(shown.startsWith("ppp")) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith("sss")) << shown.toStdString();
-    EXPECT_EQ(d->lblExample->toolTip().size(), prefix.size() + suffix.size() + QString("1 Bahá 157 BE").size());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(d->lblExample->toolTip()).toPlainText(), prefix + "1 Bahá 157 BE" + suffix);
     QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
     EXPECT_EQ(fake.store.values.value("Prefix"), prefix);
     EXPECT_EQ(fake.store.values.value("Suffix"), suffix);
@@ -288,6 +289,45 @@ TEST_F(Preferences, TheEquinoxBoxChoosesTheCalendarAtOnceAndIsSavedAndReset) {
     EXPECT_EQ(reopened->lblExample->text(), "19 'Alá 180 BE");
 }
 
+// In London a minute after the sunset of 11 December 2026 (15:51:21 GMT):
+// the civil day is 19 Qawl 183, the Badí' day that has begun 1 Masá'il.
+TEST_F(Preferences, TheSunsetBoxChangesTheExampleAtOnceAndIsSavedAndReset) {
+    fake.clock.today = CivilDate::FromYmd(2026, 12, 11);
+    fake.clock.now = Instant{std::chrono::seconds{1797004282 + 60}};
+    fake.clock.zone = "Europe/London";
+    fake.clock.zonePlace = astro::Place{51.508333, -0.125278};
+    auto d = Open();
+    EXPECT_FALSE(d->chkSunset->isChecked());
+    EXPECT_EQ(d->chkSunset->toolTip(), QString::fromUtf8("Europe/London, 51.51° N 0.13° W: sunset today 15:51"));
+    EXPECT_EQ(d->lblExample->text(), "19 Qawl 183 BE");
+    QTest::mouseClick(d->chkSunset, Qt::LeftButton);
+    EXPECT_EQ(d->lblExample->text(), QString::fromUtf8("1 Masá'il 183 BE"));
+    QTest::mouseClick(d->chkDual, Qt::LeftButton);  // the civil part stays the civil date
+    EXPECT_EQ(d->lblExample->text(), QString::fromUtf8("short 2026-12-11, 1 Masá'il 183 BE"));
+    QTest::mouseClick(d->chkDual, Qt::LeftButton);
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Day Starts At Sunset"), "True");
+    EXPECT_FALSE(fake.store.values.contains("Latitude")) << "the window does not set the place";
+
+    auto reopened = Open();
+    EXPECT_TRUE(reopened->chkSunset->isChecked());
+    EXPECT_EQ(reopened->lblExample->text(), QString::fromUtf8("1 Masá'il 183 BE"));
+    QTest::mouseClick(reopened->cmdDefault, Qt::LeftButton);
+    EXPECT_FALSE(reopened->chkSunset->isChecked());
+    EXPECT_EQ(fake.store.values.value("Day Starts At Sunset"), "False");
+    EXPECT_EQ(reopened->lblExample->text(), "19 Qawl 183 BE");
+}
+
+TEST_F(Preferences, TheSunsetBoxSaysWhenNoPlaceIsKnown) {
+    auto d = Open();  // the fake clock's zone is UTC, which has no place
+    EXPECT_TRUE(d->chkSunset->toolTip().contains("18:00"));
+    EXPECT_TRUE(d->chkSunset->toolTip().contains("\"Latitude\""));
+    fake.store.values = {{"Latitude", "-33.8667"}, {"Longitude", "151.2167"}};
+    auto placed = Open();
+    EXPECT_TRUE(placed->chkSunset->toolTip().startsWith(QString::fromUtf8("33.87° S 151.22° E: sunset today ")))
+        << placed->chkSunset->toolTip().toStdString();
+}
+
 TEST_F(Preferences, ADamagedCalendarOpensUntickedAndSavingRepairsIt) {
     fake.store.values = {{"Calendar", "Sunset"}};
     auto d = Open();
@@ -325,6 +365,7 @@ TEST_F(Preferences, EveryControlSitsWhereTheDesignPutsIt) {
         {"optGregShort", d->optGregShort, {17, 25, 129, 17}},  {"optGregLong", d->optGregLong, {17, 47, 145, 17}},
         {"cmdDefault", d->cmdDefault, {17, 344, 101, 28}},     {"cmdSaveExit", d->cmdSaveExit, {276, 344, 101, 28}},
         {"chkEquinox", d->chkEquinox, {209, 229, 168, 17}},
+        {"chkSunset", d->chkSunset, {126, 350, 142, 17}},
     };
     for (const auto& r : rows) EXPECT_EQ(r.widget->geometry(), r.geometry) << r.name;
     EXPECT_EQ(d->size(), QSize(397, 394));
@@ -347,7 +388,8 @@ TEST_F(Preferences, EveryCaptionFitsItsControl) {
     for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix})
         EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             d->chkDual, d->chkEquinox, d->optGreg1st, d->optBahai1st, d->optGregShort, d->optGregLong}) {
+             d->chkDual, d->chkEquinox, d->chkSunset, d->optGreg1st, d->optBahai1st, d->optGregShort,
+             d->optGregLong}) {
         const QStyle::PixelMetric indicator = qobject_cast<QRadioButton*>(button)
                                                   ? QStyle::PM_ExclusiveIndicatorWidth
                                                   : QStyle::PM_IndicatorWidth;

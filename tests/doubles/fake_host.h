@@ -51,8 +51,18 @@ public:
     CivilDate Today() const override { return today; }
     QString ShortDate(CivilDate date) const override { return Describe("short", date); }
     QString LongDate(CivilDate date) const override { return Describe("long", date); }
+    Instant Now() const override { return now ? *now : Clock::Now(); }
+    std::chrono::seconds UtcOffsetAt(Instant) const override { return offset; }
+    QString ZoneId() const override { return zone; }
+    std::optional<astro::Place> ZonePlace() const override { return zonePlace; }
 
     CivilDate today;
+    // The instant and the time zone, for the day that begins at sunset. Unset,
+    // the clock stands at noon UT of `today`, in a zone with no place.
+    std::optional<Instant> now;
+    std::chrono::seconds offset{0};
+    QString zone = QStringLiteral("UTC");
+    std::optional<astro::Place> zonePlace;
 
 private:
     static QString Describe(const char* form, CivilDate date) {

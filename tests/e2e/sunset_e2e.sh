@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The day that begins at sunset, on the real program and the system's tzdata:
+# a stamp a minute either side of the sunset, at a place set by the keys and
+# at one found from $TZ alone. In London the Sun sets at 15:51:21 GMT on
+# 11 December 2026 (PyEphem), the last minute of 19 Qawl 183 as the day
+# labelled 11 December; in Reykjavík at 00:04:08 on 22 June 2026, after
+# midnight, ending the day labelled 21 June (17 Núr 183).
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+
+stamp_at() {  # stamp_at ZONE 'YYYY-MM-DD HH:MM:SS' [ARG...]: sets STATUS, OUT and ERR
+    local zone=$1 moment=$2
+    shift 2
+    timeout 20 env LC_ALL=C TZ="$zone" faketime "$moment" "$ORVADEL" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
+    STATUS=$?
+    OUT=$(cat "$WORK/stdout")
+    ERR=$(cat "$WORK/stderr")
+}
+
+# name | zone | moment | settings lines (\n-separated) | expected clipboard
+while IFS='|' read -r name zone moment settings expected; do
+    fresh_settings < <(printf '%b' "$settings")
+    stamp_at "$zone" "$moment"
+    check "$name: status" 0 "$STATUS"
+    check "$name: clipboard" "$expected" "$(clipboard)"
+    check "$name: nothing on stderr" "" "$ERR"
+done <<'TABLE'
+keys, a minute before sunset|UTC|2026-12-11 15:50:21|Day%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253|19 Qawl 183 BE
+keys, a minute after sunset|UTC|2026-12-11 15:52:21|Day%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253|1 Masá'il 183 BE
+London by TZ, a minute before sunset|Europe/London|2026-12-11 15:50:21|Day%20Starts%20At%20Sunset=True|19 Qawl 183 BE
+London by TZ, a minute after sunset|Europe/London|2026-12-11 15:52:21|Day%20Starts%20At%20Sunset=True|1 Masá'il 183 BE
+off, in the evening|Europe/London|2026-12-11 20:00:00||19 Qawl 183 BE
+Reykjavík by TZ, after midnight before sunset|Atlantic/Reykjavik|2026-06-22 00:03:08|Day%20Starts%20At%20Sunset=True|17 Núr 183 BE
+Reykjavík by TZ, after sunset|Atlantic/Reykjavik|2026-06-22 00:05:08|Day%20Starts%20At%20Sunset=True|18 Núr 183 BE
+TABLE
+
+# A zone with no place: 18:00, and one line that says how to set the keys.
+fresh_settings <<<'Day%20Starts%20At%20Sunset=True'
+stamp_at UTC "2026-12-11 18:01:00" --print
+check "no place: status" 0 "$STATUS"
+check "no place: the day has begun at 18:00" "1 Masá'il 183 BE" "$OUT"
+check "no place: one line" \
+    "orvadel: the time zone \"UTC\" has no place in tzdata's zone tables, so the Badí' day begins at 18:00; set \"Latitude\" and \"Longitude\" in $SETTINGS_FILE to begin it at sunset" "$ERR"
+
+# --at asks about a moment without faking the clock.
+fresh_settings </dev/null
+check "--sunset --at in London" "1 Masá'il 183 BE" "$(TZ=Europe/London "$ORVADEL" --print --sunset --at '2026-12-11 20:00' 2>&1)"
+
+# The completion offers the new options, and today's date after --at.
+complete_words() {  # complete_words WORD...: what bash offers for the last word
+    bash --norc --noprofile -c 'source "$1" || exit 1
+        shift; COMP_WORDS=(orvadel "$@"); COMP_CWORD=$#; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' \
+        _ "$SOURCE_DIR/data/bash-completion/orvadel" "$@"
+}
+check "completion: --su is --sunset" "--sunset" "$(complete_words -p --su)"
+check "completion: --no is --no-sunset" "--no-sunset" "$(complete_words --no)"
+check "completion: --a is --at" "--at" "$(complete_words -p --a)"
+check "completion: after --at, today's date" "$(date +%Y-%m-%d)" "$(complete_words -p --at '')"
+
+summary
