@@ -26,7 +26,11 @@ void CloseIfOpen(int fd) {
 int MoveHigh(int fd) {
     if (fd < 0) return -1;
     const int high = fcntl(fd, F_DUPFD_CLOEXEC, kFirstFreeDescriptor);
+    // Under a limit of kFirstFreeDescriptor descriptors or fewer, fcntl says
+    // EINVAL; what it means here is that we have run out of them.
+    const int error = high < 0 && errno == EINVAL ? EMFILE : errno;
     close(fd);
+    errno = error;
     return high;
 }
 

@@ -246,6 +246,9 @@ misbehaving_server() {  # misbehaving_server FOLDER-NAME SCRIPT-AFTER-CONNECTED
 server_unknown_answer() { misbehaving_server "unknown answer" "printf Z >&4"; }
 server_silent_after_connecting() { misbehaving_server "silent server" ":"; }
 
+# So few descriptors that the pipes to the clipboard server cannot be made.
+few_descriptors() { fresh_settings </dev/null; bounded prlimit --nofile=8 "$ORVADEL" 2>"$WORK/stderr"; }
+
 # A module of another build in its place: here a module that has no stamp
 # entry point at all, as one of an older interface lacks this one's.
 other_stamp_module() {
@@ -367,6 +370,7 @@ a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies out
 no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
 a server that answers what nobody knows|server_unknown_answer|1|orvadel: the date was not placed on the clipboard: the clipboard server said something not understood (byte 90)|5|untouched
 a server that closes its report and runs on|server_silent_after_connecting|1|orvadel: the date was not placed on the clipboard: the clipboard server stopped reporting before it said whether it took the clipboard|5|untouched
+a limit of eight descriptors|few_descriptors|1|orvadel: the date was not placed on the clipboard: could not make the pipes to the clipboard server: Too many open files|5|untouched
 a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/orvadel-stamp.so is not of this version of orvadel (reinstall it): WORK/other module/orvadel-stamp.so: undefined symbol: orvadel_stamp_main_2|5|untouched
 5 MB of blank lines as the settings: --print|blank_lines_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|untouched
 a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
