@@ -49,34 +49,6 @@ o, x = results["orvadel"], results["xclip"]
 print(f"median: orvadel {o['median']*1000:.1f} ms, xclip {x['median']*1000:.1f} ms, ratio {o['median']/x['median']:.2f}")
 PY
 
-# The launcher against the same stamp as a single executable (built with the
-# benchmarks), run in alternation so that a change in the machine's load
-# falls on both alike.
-single="$build/orvadel-single-executable"
-if [ -x "$single" ]; then
-    python3 - "$orvadel" "$single" <<'PY'
-import statistics, subprocess, sys, time
-launcher, single = sys.argv[1], sys.argv[2]
-def run(program):
-    start = time.perf_counter_ns()
-    subprocess.run([program], check=True)
-    return (time.perf_counter_ns() - start) / 1e6
-for _ in range(5):
-    run(launcher), run(single)
-pairs = 100
-a, b = [], []
-for i in range(pairs):
-    order = [(a, launcher), (b, single)] if i % 2 else [(b, single), (a, launcher)]
-    for times, program in order:
-        times.append(run(program))
-faster = sum(x < y for x, y in zip(a, b))
-print(f"alternating, {pairs} pairs: launcher median {statistics.median(a):.1f} ms, "
-      f"single executable median {statistics.median(b):.1f} ms, "
-      f"median difference {statistics.median(y - x for x, y in zip(a, b)):.1f} ms; "
-      f"the launcher was faster in {faster} of {pairs} pairs")
-PY
-fi
-
 # Time to clipboard: from the start of orvadel until another client reads the text.
 start=$(date +%s%N)
 "$orvadel"

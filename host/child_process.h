@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the programs this one runs (the clipboard server, wl-copy, the
 // window program) and waiting for them with a deadline. Plain POSIX, without
-// Qt: the launcher uses it before any library of ours is loaded.
+// Qt: the clipboard server is started first thing in main.
 #pragma once
 
 #include <sys/types.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starting orvadel-selection-server (clipboard_server/protocol.h) ahead of
-// the text, and telling it to go. Plain POSIX, without Qt: the launcher
-// starts the server before the stamp's libraries are loaded, so that the two
-// start up side by side.
+// the text, and telling it to go. Plain POSIX: a bare stamp starts the server
+// first thing in main, so that it connects to the display while the stamp
+// reads its settings and makes the text.
 #pragma once
 
 #include "host/child_process.h"

@@ -70,7 +70,7 @@ QString Outcome(int outcome, bool answered) {
 X11Clipboard::~X11Clipboard() { SendAway(prepared_); }
 
 std::optional<NotPlaced> X11Clipboard::Place(const QString& text, Selections which, Confirmation confirmation) {
-    // A server started ahead (by the launcher) serves the first placing;
+    // A server started ahead (first thing in main) serves the first placing;
     // otherwise one is started now, the same way.
     PreparedServer started = std::exchange(prepared_, PreparedServer{});
     if (!started.Started()) {

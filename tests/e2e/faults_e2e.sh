@@ -220,15 +220,6 @@ open(sys.argv[2], "w").close(); time.sleep(120)' "$XDG_RUNTIME_DIR/silent-waylan
 
 far_future_clock() { fresh_settings </dev/null; bounded faketime -f +8000y "$ORVADEL" 2>"$WORK/stderr"; }
 
-# The launcher without the rest of the program; a bare run has started the
-# clipboard server ahead by then, which must not be left waiting.
-no_stamp_module() {
-    fresh_settings </dev/null
-    copy_program "$WORK/without module"
-    rm "$WORK/without module/orvadel-stamp.so"
-    bounded "$WORK/without module/orvadel" 2>"$WORK/stderr"
-}
-
 # A stand-in for the clipboard server that says the display answered and then
 # misbehaves: an answer nobody knows, or its report closed while it runs on.
 # The stamp must neither wait for it nor leave it running.
@@ -248,87 +239,6 @@ server_silent_after_connecting() { misbehaving_server "silent server" ":"; }
 
 # So few descriptors that the pipes to the clipboard server cannot be made.
 few_descriptors() { fresh_settings </dev/null; bounded prlimit --nofile=8 "$ORVADEL" 2>"$WORK/stderr"; }
-
-# A module of another build in its place: here a module that has no stamp
-# entry point at all, as one of an older interface lacks this one's.
-other_stamp_module() {
-    fresh_settings </dev/null
-    copy_program "$WORK/other module"
-    cp "$WORK/other module/orvadel-sound.so" "$WORK/other module/orvadel-stamp.so"
-    bounded "$WORK/other module/orvadel" 2>"$WORK/stderr"
-}
-
-# Settings far larger than any this program writes: refused unread, as a FIFO is.
-blank_lines_settings() {
-    fresh_settings </dev/null
-    yes '' | head -c 5000000 >>"$SETTINGS_FILE"
-    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
-    stamp_in_2000 --print >/dev/null
-}
-sparse_settings() {
-    fresh_settings <<<'Prefix=big'
-    truncate -s 4G "$SETTINGS_FILE"
-    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
-    stamp_in_2000
-}
-fifo_behind_link() {
-    fresh_settings </dev/null
-    rm "$SETTINGS_FILE"
-    local fifo="$WORK/fifo.$RANDOM"
-    mkfifo "$fifo"
-    ln -s "$fifo" "$SETTINGS_FILE"
-    stamp_in_2000
-}
-
-# A prefix of a megabyte, stored by hand: the window still appears at once.
-long_prefix_preferences() {
-    fresh_settings < <(printf 'Prefix=%s\n' "$(head -c 1000000 /dev/zero | tr '\0' x)")
-    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
-    started
-    faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
-    local program=$! window
-    window=$(window_named "Set Date Preferences" "$BOUND") && "$X11_PROBE" close "$window"
-    wait_for "$BOUND" "$program"
-}
-
-# A live program holds QSettings' lock file: Save gives up after a short wait
-# and says so in its box; the window stays, with the choices in it.
-locked_settings_save() {
-    fresh_settings <<<'Prefix=kept'
-    cp "$SETTINGS_FILE" "$WORK/settings-before"
-    sleep 300 &
-    local holder=$! program window box clicked
-    CLEANUP_PIDS+=("$holder")
-    printf '%s\nsleep\n%s\n' "$holder" "$(hostname)" >"$SETTINGS_FILE.lock"
-    started
-    # No faketime: a lock file from the real now would lie in its future.
-    "$ORVADEL" /s 2>"$WORK/stderr" &
-    program=$!
-    window=$(window_named "Set Date Preferences" 10)
-    clicked=$(milliseconds)
-    xdotool mousemove --window "$window" 326 358 click 1  # Save and Exit
-    wait_until 10 grep -q "another program holds the settings" "$WORK/stderr"
-    SAVE_TOOK=$(( $(milliseconds) - clicked ))
-    # The warning box bears the window's title.
-    windows_titled() { timeout 5 xdotool search --onlyvisible --name "^Set Date Preferences\$" 2>/dev/null; }
-    box_shown() { box=$(windows_titled | grep -vx "$window" | head -n 1) && [ -n "$box" ]; }
-    wait_until 5 box_shown && "$X11_PROBE" close "$box"
-    box_gone() { [ "$(windows_titled | wc -l)" -eq 1 ]; }
-    wait_until 5 box_gone
-    "$X11_PROBE" close "$window"
-    wait_for "$BOUND" "$program"
-    local status=$?
-    kill "$holder"
-    wait "$holder" 2>/dev/null
-    return "$status"
-}
-
-# Output to a descriptor the caller closed goes nowhere: a failure, as with a
-# full disk. No faketime here: it writes to stdout itself.
-closed_stdout() { fresh_settings </dev/null; bounded "$ORVADEL" "$@" 2>"$WORK/stderr" >&-; }
-closed_stdout_print() { closed_stdout --print; }
-closed_stdout_conversion() { closed_stdout --to-gregorian 157-1-1; }
-closed_stdout_help() { (unset DISPLAY; closed_stdout --help); }
 
 # name | row | status | stderr line | seconds | clipboard afterwards
 while IFS='|' read -r name row status line BOUND expected; do
@@ -367,11 +277,9 @@ a FIFO as the settings file: an unknown argument|fifo_settings_argument|2|orvade
 a FIFO as feedback.wav|fifo_feedback|0||5|1 Bahá 157 BE
 a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the date was not placed on the clipboard: wl-copy did not answer in time|10|untouched
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
-no stamp module beside the launcher|no_stamp_module|1|orvadel: cannot load WORK/without module/orvadel-stamp.so: cannot open shared object file: No such file or directory|5|untouched
 a server that answers what nobody knows|server_unknown_answer|1|orvadel: the date was not placed on the clipboard: the clipboard server said something not understood (byte 90)|5|untouched
 a server that closes its report and runs on|server_silent_after_connecting|1|orvadel: the date was not placed on the clipboard: the clipboard server stopped reporting before it said whether it took the clipboard|5|untouched
 a limit of eight descriptors|few_descriptors|1|orvadel: the date was not placed on the clipboard: could not make the pipes to the clipboard server: Too many open files|5|untouched
-a stamp module of another build|other_stamp_module|1|orvadel: WORK/other module/orvadel-stamp.so is not of this version of orvadel (reinstall it): WORK/other module/orvadel-stamp.so: undefined symbol: orvadel_stamp_main_2|5|untouched
 5 MB of blank lines as the settings: --print|blank_lines_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|untouched
 a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
 a symbolic link to a FIFO as the settings file: the stamp|fifo_behind_link|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE

@@ -67,14 +67,14 @@ fresh_settings() {
 }
 
 # copy_program FOLDER: a copy of the program and what it finds beside itself
-# (the stamp module, the selection server and the sound module), without the
+# (the selection server and the sound module), without the
 # sound, in FOLDER.
 copy_program() {
     local built
     built=$(dirname "$ORVADEL")
     mkdir -p "$1"
     cp "$ORVADEL" "$1/orvadel"
-    cp "$built/orvadel-stamp.so" "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$1/"
+    cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$1/"
 }
 
 # Clipboard servers still serving this display (zombies excluded).
