@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/deadline.h"
+#include "host/answer_pipe.h"
 
 namespace orvadel {
 namespace {
@@ -31,21 +31,6 @@ struct SoundFile {
         if (file) sf_close(file);
         if (fd >= 0) close(fd);
     }
-};
-
-// The worker's answer: one byte on a pipe, which the caller waits for with a
-// deadline. Shared, so that a worker given up on still has somewhere to write.
-struct Playback {
-    int fds[2] = {-1, -1};
-    Playback() {
-        if (pipe2(fds, O_CLOEXEC) != 0) fds[0] = fds[1] = -1;
-    }
-    ~Playback() {
-        if (fds[0] >= 0) close(fds[0]);
-        if (fds[1] >= 0) close(fds[1]);
-    }
-    Playback(const Playback&) = delete;
-    Playback& operator=(const Playback&) = delete;
 };
 
 bool IsWav(const SF_INFO& info) {
@@ -111,18 +96,12 @@ bool AlsaSoundPlayer::PlayToEnd(const std::filesystem::path& wavFile) {
         return false;
 
     const auto length = std::chrono::milliseconds(sound->info.frames * 1000 / sound->info.samplerate);
-    auto playback = std::make_shared<Playback>();
-    if (playback->fds[0] < 0) return false;
+    auto played = std::make_shared<AnswerPipe>();
+    if (!played->Usable()) return false;
     // The worker keeps its own references: if it is abandoned below, what it
     // uses stays alive until it returns (or the process ends).
-    std::thread([sound, playback] {
-        const char played = PlayOnDevice(*sound) ? 1 : 0;
-        [[maybe_unused]] const auto written = write(playback->fds[1], &played, 1);
-    }).detach();
-
-    char played = 0;
-    return WaitReadable(playback->fds[0], Deadline(length + grace_)) == Waited::kReadable &&
-           read(playback->fds[0], &played, 1) == 1 && played == 1;
+    std::thread([sound, played] { played->Answer(PlayOnDevice(*sound) ? 1 : 0); }).detach();
+    return played->Await(Deadline(length + grace_)) == char{1};
 }
 
 }  // namespace orvadel

@@ -70,38 +70,38 @@ Child StartChild(const ChildSpec& spec) {
     return child;
 }
 
-std::optional<int> AwaitExit(Child& child, const Deadline& deadline) {
-    if (child.pid < 0) return std::nullopt;
-    if (WaitReadable(child.exitFd, deadline) != Waited::kReadable) return std::nullopt;
-    int status = 0;
-    pid_t reaped;
-    do reaped = waitpid(child.pid, &status, 0);
-    while (reaped < 0 && errno == EINTR);
-    close(child.exitFd);
-    child = Child{};
-    return status;
-}
+namespace {
 
-std::optional<int> AwaitExit(Child& child) {
-    if (child.pid < 0) return std::nullopt;
+// Waits for the child to end, however long that takes, and forgets it.
+// Its wait status, or nullopt when waiting failed.
+std::optional<int> Reap(Child& child) {
     int status = 0;
     pid_t reaped;
     do reaped = waitpid(child.pid, &status, 0);
     while (reaped < 0 && errno == EINTR);
-    close(child.exitFd);
+    if (child.exitFd >= 0) close(child.exitFd);
     child = Child{};
     if (reaped < 0) return std::nullopt;
     return status;
 }
 
+}  // namespace
+
+std::optional<int> AwaitExit(Child& child, const Deadline& deadline) {
+    if (child.pid < 0) return std::nullopt;
+    if (WaitReadable(child.exitFd, deadline) != Waited::kReadable) return std::nullopt;
+    return Reap(child);
+}
+
+std::optional<int> AwaitExit(Child& child) {
+    if (child.pid < 0) return std::nullopt;
+    return Reap(child);
+}
+
 void EndChild(Child& child) {
     if (child.pid < 0) return;
     kill(child.pid, SIGKILL);
-    pid_t reaped;
-    do reaped = waitpid(child.pid, nullptr, 0);
-    while (reaped < 0 && errno == EINTR);
-    if (child.exitFd >= 0) close(child.exitFd);
-    child = Child{};
+    Reap(child);
 }
 
 void LetGo(Child& child) {

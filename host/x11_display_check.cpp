@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/x11_display_check.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -10,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "host/deadline.h"
+#include "host/answer_pipe.h"
 
 namespace orvadel {
 namespace {
@@ -18,27 +16,11 @@ namespace {
 constexpr char kAnswered = 'y';
 constexpr char kRefused = 'n';
 constexpr char kBadName = 'p';
-constexpr char kSilent = 0;
-
-// A pipe shared by the caller and the worker, so that a worker left behind on
-// a silent server still has somewhere to write when it gives up.
-struct Probe {
-    int fds[2] = {-1, -1};
-    Probe() {
-        if (pipe2(fds, O_CLOEXEC) != 0) fds[0] = fds[1] = -1;
-    }
-    ~Probe() {
-        if (fds[0] >= 0) close(fds[0]);
-        if (fds[1] >= 0) close(fds[1]);
-    }
-    Probe(const Probe&) = delete;
-    Probe& operator=(const Probe&) = delete;
-};
 
 // Connecting reads the server's setup block, and the first reply proves it
 // handles requests; libxcb offers no timeout for either, so both happen on a
 // worker thread that the caller waits for with a deadline.
-void Ask(const std::string& display, void (*request)(xcb_connection_t*), const std::shared_ptr<Probe>& probe) {
+void Ask(const std::string& display, void (*request)(xcb_connection_t*), const std::shared_ptr<AnswerPipe>& answered) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const int failure = xcb_connection_has_error(connection);
     char answer = failure == XCB_CONN_CLOSED_PARSE_ERR || failure == XCB_CONN_CLOSED_INVALID_SCREEN ? kBadName
@@ -52,15 +34,7 @@ void Ask(const std::string& display, void (*request)(xcb_connection_t*), const s
         std::free(reply);
     }
     xcb_disconnect(connection);
-    [[maybe_unused]] const auto written = write(probe->fds[1], &answer, 1);
-}
-
-// The worker's byte, or kSilent when the deadline passed first.
-char AwaitAnswer(int fd) {
-    char byte = kSilent;
-    if (WaitReadable(fd, Deadline(kX11AnswerDeadline)) == Waited::kReadable && read(fd, &byte, 1) != 1)
-        byte = kRefused;
-    return byte;
+    answered->Answer(answer);
 }
 
 }  // namespace
@@ -90,19 +64,19 @@ std::optional<QString> AskX11Display(void (*request)(xcb_connection_t*)) {
     }
     const QString name = QString::fromLocal8Bit(display);
 
-    auto probe = std::make_shared<Probe>();
-    if (probe->fds[0] < 0) return QStringLiteral("cannot check the X display %1: no pipe").arg(name);
-    std::thread worker(Ask, std::string(display), request, probe);
-    const char answer = AwaitAnswer(probe->fds[0]);
-    if (answer == kSilent) {
+    auto answered = std::make_shared<AnswerPipe>();
+    if (!answered->Usable()) return QStringLiteral("cannot check the X display %1: no pipe").arg(name);
+    std::thread worker(Ask, std::string(display), request, answered);
+    const std::optional<char> answer = answered->Await(Deadline(kX11AnswerDeadline));
+    if (!answer) {
         // The worker stays blocked on the silent server; the program is about
-        // to end with this reason, and the worker holds its own share of the probe.
+        // to end with this reason, and the worker holds its own share of the pipe.
         worker.detach();
         return DisplaySilent(name);
     }
     worker.join();
-    if (answer == kBadName) return DisplayNameInvalid(name);
-    if (answer != kAnswered) return DisplayRefused(name);
+    if (*answer == kBadName) return DisplayNameInvalid(name);
+    if (*answer != kAnswered) return DisplayRefused(name);
     return std::nullopt;
 }
 
