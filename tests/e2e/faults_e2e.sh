@@ -240,6 +240,78 @@ server_silent_after_connecting() { misbehaving_server "silent server" ":"; }
 # So few descriptors that the pipes to the clipboard server cannot be made.
 few_descriptors() { fresh_settings </dev/null; bounded prlimit --nofile=8 "$ORVADEL" 2>"$WORK/stderr"; }
 
+# Settings far larger than any this program writes: refused unread, as a FIFO is.
+blank_lines_settings() {
+    fresh_settings </dev/null
+    yes '' | head -c 5000000 >>"$SETTINGS_FILE"
+    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
+    stamp_in_2000 --print >/dev/null
+}
+sparse_settings() {
+    fresh_settings <<<'Prefix=big'
+    truncate -s 4G "$SETTINGS_FILE"
+    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
+    stamp_in_2000
+}
+fifo_behind_link() {
+    fresh_settings </dev/null
+    rm "$SETTINGS_FILE"
+    local fifo="$WORK/fifo.$RANDOM"
+    mkfifo "$fifo"
+    ln -s "$fifo" "$SETTINGS_FILE"
+    stamp_in_2000
+}
+
+# A prefix of a megabyte, stored by hand: the window still appears at once.
+long_prefix_preferences() {
+    fresh_settings < <(printf 'Prefix=%s\n' "$(head -c 1000000 /dev/zero | tr '\0' x)")
+    SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
+    started
+    faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
+    local program=$! window
+    window=$(window_named "Set Date Preferences" "$BOUND") && "$X11_PROBE" close "$window"
+    wait_for "$BOUND" "$program"
+}
+
+# A live program holds QSettings' lock file: Save gives up after a short wait
+# and says so in its box; the window stays, with the choices in it.
+locked_settings_save() {
+    fresh_settings <<<'Prefix=kept'
+    cp "$SETTINGS_FILE" "$WORK/settings-before"
+    sleep 300 &
+    local holder=$! program window box clicked
+    CLEANUP_PIDS+=("$holder")
+    printf '%s\nsleep\n%s\n' "$holder" "$(hostname)" >"$SETTINGS_FILE.lock"
+    started
+    # No faketime: a lock file from the real now would lie in its future.
+    "$ORVADEL" /s 2>"$WORK/stderr" &
+    program=$!
+    window=$(window_named "Set Date Preferences" 10)
+    clicked=$(milliseconds)
+    xdotool mousemove --window "$window" 326 358 click 1  # Save and Exit
+    wait_until 10 grep -q "another program holds the settings" "$WORK/stderr"
+    SAVE_TOOK=$(( $(milliseconds) - clicked ))
+    # The warning box bears the window's title.
+    windows_titled() { timeout 5 xdotool search --onlyvisible --name "^Set Date Preferences\$" 2>/dev/null; }
+    box_shown() { box=$(windows_titled | grep -vx "$window" | head -n 1) && [ -n "$box" ]; }
+    wait_until 5 box_shown && "$X11_PROBE" close "$box"
+    box_gone() { [ "$(windows_titled | wc -l)" -eq 1 ]; }
+    wait_until 5 box_gone
+    "$X11_PROBE" close "$window"
+    wait_for "$BOUND" "$program"
+    local status=$?
+    kill "$holder"
+    wait "$holder" 2>/dev/null
+    return "$status"
+}
+
+# Output to a descriptor the caller closed goes nowhere: a failure, as with a
+# full disk. No faketime here: it writes to stdout itself.
+closed_stdout() { fresh_settings </dev/null; bounded "$ORVADEL" "$@" 2>"$WORK/stderr" >&-; }
+closed_stdout_print() { closed_stdout --print; }
+closed_stdout_conversion() { closed_stdout --to-gregorian 157-1-1; }
+closed_stdout_help() { (unset DISPLAY; closed_stdout --help); }
+
 # name | row | status | stderr line | seconds | clipboard afterwards
 while IFS='|' read -r name row status line BOUND expected; do
     echo "untouched" | xclip -selection clipboard
@@ -247,7 +319,9 @@ while IFS='|' read -r name row status line BOUND expected; do
     rm -f "$WORK/started"
     "$row"
     actual=$?
-    took=$(( $(milliseconds) - $(cat "$WORK/started") ))
+    # A row that never started (a missing function, say) fails its checks
+    # rather than stopping the table.
+    took=$(( $(milliseconds) - $(cat "$WORK/started" 2>/dev/null || echo 0) ))
     check "$name: status $status" "$status" "$actual"
     line=${line//SETTINGS/$SETTINGS_FILE}
     check "$name: stderr" "${line//WORK/$WORK}" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
