@@ -15,13 +15,13 @@ extern char** environ;
 
 namespace orvadel {
 
-Child StartChild(const ChildSpec& spec) {
+Child StartChild(const ChildProgram& program) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     bool given[3] = {false, false, false};
     int highest = STDERR_FILENO;
-    for (int i = 0; i < spec.handedCount; ++i) {
-        const Handed& handed = spec.handed[i];
+    for (int i = 0; i < program.handedCount; ++i) {
+        const Handed& handed = program.handed[i];
         posix_spawn_file_actions_adddup2(&actions, handed.ours, handed.theirs);
         if (handed.theirs <= STDERR_FILENO) given[handed.theirs] = true;
         if (handed.theirs > highest) highest = handed.theirs;
@@ -32,7 +32,7 @@ Child StartChild(const ChildSpec& spec) {
     // passes over one that is not open); above it, all at once.
     for (int fd = STDERR_FILENO + 1; fd < highest; ++fd) {
         bool kept = false;
-        for (int i = 0; i < spec.handedCount; ++i) kept = kept || spec.handed[i].theirs == fd;
+        for (int i = 0; i < program.handedCount; ++i) kept = kept || program.handed[i].theirs == fd;
         if (!kept) posix_spawn_file_actions_addclose(&actions, fd);
     }
     posix_spawn_file_actions_addclosefrom_np(&actions, highest + 1);
@@ -45,13 +45,13 @@ Child StartChild(const ChildSpec& spec) {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    if (spec.ownSession) flags |= POSIX_SPAWN_SETSID;
+    if (program.ownSession) flags |= POSIX_SPAWN_SETSID;
     posix_spawnattr_setflags(&attributes, flags);
 
     Child child;
     // posix_spawn takes char* const[] for historical reasons; it does not write to them.
     const int failure =
-        posix_spawn(&child.pid, spec.path, &actions, &attributes, const_cast<char* const*>(spec.argv), environ);
+        posix_spawn(&child.pid, program.path, &actions, &attributes, const_cast<char* const*>(program.argv), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) {

@@ -18,7 +18,7 @@ struct Handed {
     int theirs;
 };
 
-struct ChildSpec {
+struct ChildProgram {
     const char* path;
     const char* const* argv;  // argv[0] first, nullptr last
     // What the child gets, and nothing else: 0, 1 and 2 are /dev/null unless
@@ -39,7 +39,7 @@ struct Child {
 
 // Starts the child with default signal handling and nothing blocked. A child
 // whose pid is -1 was not started, and errno says why.
-Child StartChild(const ChildSpec& spec);
+Child StartChild(const ChildProgram& spec);
 
 // The child's wait status once it has ended, reaped; nullopt when the
 // deadline passed first (it is still running and still ours to end).
