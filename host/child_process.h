@@ -39,7 +39,7 @@ struct Child {
 
 // Starts the child with default signal handling and nothing blocked. A child
 // whose pid is -1 was not started, and errno says why.
-Child StartChild(const ChildProgram& spec);
+Child StartChild(const ChildProgram& program);
 
 // The child's wait status once it has ended, reaped; nullopt when the
 // deadline passed first (it is still running and still ours to end).
