@@ -155,7 +155,8 @@ class FixedCalendarTrap : public ::testing::TestWithParam<TrapRow> {};
 
 TEST_P(FixedCalendarTrap, KeepsItsOwnDate) {
     const TrapRow row = GetParam();
-    const Observance& day = Named(ObservancesOf(183, row.calendar), row.name);
+    const auto year = ObservancesOf(183, row.calendar);
+    const Observance& day = Named(year, row.name);
     EXPECT_EQ(day.first, row.date);
     EXPECT_EQ(day.badi, row.badi);
 }

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -235,7 +236,8 @@ TEST_P(LookOfTheWindow, ToolTipsAreWrappedAtAReadableWidth) {
         SCOPED_TRACE(control->objectName().toStdString());
         ASSERT_FALSE(control->toolTip().isEmpty());
         QToolTip::showText(control->mapToGlobal(QPoint(2, 2)), control->toolTip(), control);
-        QWidget* tip = nullptr;
+        // Qt deletes the tip's label once it is hidden, hence the guarded pointer.
+        QPointer<QWidget> tip;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
@@ -246,7 +248,7 @@ TEST_P(LookOfTheWindow, ToolTipsAreWrappedAtAReadableWidth) {
         EXPECT_LE(tip->width(), 70 * metrics.averageCharWidth());
         EXPECT_GE(tip->height(), 2 * metrics.lineSpacing());
         QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tip || !tip->isVisible(); }));
     }
 }
 

@@ -327,6 +327,12 @@ TEST_F(OneWindow, AnUnwritableFolderLeavesTheWindowUnguarded) {
 // With every descriptor it may have in use, the process is told so, not
 // "unknown error".
 TEST_F(OneWindow, NoFreeDescriptorIsNamedAsSuch) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers probe memory through a pipe of their own: with no
+    // descriptor free they report objects they cannot read. The plain build
+    // runs this test.
+    GTEST_SKIP() << "needs free descriptors under the sanitizers";
+#endif
     const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(lowestFree, 0);
     close(lowestFree);
