@@ -6,13 +6,20 @@
 #
 #   scripts/screenshot_preferences.sh [OUTPUT.png]
 #
-# Needs the packages of scripts/setup.sh and a build in build/ (or ORVADEL=program).
+# Needs the packages of scripts/setup.sh and a build in build/ (or ORVADEL=program
+# and WINDOW_INVENTORY=the build's tests/window_inventory). The picture carries
+# the window's description (its size and controls), which a test compares with
+# the window as it is, so that a window that gains a control fails until the
+# picture is made again.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=${ORVADEL:-$root/build/orvadel}
+inventory=${WINDOW_INVENTORY:-$(dirname "$program")/tests/window_inventory}
 output=${1:-$root/docs/preferences.png}
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
+[ -x "$inventory" ] || { echo "no window_inventory at $inventory: build the tests first" >&2; exit 1; }
+description=$("$inventory")
 
 work=$(mktemp -d)
 pids=()
@@ -78,6 +85,9 @@ settled() {
     return 1
 }
 until_true 20 settled || { echo "the window did not settle" >&2; exit 1; }
-# Strip times and tool names, so that the same window makes the same file.
-convert "$current" -strip "$output"
+# Strip times and tool names, so that the same window makes the same file,
+# then add the description (-strip would take it out again).
+convert "$current" -strip "$work/stripped.png"
+convert "$work/stripped.png" -set Orvadel-Window "$description" \
+    -define png:exclude-chunks=date,time,gAMA,cHRM,bKGD,pHYs,vpAg "$output"
 echo "$output"
