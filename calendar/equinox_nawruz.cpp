@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/equinox_nawruz.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
-#include <stdexcept>
 
 #include "calendar/delta_t.h"
 #include "calendar/julian_day.h"
 #include "calendar/march_equinox.h"
 #include "calendar/sunset.h"
+#include "calendar/years_reckoned_once.h"
 
 namespace orvadel {
 namespace {
@@ -37,15 +35,6 @@ constexpr bool EveryListedYearHasFourOrFiveIntercalaryDays() {
 }
 static_assert(EveryListedYearHasFourOrFiveIntercalaryDays());
 
-constexpr std::size_t kComputedYears = kLastEquinoxYear - kLastOfficialEquinoxYear;  // 288
-
-std::array<sys_days, kComputedYears> ComputeTable() {
-    std::array<sys_days, kComputedYears> table{};
-    for (std::size_t i = 0; i < kComputedYears; ++i)
-        table[i] = ReckonEquinoxNawRuz(kLastOfficialEquinoxYear + 1 + static_cast<int>(i)).nawRuz;
-    return table;
-}
-
 }  // namespace
 
 EquinoxReckoning ReckonEquinoxNawRuz(int civilYear) {
@@ -64,12 +53,11 @@ EquinoxReckoning ReckonEquinoxNawRuz(int civilYear) {
 }
 
 std::chrono::sys_days ComputedEquinoxNawRuz(int civilYear) {
-    if (civilYear <= kLastOfficialEquinoxYear || civilYear > kLastEquinoxYear)
-        throw std::out_of_range(
-            "the equinox calendar is computed only up to the last day of 508 BE (the day "
-            "before Naw-Rúz 2352); beyond it the day of Naw-Rúz cannot be known yet");
-    static const auto table = ComputeTable();
-    return table[static_cast<std::size_t>(civilYear - kLastOfficialEquinoxYear - 1)];  // 0 .. 287
+    static const YearsReckonedOnce<kLastOfficialEquinoxYear + 1, kLastEquinoxYear> table(
+        [](int year) { return ReckonEquinoxNawRuz(year).nawRuz; });
+    return table.At(civilYear,
+                    "the equinox calendar is computed only up to the last day of 508 BE (the day "
+                    "before Naw-Rúz 2352); beyond it the day of Naw-Rúz cannot be known yet");
 }
 
 std::chrono::sys_days LastEquinoxDay() {

@@ -2,12 +2,12 @@
 #include "calendar/twin_birthdays.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "calendar/delta_t.h"
 #include "calendar/julian_day.h"
 #include "calendar/new_moon.h"
 #include "calendar/sunset.h"
+#include "calendar/years_reckoned_once.h"
 
 namespace orvadel {
 namespace {
@@ -21,8 +21,6 @@ static_assert(EquinoxBirthOfTheBab(2034) == sys_days{std::chrono::year{2034} / 1
 static_assert(EquinoxBirthOfTheBab(2053) == sys_days{std::chrono::year{2053} / 11 / 11});
 static_assert(EquinoxBirthOfTheBab(kLastOfficialEquinoxYear) == sys_days{std::chrono::year{2064} / 11 / 10});
 
-constexpr std::size_t kComputedYears = kLastTwinBirthdaysYear - kLastOfficialEquinoxYear;  // 287
-
 // ΔT in days at Julian Day `jd`, in the decimal years that the polynomials take.
 double DeltaTDaysAt(double jd) {
     return astro::DeltaTSeconds(2000.0 + (jd - astro::kJ2000) / 365.25) / 86400.0;
@@ -32,13 +30,6 @@ double DeltaTDaysAt(double jd) {
 double ConjunctionUt(astro::Lunation k) {
     const double jde = astro::NewMoonJde(k);
     return jde - DeltaTDaysAt(jde);
-}
-
-std::array<sys_days, kComputedYears> ComputeTable() {
-    std::array<sys_days, kComputedYears> table{};
-    for (std::size_t i = 0; i < kComputedYears; ++i)
-        table[i] = ReckonTwinBirthdays(kLastOfficialEquinoxYear + 1 + static_cast<int>(i)).birthOfTheBab;
-    return table;
 }
 
 }  // namespace
@@ -68,12 +59,11 @@ TwinBirthdaysReckoning ReckonTwinBirthdays(int civilYear) {
 }
 
 std::chrono::sys_days ComputedBirthOfTheBab(int civilYear) {
-    if (civilYear <= kLastOfficialEquinoxYear || civilYear > kLastTwinBirthdaysYear)
-        throw std::out_of_range(
-            "the Twin Holy Birthdays are computed only up to 508 BE (2351), the last year of the "
-            "equinox calendar");
-    static const auto table = ComputeTable();
-    return table[static_cast<std::size_t>(civilYear - kLastOfficialEquinoxYear - 1)];  // 0 .. 286
+    static const YearsReckonedOnce<kLastOfficialEquinoxYear + 1, kLastTwinBirthdaysYear> table(
+        [](int year) { return ReckonTwinBirthdays(year).birthOfTheBab; });
+    return table.At(civilYear,
+                    "the Twin Holy Birthdays are computed only up to 508 BE (2351), the last year of the "
+                    "equinox calendar");
 }
 
 }  // namespace orvadel
