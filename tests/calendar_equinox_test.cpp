@@ -9,7 +9,7 @@
 #include "calendar/badi_patterns.h"
 #include "calendar/equinox_nawruz.h"
 #include "calendar/julian_day.h"
-#include "tests/civil_date_printer.h"
+#include "tests/calendar_shorthands.h"
 
 namespace orvadel {
 
@@ -22,10 +22,9 @@ namespace {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-constexpr auto kEquinox = BadiCalendar::Equinox;
-constexpr auto kFixed = BadiCalendar::Fixed;
-
-CivilDate Ymd(int year, unsigned month, unsigned day) { return CivilDate::FromYmd(year, month, day); }
+using testing::kEquinox;
+using testing::kFixed;
+using testing::Ymd;
 
 // Before 172 BE the equinox calendar is the fixed one, and needs no table: the
 // compiler can check it.
@@ -62,7 +61,7 @@ static_assert(std::size(kOfficial) == kLastOfficialEquinoxYear - kFirstEquinoxYe
 
 TEST(EquinoxCalendar, GivesTheOfficialNawRuzAndAyyamIHaOfEveryYearTo2064) {
     for (const auto& row : kOfficial) {
-        SCOPED_TRACE(testing::Message() << "Naw-Rúz " << row.civilYear);
+        SCOPED_TRACE(::testing::Message() << "Naw-Rúz " << row.civilYear);
         const CivilDate nawRuz = Ymd(row.civilYear, 3, row.marchDay);
         const auto badiYear = static_cast<BadiYear>(row.civilYear - 1843);
         EXPECT_EQ(CivilDate(EquinoxNawRuz(row.civilYear)), nawRuz);
@@ -83,7 +82,7 @@ TEST(EquinoxCalendar, GivesTheOfficialNawRuzAndAyyamIHaOfEveryYearTo2064) {
 // inside the Badí' day it names. The years after the list rest on it.
 TEST(EquinoxCalendar, TheReckoningReproducesThePublishedTable) {
     for (const auto& row : kOfficial) {
-        SCOPED_TRACE(testing::Message() << "Naw-Rúz " << row.civilYear);
+        SCOPED_TRACE(::testing::Message() << "Naw-Rúz " << row.civilYear);
         const auto index = static_cast<std::size_t>(row.civilYear - kFirstEquinoxYear);
         const unsigned published = kOfficialNawRuzDayOfMarch.at(index);
         EXPECT_EQ(published, row.marchDay);
@@ -95,7 +94,7 @@ TEST(EquinoxCalendar, TheReckoningReproducesThePublishedTable) {
     }
 }
 
-std::string On(CivilDate date) { return testing::PrintToString(date); }
+std::string On(CivilDate date) { return ::testing::PrintToString(date); }
 
 double MinutesBetween(double a, double b) { return std::fabs(a - b) * 1440.0; }
 
@@ -124,7 +123,7 @@ TEST(EquinoxCalendar, TheCloseYearsFallOnTheRightSideOfSunset) {
 // After the list the calendar serves the reckoned days, each from its own year.
 TEST(EquinoxCalendar, ComputesTheYearsAfterThePublishedList) {
     for (int civilYear = kLastOfficialEquinoxYear + 1; civilYear <= kLastEquinoxYear; ++civilYear) {
-        SCOPED_TRACE(testing::Message() << "Naw-Rúz " << civilYear);
+        SCOPED_TRACE(::testing::Message() << "Naw-Rúz " << civilYear);
         const CivilDate nawRuz(EquinoxNawRuz(civilYear));
         EXPECT_EQ(nawRuz, CivilDate(ReckonEquinoxNawRuz(civilYear).nawRuz));
         EXPECT_EQ(nawRuz.Year(), civilYear);

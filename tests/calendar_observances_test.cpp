@@ -10,7 +10,7 @@
 #include "calendar/new_moon.h"
 #include "calendar/observances.h"
 #include "calendar/twin_birthdays.h"
-#include "tests/civil_date_printer.h"
+#include "tests/calendar_shorthands.h"
 
 namespace orvadel {
 namespace {
@@ -18,10 +18,9 @@ namespace {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-constexpr auto kEquinox = BadiCalendar::Equinox;
-constexpr auto kFixed = BadiCalendar::Fixed;
-
-CivilDate Ymd(int year, unsigned month, unsigned day) { return CivilDate::FromYmd(year, month, day); }
+using testing::kEquinox;
+using testing::kFixed;
+using testing::Ymd;
 
 double Minutes(double julianDays) { return julianDays * 24.0 * 60.0; }
 
