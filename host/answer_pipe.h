@@ -35,9 +35,9 @@ public:
 
     // The caller's side: the answer, or nullopt when the deadline came first.
     std::optional<char> Await(const Deadline& deadline) {
-        char byte = 0;
-        if (WaitReadable(fds_[0], deadline) != Waited::kReadable || read(fds_[0], &byte, 1) != 1) return std::nullopt;
-        return byte;
+        const int byte = ReadByteBy(fds_[0], deadline);
+        if (byte < 0) return std::nullopt;
+        return static_cast<char>(byte);
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <poll.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -35,6 +36,15 @@ Waited WaitReadable(int fd, const Deadline& deadline) {
         if (ready < 0 && errno != EINTR) return Waited::kFailed;
         if (deadline.Passed()) return Waited::kTimedOut;
     }
+}
+
+int ReadByteBy(int fd, const Deadline& deadline) {
+    if (WaitReadable(fd, deadline) != Waited::kReadable) return kNoByteInTime;
+    unsigned char byte = 0;
+    ssize_t got;
+    do got = read(fd, &byte, 1);
+    while (got < 0 && errno == EINTR);
+    return got == 1 ? byte : kEndOfFile;
 }
 
 }  // namespace orvadel

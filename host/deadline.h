@@ -30,4 +30,11 @@ enum class Waited {
 // Waits until `fd` can be read or `deadline` passes; signals do not cut it short.
 Waited WaitReadable(int fd, const Deadline& deadline);
 
+// What ReadByteBy gives besides a byte (0 .. 255).
+inline constexpr int kNoByteInTime = -1;  // the deadline passed first
+inline constexpr int kEndOfFile = -2;     // the writer closed its end (or the read failed)
+
+// The next byte of `fd`, once it comes, or kNoByteInTime / kEndOfFile.
+int ReadByteBy(int fd, const Deadline& deadline);
+
 }  // namespace orvadel

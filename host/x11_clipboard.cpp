@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QByteArray>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "clipboard_server/protocol.h"
 #include "host/anonymous_file.h"
+#include "host/deadline.h"
 #include "host/x11_display_check.h"
 
 namespace orvadel {
@@ -31,24 +31,11 @@ unsigned char GoFlags(Selections which, Confirmation confirmation) {
     return flags;
 }
 
-constexpr int kNoByte = -1;      // the deadline passed first
-constexpr int kEndOfFile = -2;   // the server closed its end without a byte
-
-// The server's next byte, or kNoByte / kEndOfFile.
-int AwaitReport(int fd, const Deadline& deadline) {
-    if (WaitReadable(fd, deadline) != Waited::kReadable) return kNoByte;
-    unsigned char byte = 0;
-    ssize_t got;
-    do got = read(fd, &byte, 1);
-    while (got < 0 && errno == EINTR);
-    return got == 1 ? byte : kEndOfFile;
-}
-
 QString Outcome(int outcome, bool answered) {
     const char* display = std::getenv("DISPLAY");
     const QString name = QString::fromLocal8Bit(display ? display : "");
     switch (outcome) {
-        case kNoByte:
+        case kNoByteInTime:
             return answered ? QStringLiteral("the clipboard server did not answer in time") : DisplaySilent(name);
         case kEndOfFile:
             return QStringLiteral("the clipboard server stopped reporting before it said whether it took the clipboard");
@@ -94,9 +81,9 @@ std::optional<NotPlaced> X11Clipboard::Place(const QString& text, Selections whi
     // A display that accepts the connection and then stays silent (stopped,
     // or not an X server at all) holds the server in libxcb, which has no
     // timeout of its own: the deadline is kept here.
-    int outcome = AwaitReport(started.reportFd, Deadline(kX11AnswerDeadline));
+    int outcome = ReadByteBy(started.reportFd, Deadline(kX11AnswerDeadline));
     const bool answered = outcome == server::kConnected;
-    if (answered) outcome = AwaitReport(started.reportFd, Deadline(kServerOutcomeDeadline));
+    if (answered) outcome = ReadByteBy(started.reportFd, Deadline(kServerOutcomeDeadline));
     if (outcome == server::kOwned || outcome == server::kReplaced) {
         // Once it owns the clipboard the server lives on; this process ends
         // soon and leaves it to init.

@@ -105,5 +105,20 @@ TEST(WaitReadable, TimesOutOnASilentPipeAndSeesAnEndOfFile) {
     close(fds[0]);
 }
 
+// A byte above 127 comes back as itself, not as a negative number that would
+// read as one of the two outcomes without a byte.
+TEST(ReadByteBy, GivesTheByteThenTheEndOfFileAndTimesOutOnSilence) {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    EXPECT_EQ(ReadByteBy(fds[0], Deadline(20ms)), kNoByteInTime);
+    const unsigned char bytes[] = {'K', 0xfe};
+    ASSERT_EQ(write(fds[1], bytes, sizeof bytes), 2);
+    close(fds[1]);
+    EXPECT_EQ(ReadByteBy(fds[0], Deadline(60s)), 'K');
+    EXPECT_EQ(ReadByteBy(fds[0], Deadline(60s)), 0xfe);
+    EXPECT_EQ(ReadByteBy(fds[0], Deadline(60s)), kEndOfFile);
+    close(fds[0]);
+}
+
 }  // namespace
 }  // namespace orvadel
