@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "clipboard_server/connection_failure.h"
 #include "clipboard_server/latin1.h"
 
 namespace orvadel::selection_server {
@@ -373,9 +374,7 @@ Owner* Connect(Unconnected& why) {
     const int failure = xcb_connection_has_error(connection);
     if (failure != 0) {
         xcb_disconnect(connection);
-        why = failure == XCB_CONN_CLOSED_PARSE_ERR || failure == XCB_CONN_CLOSED_INVALID_SCREEN
-                  ? Unconnected::kBadName
-                  : Unconnected::kRefused;
+        why = NamesNoDisplay(failure) ? Unconnected::kBadName : Unconnected::kRefused;
         return nullptr;
     }
     why = Unconnected::kSetUpFailed;

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "clipboard_server/connection_failure.h"
 #include "host/answer_pipe.h"
 
 namespace orvadel {
@@ -23,9 +24,7 @@ constexpr char kBadName = 'p';
 void Ask(const std::string& display, void (*request)(xcb_connection_t*), const std::shared_ptr<AnswerPipe>& answered) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     const int failure = xcb_connection_has_error(connection);
-    char answer = failure == XCB_CONN_CLOSED_PARSE_ERR || failure == XCB_CONN_CLOSED_INVALID_SCREEN ? kBadName
-                  : failure != 0                                                                    ? kRefused
-                                                                                                    : kAnswered;
+    char answer = NamesNoDisplay(failure) ? kBadName : failure != 0 ? kRefused : kAnswered;
     if (answer == kAnswered) {
         if (request) request(connection);
         xcb_get_input_focus_reply_t* reply =
