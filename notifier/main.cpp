@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <chrono>
-#include <cstring>
 
 #include "host/notify_program.h"
 #include "host/stderr_line.h"
