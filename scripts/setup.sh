@@ -28,6 +28,9 @@ packages=(
   adwaita-qt6 openbox fonts-dejavu-core
   # the calendar file's end-to-end test: a parser and a calendar client
   python3-icalendar khal
+  # the failed stamp's notification: a private session bus and a stand-in
+  # notification service on it, and a terminal for the stamp (script)
+  dbus-daemon dbus-bin python3-dbus bsdutils
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/desktop_clipboard.h"
+#include "host/desktop_failure_report.h"
 #include "host/linux_process_facts.h"
 #include "host/module_sound_player.h"
 #include "host/preferences_program.h"
@@ -38,6 +39,17 @@ int OpenPreferences(const Host& host, const EntryHost& entry) {
     return 0;
 }
 
+// The stamp of a bare run or of options. Its user may be a hotkey's, who
+// reads no stderr; output for a terminal or a pipe (--print) is not a stamp,
+// and its caller sees the line.
+int StampAndReport(const Host& host, const EntryHost& entry, const StampOptions& options = {}) {
+    Settings settings;
+    const auto failure = Stamp(host, settings, options);
+    if (!failure) return 0;
+    if (!entry.failures.StderrIsTerminal()) entry.failures.Show(*failure);
+    return 1;
+}
+
 int Reject(const QByteArray& argument, const Host& host) {
     host.messages.ShowMessage(kApplicationTitle, UnrecognisedArgumentMessage(argument));
     return 2;
@@ -45,10 +57,10 @@ int Reject(const QByteArray& argument, const Host& host) {
 
 int RunOptions(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry) {
     const OptionRequest request = ReadOptions(arguments);
-    Settings settings;
     switch (request.action) {
-        case OptionRequest::Action::Stamp: return StampToday(host, settings, request.stamp);
+        case OptionRequest::Action::Stamp: return StampAndReport(host, entry, request.stamp);
         case OptionRequest::Action::Print: {
+            Settings settings;
             const auto text = ComposeRunText(host, settings, request.stamp);
             return text ? Write(text->toUtf8() + '\n', host, entry) : 1;
         }
@@ -79,10 +91,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const E
 
     const QByteArray argumentText = arguments.join(' ');
     switch (ParseCommandLine(argumentText)) {
-        case Command::Stamp: {
-            Settings settings;
-            return StampToday(host, settings);
-        }
+        case Command::Stamp: return StampAndReport(host, entry);
         case Command::Preferences: return OpenPreferences(host, entry);
         case Command::Unrecognised: break;
     }
@@ -102,8 +111,9 @@ int Main(int argc, char** argv, const PreparedServer& prepared) {
     TerminalMessages messages(process);
     StdoutOutput output;
     ExecPreferencesWindow preferences(process);
+    DesktopFailureReport failures(process, kApplicationTitle);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
-    const int status = RunCommandLine(arguments, host, EntryHost{output, preferences});
+    const int status = RunCommandLine(arguments, host, EntryHost{output, preferences, failures});
     // A sound module that is there but cannot be used is a damaged
     // installation, worth its line; without one the bell is the design.
     if (const auto& problem = sound.ModuleProblem();

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include "host/failure_report.h"
 #include "host/host.h"
 #include "host/preferences_window.h"
 #include "host/selection_server_process.h"
@@ -15,12 +16,14 @@ namespace orvadel {
 struct EntryHost {
     StandardOutput& output;
     PreferencesWindow& preferences;
+    FailureReport& failures;  // a failed stamp's reason, for a user without a terminal
 };
 
 // Reads the arguments (without the program's name) in either of their two
 // forms and does what they ask. Returns the exit status: 0; 1 when the
 // clipboard, the display or standard output could not be used; 2 for an
-// unrecognised argument or option, or a bad option value.
+// unrecognised argument or option, or a bad option value. A stamp that fails
+// says why on stderr, and also on the desktop unless stderr is a terminal.
 int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry);
 
 // The whole program, with the real host; `prepared` is a clipboard server

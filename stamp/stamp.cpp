@@ -40,6 +40,11 @@ RunDays DaysOfRun(const Host& host, const StampOptions& options, QStringList& wa
     return {CivilDate(BadiDayLabel(moment, where.place, offset)), civil};
 }
 
+// The line for a day outside the calendar's years.
+QString OutsideTheCalendar() {
+    return QStringLiteral("the clock's date lies outside the years 1 to 9999 that the calendar covers");
+}
+
 }  // namespace
 
 std::optional<QString> ComposeRunText(const Host& host, Settings& settings, const StampOptions& options) {
@@ -56,23 +61,28 @@ std::optional<QString> ComposeRunText(const Host& host, Settings& settings, cons
     } catch (const std::out_of_range&) {
         // A clock set far off (or faked) leaves the calendar's range; that
         // is the user's to know, in one line, not an abort.
-        host.messages.Warn(QStringLiteral("the clock's date lies outside the years 1 to 9999 that the calendar covers"));
+        host.messages.Warn(OutsideTheCalendar());
         return std::nullopt;
     }
 }
 
-int StampToday(const Host& host, Settings& settings, const StampOptions& options) {
+std::optional<QString> Stamp(const Host& host, Settings& settings, const StampOptions& options) {
     const auto text = ComposeRunText(host, settings, options);
-    if (!text) return 1;
+    if (!text) return OutsideTheCalendar();
     if (const auto problem = host.clipboard.Place(*text, options.selections, PlacingConfirmation(settings.voice))) {
-        host.messages.Warn(problem->onClipboard
-                               ? QStringLiteral("the date is on the clipboard, but not on the primary selection: ") +
-                                     problem->reason
-                               : QStringLiteral("the date was not placed on the clipboard: ") + problem->reason);
-        return 1;
+        const QString reason =
+            problem->onClipboard
+                ? QStringLiteral("the date is on the clipboard, but not on the primary selection: ") + problem->reason
+                : QStringLiteral("the date was not placed on the clipboard: ") + problem->reason;
+        host.messages.Warn(reason);
+        return reason;
     }
     PlayFeedback(settings.voice, host);
-    return 0;
+    return std::nullopt;
+}
+
+int StampToday(const Host& host, Settings& settings, const StampOptions& options) {
+    return Stamp(host, settings, options) ? 1 : 0;
 }
 
 }  // namespace orvadel

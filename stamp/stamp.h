@@ -32,9 +32,12 @@ struct StampOptions {
 std::optional<QString> ComposeRunText(const Host& host, Settings& settings, const StampOptions& options);
 
 // Loads `settings`, places the day's text on the clipboard and plays the
-// feedback. Returns the exit status: 0, or 1 when the clipboard could not be
-// set or the day lies outside the calendar's years (then nothing is placed
-// or played).
+// feedback. Returns why the stamp failed, in the line also written to stderr,
+// or nullopt: it fails when the clipboard could not be set or the day lies
+// outside the calendar's years (then nothing is placed or played).
+std::optional<QString> Stamp(const Host& host, Settings& settings, const StampOptions& options = {});
+
+// Stamp as an exit status: 0, or 1 when it failed.
 int StampToday(const Host& host, Settings& settings, const StampOptions& options = {});
 
 }  // namespace orvadel

@@ -17,6 +17,7 @@ namespace orvadel {
 namespace {
 
 using testing::FakeHost;
+using testing::RecordingFailureReport;
 using testing::RecordingOutput;
 using testing::RecordingPreferences;
 
@@ -35,6 +36,9 @@ struct Row {
     bool sounded = false;            // a sound or a beep after the stamp
     std::optional<QString> outputFailure = {};
     std::optional<QString> preferencesFailure = {};
+    std::optional<QString> clipboardFailure = {};
+    bool stderrTerminal = false;  // stderr is read on a terminal
+    QStringList reported = {};    // reasons shown on the desktop
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -281,6 +285,28 @@ const Row kRows[] = {
      .boxes = {"Orvadel|Command-line option \"-px\" not recognised. Use \"/s\" to set preferences"}},
     {.name = "a stray argument after options", .arguments = {"--print", "today"}, .status = 2,
      .boxes = {"Orvadel|Command-line option \"today\" not recognised. Use \"/s\" to set preferences"}},
+
+    // --- a failed stamp: its line on stderr, and on the desktop unless on a terminal ---------
+    {.name = "a failed stamp without a terminal is reported on the desktop", .arguments = {}, .status = 1,
+     .warnings = {"the date was not placed on the clipboard: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+     .selections = {Selections::Clipboard},
+     .clipboardFailure = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set",
+     .reported = {"the date was not placed on the clipboard: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"}},
+    {.name = "a failed stamp on a terminal is told there alone", .arguments = {}, .status = 1,
+     .warnings = {"the date was not placed on the clipboard: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+     .selections = {Selections::Clipboard},
+     .clipboardFailure = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set", .stderrTerminal = true},
+    {.name = "a failed stamp of options without a terminal is reported", .arguments = {"--primary", "-d", "2000-03-21"},
+     .status = 1, .warnings = {"the date was not placed on the clipboard: wl-copy did not answer in time"},
+     .selections = {Selections::ClipboardAndPrimary}, .clipboardFailure = "wl-copy did not answer in time",
+     .reported = {"the date was not placed on the clipboard: wl-copy did not answer in time"}},
+    {.name = "a failed print without a terminal is not reported", .arguments = {"--print"}, .status = 1,
+     .warnings = {"cannot write to standard output: No space left on device"},
+     .outputFailure = "cannot write to standard output: No space left on device"},
+    {.name = "a stamp that warns but works reports nothing", .arguments = {}, .stored = {{"Voice", "loud"}},
+     .status = 0, .warnings = {"setting \"Voice\" in /home/user/.config/Orvadel/Orvadel.conf is \"loud\", which is "
+                               "neither True, False nor a number; using True"},
+     .placed = {"2 Masá'il 183 BE"}, .selections = {Selections::Clipboard}, .sounded = true},
 };
 
 class CommandLineTable : public ::testing::TestWithParam<Row> {};
@@ -293,8 +319,11 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     output.failure = row.outputFailure;
     RecordingPreferences preferences;
     preferences.failure = row.preferencesFailure;
+    fake.clipboard.failure = row.clipboardFailure;
+    RecordingFailureReport failures;
+    failures.terminal = row.stderrTerminal;
 
-    const int status = RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences});
+    const int status = RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences, failures});
 
     EXPECT_EQ(status, row.status);
     if (row.outputHas.isEmpty()) {
@@ -308,6 +337,7 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     EXPECT_EQ(fake.clipboard.placed, row.placed);
     EXPECT_EQ(fake.clipboard.asked, row.selections);
     EXPECT_EQ(preferences.opens, row.preferencesOpened);
+    EXPECT_EQ(failures.shown, row.reported);
     const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0 || fake.clipboard.bells > 0;
     EXPECT_EQ(sounded, row.sounded);
     EXPECT_EQ(fake.store.commits, 0) << "a run of the command line never writes the store";

@@ -183,10 +183,11 @@ TEST_P(SunsetRun, GivesTheDayThatHasBegun) {
     fake.clock.zonePlace = row.zonePlace;
     RecordingOutput output;
     RecordingPreferences preferences;
+    testing::RecordingFailureReport failures;
     QStringList expected;
     for (const QString& line : row.warnings) expected << QString(line).replace("FILE", fake.store.Location());
 
-    EXPECT_EQ(RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences}), 0);
+    EXPECT_EQ(RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences, failures}), 0);
     EXPECT_EQ(QString::fromUtf8(output.written), QString::fromUtf8(row.output));
     EXPECT_EQ(fake.messages.warnings, expected);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for what the command line needs beyond the stamp's host: standard
-// output and the preferences window.
+// output, the preferences window and the report of a failed stamp.
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <optional>
 
+#include "host/failure_report.h"
 #include "host/preferences_window.h"
 #include "host/standard_output.h"
 
@@ -32,6 +34,14 @@ public:
     }
     int opens = 0;
     std::optional<QString> failure;  // set when no window can be shown
+};
+
+class RecordingFailureReport final : public FailureReport {
+public:
+    bool StderrIsTerminal() const override { return terminal; }
+    void Show(const QString& reason) override { shown << reason; }
+    QStringList shown;      // every reason shown on the desktop
+    bool terminal = false;  // set when stderr is read on a terminal
 };
 
 }  // namespace orvadel::testing

@@ -31,6 +31,9 @@ check "a stamp maps no QtGui or QtWidgets library" "" "$LIBRARIES"
 check "a stamp with the voice maps the sound libraries to play it" \
     "libasound.so.2 libsndfile.so.1 " "$SOUND_LIBRARIES"
 
+check "the stamp's program links QtCore alone of Qt" "libQt6Core.so.6" \
+    "$(ldd "$ORVADEL" | grep -o 'libQt6[A-Za-z]*\.so[.0-9]*' | sort -u | tr '\n' ' ' | sed 's/ $//')"
+
 fresh_settings <<<"Voice=False"
 gui_libraries
 check "a stamp without the voice: status 0" 0 "$STATUS"

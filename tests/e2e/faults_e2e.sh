@@ -364,4 +364,74 @@ a live program holding the settings' lock: Save|locked_settings_save|0|orvadel: 
 --help with stdout closed|closed_stdout_help|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 TABLE
 
+# --- a failed stamp's reason on the desktop ------------------------------------------
+# Started by a hotkey, nobody reads the stamp's stderr: the same line goes to
+# the notification service, else to the message box on a display that answers,
+# else nowhere more. Each row runs the program with stderr in $WORK/stderr
+# (unless it says otherwise) and returns its status; BODY is the notification
+# recorded, "" for none. The recorded fields: app name, replaced id, icon,
+# summary, body, urgency (1, normal), expiry (-1, the service's own).
+notification() { printf 'Orvadel\t0\torg.orvadel.Orvadel\tOrvadel\t%s\t1\t-1' "$1"; }
+
+no_display_stamp() { env -u DISPLAY -u WAYLAND_DISPLAY "$ORVADEL" 2>"$WORK/stderr"; }
+refused_display_stamp() { env -u WAYLAND_DISPLAY DISPLAY="$NO_SUCH_DISPLAY" "$ORVADEL" 2>"$WORK/stderr"; }
+wayland_without_wl_copy() {
+    env -u DISPLAY WAYLAND_DISPLAY=wayland-of-nobody PATH=/nonexistent "$ORVADEL" 2>"$WORK/stderr"
+}
+# The same stamp on a terminal: stderr and stdout both reach `script`'s output.
+no_display_on_a_terminal() {
+    script -qec "env -u DISPLAY -u WAYLAND_DISPLAY '$ORVADEL'" /dev/null >"$WORK/terminal" </dev/null
+    local status=$?
+    tr -d '\r' <"$WORK/terminal" >"$WORK/stderr"
+    return "$status"
+}
+# No notification service, and a display that answers: the message box, here
+# for a clock the calendar does not reach. Its caption and text are read from
+# the command line of the program that shows it; it is dismissed once seen.
+no_service_box() {
+    stop_notification_service
+    faketime -f +8000y "$ORVADEL" 2>"$WORK/stderr" &
+    local program=$!
+    BOX=$(window_named Orvadel 15)
+    if [ -n "$BOX" ]; then
+        BOX_SHOWS=$(tr '\0' '|' <"/proc/$(xdotool getwindowpid "$BOX")/cmdline")
+        xdotool windowfocus --sync "$BOX" key Return
+    fi
+    wait_for 15 "$program"
+    local status=$?
+    start_notification_service
+    return "$status"
+}
+no_service_no_display() {
+    stop_notification_service
+    no_display_stamp
+    local status=$?
+    start_notification_service
+    return "$status"
+}
+
+no_display_reason="the date was not placed on the clipboard: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"
+# name | row | status | stderr | body
+while IFS='|' read -r name row status line body; do
+    : >"$NOTIFICATIONS"
+    : >"$WORK/stderr"
+    BOX="" BOX_SHOWS=""
+    "$row"
+    actual=$?
+    check "$name: status $status" "$status" "$actual"
+    check "$name: stderr as ever" "$line" "$(cat "$WORK/stderr")"
+    check "$name: the notification" "$( [ -n "$body" ] && notification "$body")" "$(notifications)"
+    [ "$row" = no_service_box ] &&
+        check "$name: the box showed the line" \
+            "orvadel|--message|Orvadel|the clock's date lies outside the years 1 to 9999 that the calendar covers|" \
+            "$BOX_SHOWS"
+done <<TABLE
+no display at all|no_display_stamp|1|orvadel: $no_display_reason|$no_display_reason
+an X display that refuses us|refused_display_stamp|1|orvadel: the date was not placed on the clipboard: the X display $NO_SUCH_DISPLAY refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)|the date was not placed on the clipboard: the X display $NO_SUCH_DISPLAY refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)
+Wayland without wl-copy|wayland_without_wl_copy|1|orvadel: the date was not placed on the clipboard: no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard|the date was not placed on the clipboard: no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard
+stderr on a terminal: no notification|no_display_on_a_terminal|1|orvadel: $no_display_reason|
+no notification service, an X display: the box|no_service_box|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|
+no notification service, no display: stderr alone|no_service_no_display|1|orvadel: $no_display_reason|
+TABLE
+
 summary

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for the end-to-end tests: a private X server, a private
-# settings folder, and a small pass/fail tally. Source it; it needs ORVADEL
-# (the program under test) and X11_PROBE (tests/tools/x11_probe).
+# settings folder, a private session bus, and a small pass/fail tally. Source
+# it; it needs ORVADEL (the program under test) and X11_PROBE
+# (tests/tools/x11_probe).
 set -u
 
 : "${ORVADEL:?path of the orvadel program}"
@@ -74,7 +75,7 @@ copy_program() {
     built=$(dirname "$ORVADEL")
     mkdir -p "$1"
     cp "$ORVADEL" "$1/orvadel"
-    cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$1/"
+    cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$built/orvadel-notify" "$1/"
 }
 
 # Clipboard servers still serving this display (zombies excluded).
@@ -167,3 +168,62 @@ bells_during() {
 }
 
 milliseconds() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# --- a private session bus ------------------------------------------------------------
+# Every script runs on a session bus of its own, where a stand-in notification
+# service records each notification in $NOTIFICATIONS, one line of
+# tab-separated fields (tests/tools/notification_recorder.py). A stamp that
+# fails with its stderr in a file, as many rows make it, tells the stand-in
+# why: no row reaches the user's own bus, and none waits on a message box.
+NOTIFICATIONS="$WORK/notifications"
+RECORDER="$(dirname "${BASH_SOURCE[0]}")/../tools/notification_recorder.py"
+
+# The bus starts no service on demand: without the system's service files no
+# accessibility bus or settings daemon comes up behind a window of the tests,
+# and a notification service is there only while the stand-in runs.
+start_session_bus() {
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/session-bus"
+    cat >"$WORK/session-bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>$DBUS_SESSION_BUS_ADDRESS</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$WORK/session-bus.conf" --nofork --nopidfile --nosyslog 2>"$WORK/dbus.log" &
+    CLEANUP_PIDS+=($!)
+    # The socket is made when the daemon listens on it.
+    wait_until 10 test -S "$WORK/session-bus" || { echo "dbus-daemon did not start"; cat "$WORK/dbus.log"; exit 1; }
+}
+
+start_notification_service() {
+    rm -f "$WORK/recorder.ready"
+    /usr/bin/python3 "$RECORDER" "$NOTIFICATIONS" "$WORK/recorder.ready" 2>"$WORK/recorder.log" &
+    RECORDER_PID=$!
+    CLEANUP_PIDS+=("$RECORDER_PID")
+    wait_until 10 test -e "$WORK/recorder.ready" ||
+        { echo "the stand-in notification service did not start"; cat "$WORK/recorder.log"; exit 1; }
+}
+
+notification_name_free() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.Notifications 2>/dev/null | grep -q false
+}
+
+# Ends the stand-in, and waits until the bus has given up its name.
+stop_notification_service() {
+    kill "$RECORDER_PID"
+    wait "$RECORDER_PID" 2>/dev/null
+    wait_until 10 notification_name_free || { echo "the notification service's name stayed taken"; exit 1; }
+}
+
+# The notifications recorded so far, one a line.
+notifications() { cat "$NOTIFICATIONS" 2>/dev/null; }
+
+start_session_bus
+start_notification_service

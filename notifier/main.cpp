@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orvadel-notify: one desktop notification through the freedesktop
+// notification service on the session bus. orvadel starts it when a stamp
+// fails (see host/notify_program.h); it is not meant to be run by hand.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFileInfo>
+#include <QStringList>
+#include <QVariantMap>
+#include <chrono>
+
+#include "host/notify_program.h"
+#include "host/stderr_line.h"
+
+namespace {
+
+// The icon and the desktop entry share the application's id.
+constexpr const char* kApplicationId = "org.orvadel.Orvadel";
+// Notify's urgency hint is a byte: 0 low, 1 normal, 2 critical.
+constexpr unsigned char kNormalUrgency = 1;
+// An expiry of -1 leaves the time on screen to the notification service.
+constexpr int kServiceDefaultExpiry = -1;
+
+// Whether libdbus would find a session bus without starting one. With no
+// address in the environment it falls back to the user's bus socket and
+// then to "autolaunch", which starts a bus daemon for the X display: a
+// failed stamp is no reason to leave one behind.
+bool SessionBusNamed() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
+int Notify(const QString& summary, const QString& body) {
+    if (!SessionBusNamed()) return orvadel::kNotNotified;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return orvadel::kNotNotified;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kNormalUrgency)},
+                            {QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
+    call << QStringLiteral("Orvadel") << 0u << QString::fromLatin1(kApplicationId) << summary << body
+         << QStringList() << hints << kServiceDefaultExpiry;
+    const auto deadline = std::chrono::duration_cast<std::chrono::milliseconds>(orvadel::kNotifyAnswerDeadline);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(deadline.count()));
+    return reply.type() == QDBusMessage::ReplyMessage ? 0 : orvadel::kNotNotified;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        orvadel::WriteStderrLine(QByteArrayLiteral("orvadel-notify is started by orvadel when a stamp fails"));
+        return 2;
+    }
+    // QtDBus wants an application object; Qt reads no options of its own
+    // from a QCoreApplication's arguments, but the texts are not for it.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QCoreApplication app(qtArgc, qtArgv);
+    return Notify(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+}
