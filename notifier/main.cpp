@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 #include <chrono>
 
 #include "host/notify_program.h"
@@ -32,19 +34,43 @@ bool SessionBusNamed() {
     return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
 }
 
+QDBusMessage ServiceCall(const QString& method) {
+    return QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), method);
+}
+
+QDBusMessage CallBy(QDBusConnection& bus, const QDBusMessage& call, const QDeadlineTimer& deadline) {
+    // A timeout of 0 would mean QtDBus's own default of 25 s.
+    const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+    return bus.call(call, QDBus::Block, left);
+}
+
+// A service that reads the body as markup would take a reason's "<" or "&"
+// (from a DISPLAY value or a file name) for a tag or an entity: it gets the
+// text escaped. One that does not shows the body as it stands.
+QString BodyFor(QDBusConnection& bus, const QString& body, const QDeadlineTimer& deadline) {
+    const QDBusMessage reply = CallBy(bus, ServiceCall(QStringLiteral("GetCapabilities")), deadline);
+    const bool markup = reply.type() == QDBusMessage::ReplyMessage &&
+                        reply.arguments().value(0).toStringList().contains(QStringLiteral("body-markup"));
+    if (!markup) return body;
+    QString escaped = body;
+    return escaped.replace('&', QStringLiteral("&amp;"))
+        .replace('<', QStringLiteral("&lt;"))
+        .replace('>', QStringLiteral("&gt;"));
+}
+
 int Notify(const QString& summary, const QString& body) {
     if (!SessionBusNamed()) return orvadel::kNotNotified;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return orvadel::kNotNotified;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    const QDeadlineTimer deadline(std::chrono::duration_cast<std::chrono::milliseconds>(orvadel::kNotifyAnswerDeadline));
+    QDBusMessage call = ServiceCall(QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kNormalUrgency)},
                             {QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
-    call << QStringLiteral("Orvadel") << 0u << QString::fromLatin1(kApplicationId) << summary << body
-         << QStringList() << hints << kServiceDefaultExpiry;
-    const auto deadline = std::chrono::duration_cast<std::chrono::milliseconds>(orvadel::kNotifyAnswerDeadline);
-    const QDBusMessage reply = bus.call(call, QDBus::Block, static_cast<int>(deadline.count()));
+    call << QStringLiteral("Orvadel") << 0u << QString::fromLatin1(kApplicationId) << summary
+         << BodyFor(bus, body, deadline) << QStringList() << hints << kServiceDefaultExpiry;
+    const QDBusMessage reply = CallBy(bus, call, deadline);
     return reply.type() == QDBusMessage::ReplyMessage ? 0 : orvadel::kNotNotified;
 }
 

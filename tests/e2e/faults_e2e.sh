@@ -402,6 +402,18 @@ no_service_box() {
     start_notification_service
     return "$status"
 }
+# A DISPLAY value that reads as markup: a service that takes the body as
+# markup gets it escaped; one that does not, as it stands.
+markup_display_stamp() { env -u WAYLAND_DISPLAY DISPLAY='<b>&amp;' "$ORVADEL" 2>"$WORK/stderr"; }
+markup_display_stamp_to_markup_service() {
+    stop_notification_service
+    start_notification_service body body-markup
+    markup_display_stamp
+    local status=$?
+    stop_notification_service
+    start_notification_service
+    return "$status"
+}
 no_service_no_display() {
     stop_notification_service
     no_display_stamp
@@ -432,6 +444,8 @@ Wayland without wl-copy|wayland_without_wl_copy|1|orvadel: the date was not plac
 stderr on a terminal: no notification|no_display_on_a_terminal|1|orvadel: $no_display_reason|
 no notification service, an X display: the box|no_service_box|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|
 no notification service, no display: stderr alone|no_service_no_display|1|orvadel: $no_display_reason|
+a DISPLAY that looks like markup, plain service|markup_display_stamp|1|orvadel: the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen|the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen
+a DISPLAY that looks like markup, markup service|markup_display_stamp_to_markup_service|1|orvadel: the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen|the date was not placed on the clipboard: DISPLAY=&lt;b&gt;&amp;amp; does not name an X display and screen
 TABLE
 
 summary

@@ -201,9 +201,11 @@ CONF
     wait_until 10 test -S "$WORK/session-bus" || { echo "dbus-daemon did not start"; cat "$WORK/dbus.log"; exit 1; }
 }
 
+# start_notification_service [CAPABILITY...]: the stand-in, with these
+# capabilities (by default "body", no markup).
 start_notification_service() {
     rm -f "$WORK/recorder.ready"
-    /usr/bin/python3 "$RECORDER" "$NOTIFICATIONS" "$WORK/recorder.ready" 2>"$WORK/recorder.log" &
+    /usr/bin/python3 "$RECORDER" "$NOTIFICATIONS" "$WORK/recorder.ready" "$@" 2>"$WORK/recorder.log" &
     RECORDER_PID=$!
     CLEANUP_PIDS+=("$RECORDER_PID")
     wait_until 10 test -e "$WORK/recorder.ready" ||

@@ -3,8 +3,9 @@
 # it owns org.freedesktop.Notifications on the session bus and appends each
 # Notify call to a file, one line of tab-separated fields:
 #   app name, replaced id, icon, summary, body, urgency, expiry
-# Run: python3 notification_recorder.py RECORD READY-FILE; READY-FILE is made once
-# the name is owned.
+# Run: python3 notification_recorder.py RECORD READY-FILE [CAPABILITY...];
+# READY-FILE is made once the name is owned. The capabilities default to
+# "body" alone (no markup).
 import sys
 
 import dbus
@@ -16,9 +17,10 @@ NAME = "org.freedesktop.Notifications"
 
 
 class Recorder(dbus.service.Object):
-    def __init__(self, bus, record):
+    def __init__(self, bus, record, capabilities):
         super().__init__(bus, "/org/freedesktop/Notifications")
         self.record = record
+        self.capabilities = capabilities
         self.last_id = 0
 
     @dbus.service.method(NAME, in_signature="susssasa{sv}i", out_signature="u")
@@ -32,7 +34,7 @@ class Recorder(dbus.service.Object):
 
     @dbus.service.method(NAME, in_signature="", out_signature="as")
     def GetCapabilities(self):
-        return ["body"]
+        return self.capabilities
 
     @dbus.service.method(NAME, in_signature="", out_signature="ssss")
     def GetServerInformation(self):
@@ -41,12 +43,13 @@ class Recorder(dbus.service.Object):
 
 def main():
     record, ready = sys.argv[1], sys.argv[2]
+    capabilities = sys.argv[3:] or ["body"]
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     reply = bus.request_name(NAME, dbus.bus.NAME_FLAG_DO_NOT_QUEUE)
     if reply != dbus.bus.REQUEST_NAME_REPLY_PRIMARY_OWNER:
         sys.exit("the notification service's name is taken")
-    Recorder(bus, record)
+    Recorder(bus, record, capabilities)
     open(ready, "w").close()
     GLib.MainLoop().run()
 
