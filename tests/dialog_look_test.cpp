@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 #include <cmath>
@@ -167,6 +168,58 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
             SCOPED_TRACE(d->cmbPrefs->itemText(i).toStdString());
             EXPECT_LE(d->cmbPrefs->fontMetrics().horizontalAdvance(d->cmbPrefs->itemText(i)), field.width());
         }
+    }
+}
+
+// What the style draws, not only what the font needs: a text box's text area
+// as its frame and padding leave it (with the focus, which some styles draw
+// thicker), and the indicators of the check boxes and option buttons, which
+// must lie within their control and where their frame or the window shows them.
+TEST_P(LookOfTheWindow, EveryTextBoxAndIndicatorIsDrawnWhole) {
+    auto d = OpenActive();
+    const auto trace = [&](const QWidget* control) { return NameOf(*d, control).toStdString(); };
+    for (QLineEdit* box : {d->txtPrefix, d->txtSuffix}) {
+        SCOPED_TRACE(trace(box));
+        box->setText(QStringLiteral("typed; jqgy"));
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+        // As QLineEdit fills in its own panel before it paints.
+        QStyleOptionFrame panel;
+        panel.initFrom(box);
+        panel.rect = box->contentsRect();
+        panel.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box);
+        panel.midLineWidth = 0;
+        panel.state |= QStyle::State_Sunken;
+        ASSERT_TRUE(panel.state & QStyle::State_HasFocus);
+        const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box)
+                               .marginsRemoved(box->textMargins());
+        const QFontMetrics metrics = box->fontMetrics();
+        EXPECT_GE(text.height(), metrics.ascent() + metrics.descent())
+            << "room " << text.height() << ", text " << metrics.ascent() << " + " << metrics.descent();
+        EXPECT_TRUE(box->rect().contains(text));
+    }
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             d->chkVoice, d->chkDual, d->chkEquinox, d->chkSunset, d->optGreg1st, d->optBahai1st,
+             d->optGregShort, d->optGregLong}) {
+        SCOPED_TRACE(trace(button));
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect indicator = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        ASSERT_FALSE(indicator.isEmpty());
+        const auto show = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        EXPECT_TRUE(button->rect().contains(indicator)) << show(indicator) << " in " << show(button->rect());
+        // Clipped by the frame or the window it stands in.
+        const QRect inParent = indicator.translated(button->pos());
+        EXPECT_TRUE(button->parentWidget()->rect().contains(inParent))
+            << show(inParent) << " in " << show(button->parentWidget()->rect());
+        // Nor covered by a neighbour.
+        EXPECT_EQ(button->visibleRegion().intersected(indicator), QRegion(indicator))
+            << "visible: " << show(button->visibleRegion().intersected(indicator).boundingRect());
     }
 }
 
