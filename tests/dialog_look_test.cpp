@@ -227,6 +227,7 @@ struct ExampleRow {
     const char* name;
     QMap<QString, QString> stored;
     QString fullText;
+    QString date = {};  // shown whole, when the row names it
 };
 
 const QString kLongPrefix = QStringLiteral("Minutes of the meeting of the Spiritual Assembly held on the evening of the day ");
@@ -247,13 +248,20 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
         {"long prefix and suffix",
          {{"Prefix", kLongPrefix}, {"Suffix", kLongSuffix}, {"BE Date Format", "ddde d, mmme y BE"}},
          "Minutes of the meeting of the Spiritual Assembly held on the evening of the day "
-         "Grace 1, Splendor 157 BE with the friends who came from the three villages nearby for the feast"},
+         "Grace 1, Splendor 157 BE with the friends who came from the three villages nearby for the feast",
+         "Grace 1, Splendor 157 BE"},
         // Stored by hand or by another program: the text boxes limit only typing.
         {"a prefix of 20,000 characters", {{"Prefix", QString(20000, u'x')}}, QString(20000, u'x') + "1 Bahá 157 BE"},
         {"a prefix of 1,000,000 characters", {{"Prefix", QString(1000000, u'x')}},
          QString(1000000, u'x') + "1 Bahá 157 BE"},
         {"a suffix of 1,000,000 characters", {{"Suffix", QString(1000000, u'x')}},
          "1 Bahá 157 BE" + QString(1000000, u'x')},
+        // Too long on both sides for one cut to keep the date.
+        {"long texts around a dual date",
+         {{"Prefix", kLongPrefix + kLongPrefix}, {"Suffix", kLongSuffix + kLongSuffix}, {"Dual Dates", "True"},
+          {"Gregorian First", "False"}, {"Gregorian Short", "False"}, {"BE Date Format", "ddde d, mmme y BE"}},
+         kLongPrefix + kLongPrefix + "Grace 1, Splendor 157 BE, long 2000-3-21" + kLongSuffix + kLongSuffix,
+         "Grace 1, Splendor 157 BE, long 2000-3-21"},
     };
     for (const ExampleRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -273,7 +281,18 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
             EXPECT_EQ(d->lblExample->toolTip(), "");
         } else {
             EXPECT_EQ(QTextDocumentFragment::fromHtml(d->lblExample->toolTip()).toPlainText(), full);
-            EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1) << shown.toStdString();
+            // One cut, or one on each side of the whole date.
+            const QString ellipsis = QStringLiteral("\u2026");
+            const qsizetype cuts = shown.count(ellipsis);
+            if (cuts != 1) {
+                EXPECT_EQ(cuts, 2) << shown.toStdString();
+                const qsizetype date = row.date.isEmpty() ? -1 : shown.indexOf(row.date);
+                EXPECT_LT(shown.indexOf(ellipsis), date) << shown.toStdString();
+                EXPECT_GT(shown.lastIndexOf(ellipsis), date) << shown.toStdString();
+            }
+            if (!row.date.isEmpty()) {
+                EXPECT_TRUE(shown.contains(row.date)) << shown.toStdString();
+            }
             EXPECT_TRUE(shown.startsWith(full.left(1))) << shown.toStdString();
             // The date's end: "BE" for a Badí' date last, the Gregorian year otherwise.
             const QString dateEnd = full.contains("long 2000-3-21") && !full.endsWith("157 BE") ? "21" : "BE";
