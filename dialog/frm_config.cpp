@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +21,7 @@
 #include "dialog/readable_colour.h"
 #include "dialog/style_room.h"
 #include "dialog/window_font.h"
+#include "dialog/window_icon.h"
 #include "dialog/wrapping_check_box.h"
 #include "stamp/compose.h"
 
@@ -76,7 +76,7 @@ QList<const QWidget*> frmConfig::CaptionedControls() const {
 
 void frmConfig::BuildControls() {
     setWindowTitle(QStringLiteral("Set Date Preferences"));
-    setWindowIcon(QIcon(QStringLiteral(":/org.orvadel.Orvadel.svg")));
+    setWindowIcon(WindowIcon());
     setGeometry(690 / kTwipsPerPixel, 1515 / kTwipsPerPixel, 5955 / kTwipsPerPixel,
                 5910 / kTwipsPerPixel);
     setFixedSize(size());

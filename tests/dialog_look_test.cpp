@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <limits>
 
+#include "dialog/window_icon.h"
 #include "tests/dialog_fixture.h"
 
 namespace orvadel {
@@ -378,6 +381,40 @@ TEST_P(LookOfTheWindow, TheExampleCaptionIsDrawnInTheRed) {
                 ++redPixels;
         }
     EXPECT_GE(redPixels, 5);
+}
+
+// The small sizes are drawn each on its own pixel grid: the large drawing,
+// scaled down to 16 pixels, ran its star and rule into one red blob.
+TEST_F(PreferencesWindow, TheWindowIconHasItsOwnDrawingAtEachSmallSize) {
+    auto d = Open();
+    const QIcon icon = d->windowIcon();
+    const QIcon scalable(QStringLiteral(":/org.orvadel.Orvadel.svg"));
+    const auto image = [](const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    for (const int pixels : {16, 24, 32}) {
+        SCOPED_TRACE(pixels);
+        const QSize size(pixels, pixels);
+        EXPECT_TRUE(icon.availableSizes().contains(size));
+        const QImage shown = image(icon.pixmap(size, 1.0));
+        const QImage drawn = QImage(DrawnIconPath(pixels)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), size);
+        EXPECT_EQ(shown, drawn);
+        EXPECT_NE(shown, image(scalable.pixmap(size, 1.0)));
+        // The star's red, the paper and the board each in their own pixels,
+        // the red a small part: a readable star on a clipboard.
+        int red = 0, paper = 0, board = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                red += pixel == qRgb(0xc0, 0x00, 0x00);
+                paper += pixel == qRgb(0xfd, 0xf8, 0xec);
+                board += pixel == qRgb(0x7a, 0x4b, 0x1e);
+            }
+        const int area = pixels * pixels;
+        EXPECT_GE(red, area / 20);
+        EXPECT_LE(red, area / 6);
+        EXPECT_GE(paper, area / 4);
+        EXPECT_GE(board, area / 8);
+    }
 }
 
 // A style chosen while the window is open: the font is fitted again.
