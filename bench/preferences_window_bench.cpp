@@ -33,6 +33,19 @@ void FitExampleOfPrefix(benchmark::State& state) {
 }
 BENCHMARK(FitExampleOfPrefix)->Apply(PrefixLengths);
 
+// A prefix and a suffix of the same length around the date: no one cut keeps
+// the date whole, so the fitting goes on to two cuts.
+void FitExampleBetweenPrefixAndSuffix(benchmark::State& state) {
+    const auto length = static_cast<qsizetype>(state.range(0));
+    const QString date = QStringLiteral("1 Bah\u00e1 157 BE");
+    const QString text = QString(length, u'x') + date + QString(length, u'y');
+    const QFontMetrics metrics{QApplication::font()};
+    const QSize area(metrics.horizontalAdvance(QString(40, u'x')), 2 * metrics.lineSpacing());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FitExample(text, length, length + date.size(), metrics, area));
+}
+BENCHMARK(FitExampleBetweenPrefixAndSuffix)->Apply(PrefixLengths);
+
 void OpenWindowWithPrefix(benchmark::State& state) {
     testing::FakeHost fake{CivilDate::FromYmd(2000, 3, 21)};
     WindowHost host{fake.store, fake.clock, fake.messages};

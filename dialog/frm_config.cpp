@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,12 +13,15 @@
 #include <QRadioButton>
 #include <QKeyEvent>
 #include <QToolTip>
+#include <initializer_list>
 
 #include "dialog/character_limit.h"
 #include "dialog/example_text.h"
 #include "dialog/preset_patterns.h"
 #include "dialog/readable_colour.h"
+#include "dialog/style_room.h"
 #include "dialog/window_font.h"
+#include "dialog/window_icon.h"
 #include "dialog/wrapping_check_box.h"
 #include "stamp/compose.h"
 
@@ -74,7 +76,7 @@ QList<const QWidget*> frmConfig::CaptionedControls() const {
 
 void frmConfig::BuildControls() {
     setWindowTitle(QStringLiteral("Set Date Preferences"));
-    setWindowIcon(QIcon(QStringLiteral(":/org.orvadel.Orvadel.svg")));
+    setWindowIcon(WindowIcon());
     setGeometry(690 / kTwipsPerPixel, 1515 / kTwipsPerPixel, 5955 / kTwipsPerPixel,
                 5910 / kTwipsPerPixel);
     setFixedSize(size());
@@ -144,8 +146,21 @@ void frmConfig::BuildControls() {
     const QList<QWidget*> order = TabOrder();
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
-    FitWindowFont(*this, WindowFontFamily(), CaptionedControls());
+    // The controls that another style may draw taller than the design's box.
+    for (QWidget* control : std::initializer_list<QWidget*>{txtPrefix, txtSuffix, chkVoice, chkDual, chkEquinox,
+                                                            optGreg1st, optBahai1st, optGregShort, optGregLong,
+                                                            chkSunset})
+        designedBoxes_.push_back({control, control->geometry()});
+    FitToStyle();
     PaintCaptions();
+}
+
+// The font is chosen at the design's sizes, then the controls that need it
+// get room for the style's indicators and frames at that font.
+void frmConfig::FitToStyle() {
+    for (const DesignedBox& designed : designedBoxes_) designed.control->setGeometry(designed.box);
+    FitWindowFont(*this, WindowFontFamily(), CaptionedControls());
+    PlaceWithRoomForStyle(designedBoxes_);
 }
 
 // The two dark-red items keep a red that reads on the palette's window colour,
@@ -208,7 +223,7 @@ void frmConfig::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) PaintCaptions();
     if (event->type() == QEvent::StyleChange) {
         // Another style draws larger or smaller indicators and margins.
-        FitWindowFont(*this, WindowFontFamily(), CaptionedControls());
+        FitToStyle();
         RefreshExample();
     }
 }

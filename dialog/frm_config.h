@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "dialog/style_room.h"
 #include "dialog/window_host.h"
 #include "stamp/settings.h"
 #include "stamp/sunset_start.h"
@@ -74,6 +75,7 @@ private:
     static QString Paragraph(const QString& text);
     void BuildControls();
     void PaintCaptions();
+    void FitToStyle();
     void ConnectHandlers();
     void Form_Load();
     void RefreshExample();
@@ -101,6 +103,7 @@ private:
     SunsetStart sunset_;
     CharacterLimit* prefixLimit_;
     CharacterLimit* suffixLimit_;
+    QList<DesignedBox> designedBoxes_;
 };
 
 }  // namespace orvadel

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -18,11 +20,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 #include <cmath>
 #include <limits>
 
+#include "dialog/window_icon.h"
 #include "tests/dialog_fixture.h"
 
 namespace orvadel {
@@ -170,10 +174,63 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
     }
 }
 
+// What the style draws, not only what the font needs: a text box's text area
+// as its frame and padding leave it (with the focus, which some styles draw
+// thicker), and the indicators of the check boxes and option buttons, which
+// must lie within their control and where their frame or the window shows them.
+TEST_P(LookOfTheWindow, EveryTextBoxAndIndicatorIsDrawnWhole) {
+    auto d = OpenActive();
+    const auto trace = [&](const QWidget* control) { return NameOf(*d, control).toStdString(); };
+    for (QLineEdit* box : {d->txtPrefix, d->txtSuffix}) {
+        SCOPED_TRACE(trace(box));
+        box->setText(QStringLiteral("typed; jqgy"));
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+        // As QLineEdit fills in its own panel before it paints.
+        QStyleOptionFrame panel;
+        panel.initFrom(box);
+        panel.rect = box->contentsRect();
+        panel.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box);
+        panel.midLineWidth = 0;
+        panel.state |= QStyle::State_Sunken;
+        ASSERT_TRUE(panel.state & QStyle::State_HasFocus);
+        const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box)
+                               .marginsRemoved(box->textMargins());
+        const QFontMetrics metrics = box->fontMetrics();
+        EXPECT_GE(text.height(), metrics.ascent() + metrics.descent())
+            << "room " << text.height() << ", text " << metrics.ascent() << " + " << metrics.descent();
+        EXPECT_TRUE(box->rect().contains(text));
+    }
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             d->chkVoice, d->chkDual, d->chkEquinox, d->chkSunset, d->optGreg1st, d->optBahai1st,
+             d->optGregShort, d->optGregLong}) {
+        SCOPED_TRACE(trace(button));
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect indicator = button->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+        ASSERT_FALSE(indicator.isEmpty());
+        const auto show = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        EXPECT_TRUE(button->rect().contains(indicator)) << show(indicator) << " in " << show(button->rect());
+        // Clipped by the frame or the window it stands in.
+        const QRect inParent = indicator.translated(button->pos());
+        EXPECT_TRUE(button->parentWidget()->rect().contains(inParent))
+            << show(inParent) << " in " << show(button->parentWidget()->rect());
+        // Nor covered by a neighbour.
+        EXPECT_EQ(button->visibleRegion().intersected(indicator), QRegion(indicator))
+            << "visible: " << show(button->visibleRegion().intersected(indicator).boundingRect());
+    }
+}
+
 struct ExampleRow {
     const char* name;
     QMap<QString, QString> stored;
     QString fullText;
+    QString date = {};  // shown whole, when the row names it
 };
 
 const QString kLongPrefix = QStringLiteral("Minutes of the meeting of the Spiritual Assembly held on the evening of the day ");
@@ -194,13 +251,20 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
         {"long prefix and suffix",
          {{"Prefix", kLongPrefix}, {"Suffix", kLongSuffix}, {"BE Date Format", "ddde d, mmme y BE"}},
          "Minutes of the meeting of the Spiritual Assembly held on the evening of the day "
-         "Grace 1, Splendor 157 BE with the friends who came from the three villages nearby for the feast"},
+         "Grace 1, Splendor 157 BE with the friends who came from the three villages nearby for the feast",
+         "Grace 1, Splendor 157 BE"},
         // Stored by hand or by another program: the text boxes limit only typing.
         {"a prefix of 20,000 characters", {{"Prefix", QString(20000, u'x')}}, QString(20000, u'x') + "1 Bahá 157 BE"},
         {"a prefix of 1,000,000 characters", {{"Prefix", QString(1000000, u'x')}},
          QString(1000000, u'x') + "1 Bahá 157 BE"},
         {"a suffix of 1,000,000 characters", {{"Suffix", QString(1000000, u'x')}},
          "1 Bahá 157 BE" + QString(1000000, u'x')},
+        // Too long on both sides for one cut to keep the date.
+        {"long texts around a dual date",
+         {{"Prefix", kLongPrefix + kLongPrefix}, {"Suffix", kLongSuffix + kLongSuffix}, {"Dual Dates", "True"},
+          {"Gregorian First", "False"}, {"Gregorian Short", "False"}, {"BE Date Format", "ddde d, mmme y BE"}},
+         kLongPrefix + kLongPrefix + "Grace 1, Splendor 157 BE, long 2000-3-21" + kLongSuffix + kLongSuffix,
+         "Grace 1, Splendor 157 BE, long 2000-3-21"},
     };
     for (const ExampleRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -220,7 +284,18 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
             EXPECT_EQ(d->lblExample->toolTip(), "");
         } else {
             EXPECT_EQ(QTextDocumentFragment::fromHtml(d->lblExample->toolTip()).toPlainText(), full);
-            EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1) << shown.toStdString();
+            // One cut, or one on each side of the whole date.
+            const QString ellipsis = QStringLiteral("\u2026");
+            const qsizetype cuts = shown.count(ellipsis);
+            if (cuts != 1) {
+                EXPECT_EQ(cuts, 2) << shown.toStdString();
+                const qsizetype date = row.date.isEmpty() ? -1 : shown.indexOf(row.date);
+                EXPECT_LT(shown.indexOf(ellipsis), date) << shown.toStdString();
+                EXPECT_GT(shown.lastIndexOf(ellipsis), date) << shown.toStdString();
+            }
+            if (!row.date.isEmpty()) {
+                EXPECT_TRUE(shown.contains(row.date)) << shown.toStdString();
+            }
             EXPECT_TRUE(shown.startsWith(full.left(1))) << shown.toStdString();
             // The date's end: "BE" for a Badí' date last, the Gregorian year otherwise.
             const QString dateEnd = full.contains("long 2000-3-21") && !full.endsWith("157 BE") ? "21" : "BE";
@@ -306,6 +381,40 @@ TEST_P(LookOfTheWindow, TheExampleCaptionIsDrawnInTheRed) {
                 ++redPixels;
         }
     EXPECT_GE(redPixels, 5);
+}
+
+// The small sizes are drawn each on its own pixel grid: the large drawing,
+// scaled down to 16 pixels, ran its star and rule into one red blob.
+TEST_F(PreferencesWindow, TheWindowIconHasItsOwnDrawingAtEachSmallSize) {
+    auto d = Open();
+    const QIcon icon = d->windowIcon();
+    const QIcon scalable(QStringLiteral(":/org.orvadel.Orvadel.svg"));
+    const auto image = [](const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); };
+    for (const int pixels : {16, 24, 32}) {
+        SCOPED_TRACE(pixels);
+        const QSize size(pixels, pixels);
+        EXPECT_TRUE(icon.availableSizes().contains(size));
+        const QImage shown = image(icon.pixmap(size, 1.0));
+        const QImage drawn = QImage(DrawnIconPath(pixels)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), size);
+        EXPECT_EQ(shown, drawn);
+        EXPECT_NE(shown, image(scalable.pixmap(size, 1.0)));
+        // The star's red, the paper and the board each in their own pixels,
+        // the red a small part: a readable star on a clipboard.
+        int red = 0, paper = 0, board = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                red += pixel == qRgb(0xc0, 0x00, 0x00);
+                paper += pixel == qRgb(0xfd, 0xf8, 0xec);
+                board += pixel == qRgb(0x7a, 0x4b, 0x1e);
+            }
+        const int area = pixels * pixels;
+        EXPECT_GE(red, area / 20);
+        EXPECT_LE(red, area / 6);
+        EXPECT_GE(paper, area / 4);
+        EXPECT_GE(board, area / 8);
+    }
 }
 
 // A style chosen while the window is open: the font is fitted again.

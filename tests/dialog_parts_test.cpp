@@ -91,8 +91,8 @@ TEST_F(ExampleFitting, OnTwoLinesTheCutLetsTheTextBreakAfterTheEllipsis) {
     // Unbreakable, twenty characters: "AAAAAAAAA…" on the first line, nine Bs on the second.
     EXPECT_EQ(FitTwoLines("AAAAAAAAAABBBBBBBBBB", 0, 20), "AAAAAAAAA\u2026BBBBBBBBB");
     // No cut outside the date leaves two lines of at most ten unbroken
-    // characters; one just before the date's last D does.
-    EXPECT_EQ(FitTwoLines("AAAAAAADDDDSSSSSSSSS", 7, 11), "AAAAAAADD\u2026DSSSSSSSSS");
+    // characters, nor two cuts; one just before the date's last D does.
+    EXPECT_EQ(FitTwoLines("AAAAAAADDDDDDDDDDDDSSS", 7, 19), "AAAAAAADD\u2026DDDDDDSSS");
 }
 
 TEST_F(ExampleFitting, WrappedTextKeepsItsStartAndTheDatesEnd) {
@@ -137,18 +137,65 @@ TEST_F(ExampleFitting, AnyLengthOfAccentedLettersIsCutBetweenLetters) {
               accented.repeated(5) + QStringLiteral("\u2026") + accented.repeated(4));
 }
 
-// With a whole prefix before the date and a whole suffix after it no cut
-// keeps the date's end, however long the two are: the text is elided in the
-// middle on one line, its two ends kept.
-TEST_F(ExampleFitting, ADateBetweenTwoLongTextsIsElidedInTheMiddle) {
+// With a whole prefix before the date and a whole suffix after it no one cut
+// keeps the date whole, however long the two are: one cut in each keeps it.
+TEST_F(ExampleFitting, ADateBetweenTwoLongTextsStaysWholeBetweenTwoCuts) {
     for (const qsizetype length : {qsizetype{20}, qsizetype{1000000}}) {
         SCOPED_TRACE(length);
         const QString text = QString(length, u'P') + "DDDD" + QString(length, u'S');
-        const QString shown = FitOneLine(text, length, length + 4);
+        EXPECT_EQ(FitOneLine(text, length, length + 4), "P\u2026PDDDDS\u2026S");
+    }
+}
+
+// Where even the date alone does not fit between the two texts' first and
+// last letters and two ellipses, nor its end after the first letter, the text
+// is elided in the middle on one line, its two ends kept.
+TEST_F(ExampleFitting, ADateTooLongBetweenTwoLongTextsIsElidedInTheMiddle) {
+    for (const qsizetype length : {qsizetype{20}, qsizetype{1000000}}) {
+        SCOPED_TRACE(length);
+        const QString text = QString(length, u'P') + "DDDDDDDDDDDD" + QString(length, u'S');
+        const QString shown = FitOneLine(text, length, length + 12);
         EXPECT_TRUE(shown.startsWith("PPP")) << shown.toStdString();
         EXPECT_TRUE(shown.endsWith("SSS")) << shown.toStdString();
         EXPECT_EQ(shown.count(QStringLiteral("\u2026")), 1) << shown.toStdString();
         EXPECT_LE(Width(shown), Width("AAAAAAAAAA")) << shown.toStdString();
+    }
+}
+
+// When no one cut before or after the date makes the text fit, one cut in
+// the middle of each side does, each side keeping as many characters as the
+// other or all it has.
+TEST_F(ExampleFitting, TwoCutsKeepTheDateWhole) {
+    struct Row {
+        const char* name;
+        QString prefix;
+        QString date;
+        QString suffix;
+        int columns;  // characters to a line
+        int lines;
+        QString shown;
+    };
+    const Row rows[] = {
+        {"short texts on one line", "PPPPPP", "DDDD", "SSSSSS", 10, 1, "P\u2026PDDDDS\u2026S"},
+        {"each cut in the middle of its side", "ABCDEFGH", "1234", "abcdefgh", 12, 1, "AB\u2026H1234ab\u2026h"},
+        {"only the first letter and the date fit", "PPPPPP", "DDDDDDD", "SSSSSS", 10, 1, "P\u2026DDDDDDD\u2026"},
+        {"two lines break after an ellipsis", "AAAAAAA", "DDDD", "SSSSSSSSS", 10, 2,
+         "AA\u2026ADDDDSS\u2026S"},
+        // The minutes around a dual date, in two lines as the window has them:
+        // one cut used to fall on the date.
+        {"the minutes, the date whole",
+         "Minutes of the meeting of the Board held on the evening of ", "Masá'il 5, 183 BE, 24 December 2026",
+         " at the Centre, with the friends of the three villages", 40, 2,
+         "Minutes of \u2026vening of Masá'il 5, 183 BE, 24 December 2026 at the Cen\u2026e villages"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString text = row.prefix + row.date + row.suffix;
+        const QString shown =
+            FitExample(text, row.prefix.size(), row.prefix.size() + row.date.size(), metrics,
+                       QSize(Width(QString(row.columns, u'A')), row.lines * metrics.lineSpacing()));
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_TRUE(shown.contains(row.date)) << shown.toStdString();
     }
 }
 

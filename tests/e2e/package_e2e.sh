@@ -38,6 +38,11 @@ check "the notifier lies beside the program" yes "$( [ -x /usr/libexec/orvadel/o
 check "the man page is found" yes "$(man -w orvadel >/dev/null 2>&1 && echo yes)"
 check "the icon is installed" yes \
     "$( [ -s /usr/share/icons/hicolor/scalable/apps/org.orvadel.Orvadel.svg ] && echo yes )"
+for size in 16x16 24x24 32x32; do
+    check "the icon drawn for $size is installed" yes \
+        "$( cmp -s "$SOURCE_DIR/data/icons/$size/org.orvadel.Orvadel.svg" \
+                   "/usr/share/icons/hicolor/$size/apps/org.orvadel.Orvadel.svg" && echo yes )"
+done
 
 start_xvfb
 fresh_settings </dev/null
