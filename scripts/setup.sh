@@ -11,6 +11,9 @@ packages=(
   # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font,
   # the Wayland clipboard without XWayland
   libqt6svg6 libasound2-plugins fonts-liberation2 wl-clipboard
+  # the translations: lupdate and lrelease with their CMake functions (the
+  # Qt 6 tools' development files), and Qt's own words in each language
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
