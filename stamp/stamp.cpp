@@ -6,6 +6,7 @@
 #include "stamp/compose.h"
 #include "stamp/feedback.h"
 #include "stamp/sunset_start.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -56,7 +57,7 @@ std::optional<QString> ComposeRunText(const Host& host, Settings& settings, cons
     } catch (const std::out_of_range&) {
         // A clock set far off (or faked) leaves the calendar's range; that
         // is the user's to know, in one line, not an abort.
-        host.messages.Warn(QStringLiteral("the clock's date lies outside the years 1 to 9999 that the calendar covers"));
+        host.messages.Warn(Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers"));
         return std::nullopt;
     }
 }
@@ -66,9 +67,9 @@ int StampToday(const Host& host, Settings& settings, const StampOptions& options
     if (!text) return 1;
     if (const auto problem = host.clipboard.Place(*text, options.selections, PlacingConfirmation(settings.voice))) {
         host.messages.Warn(problem->onClipboard
-                               ? QStringLiteral("the date is on the clipboard, but not on the primary selection: ") +
+                               ? Translate("Messages", "the date is on the clipboard, but not on the primary selection: ") +
                                      problem->reason
-                               : QStringLiteral("the date was not placed on the clipboard: ") + problem->reason);
+                               : Translate("Messages", "the date was not placed on the clipboard: ") + problem->reason);
         return 1;
     }
     PlayFeedback(settings.voice, host);
