@@ -3,9 +3,14 @@
 // shown translated; each ends in a null, as a translation lookup needs.
 #pragma once
 
-#include <QtGlobal>
 #include <array>
 #include <string_view>
+
+// Qt's marker for lupdate, spelled as Qt spells it, so that the table needs
+// no Qt header (the benchmarks read it without Qt).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace orvadel {
 

@@ -12,7 +12,7 @@
 
 // The problems below are translated where they are said (SystemError). This
 // library has no Qt, so the marker that lupdate looks for is spelled out here.
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 
 namespace orvadel {
 
