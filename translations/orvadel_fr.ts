@@ -727,7 +727,7 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>Day begins at sunset</source>
-        <translation>Jour dès le coucher</translation>
+        <translation>Jour au coucher du soleil</translation>
     </message>
     <message>
         <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
