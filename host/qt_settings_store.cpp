@@ -67,7 +67,8 @@ std::optional<QString> NotARegularFile(const QString& path) {
     if (S_ISREG(info.st_mode)) return std::nullopt;
     if (S_ISDIR(info.st_mode)) return Translate("Settings", "a folder stands where the file should be");
     if (S_ISFIFO(info.st_mode)) return Translate("Settings", "it is a FIFO, not a regular file");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return Translate("Settings", "it is a device, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return Translate("Settings", "it is a device, not a regular file");
     if (S_ISSOCK(info.st_mode)) return Translate("Settings", "it is a socket, not a regular file");
     return Translate("Settings", "it is not a regular file");
 }
@@ -111,7 +112,8 @@ std::optional<QString> UnusableContents(const QString& path) {
         switch (read.outcome) {
             case BoundedRead::Outcome::Whole:
                 if (HoldsSerializedValue(read.bytes))
-                    problem = Translate("Settings", "it holds a serialized Qt value (@Variant), which Orvadel never writes");
+                    problem =
+                        Translate("Settings", "it holds a serialized Qt value (@Variant), which Orvadel never writes");
                 break;
             case BoundedRead::Outcome::TooLarge: problem = TooLarge(); break;
             case BoundedRead::Outcome::WouldWait:
@@ -162,7 +164,8 @@ std::optional<QString> LockHeldElsewhere(const QString& path) {
     if (probe.tryLock(kPatienceMs)) return std::nullopt;
     // Any other failure (a read-only folder) QSettings meets and reports itself.
     if (probe.error() != QLockFile::LockFailedError) return std::nullopt;
-    return Translate("Settings", "another program holds the settings: their lock file %1 was still taken after 2 seconds")
+    return Translate("Settings",
+                     "another program holds the settings: their lock file %1 was still taken after 2 seconds")
         .arg(probe.fileName());
 }
 

@@ -40,7 +40,8 @@ std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& ut
     const char* plain[] = {"wl-copy", "--type", "text/plain;charset=utf-8", nullptr};
     const Handed handed[] = {{input, STDIN_FILENO}, {errors, STDERR_FILENO}};
     Child child = StartChild({program.constData(), option ? withOption : plain, handed, errors >= 0 ? 2 : 1});
-    const QString startError = child.pid < 0 ? SystemError(QT_TRANSLATE_NOOP("Messages", "cannot run wl-copy")) : QString();
+    const QString startError =
+        child.pid < 0 ? SystemError(QT_TRANSLATE_NOOP("Messages", "cannot run wl-copy")) : QString();
     close(input);
     if (child.pid < 0) {
         if (errors >= 0) close(errors);

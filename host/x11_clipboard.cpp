@@ -50,9 +50,11 @@ QString Outcome(int outcome, bool answered) {
     const QString name = QString::fromLocal8Bit(display ? display : "");
     switch (outcome) {
         case kNoByte:
-            return answered ? Translate("Clipboard", "the clipboard server did not answer in time") : DisplaySilent(name);
+            return answered ? Translate("Clipboard", "the clipboard server did not answer in time")
+                            : DisplaySilent(name);
         case kEndOfFile:
-            return Translate("Clipboard", "the clipboard server stopped reporting before it said whether it took the clipboard");
+            return Translate("Clipboard",
+                             "the clipboard server stopped reporting before it said whether it took the clipboard");
         case server::kRefused:
             return DisplayRefused(name);
         case server::kBadDisplayName:
@@ -77,12 +79,14 @@ std::optional<NotPlaced> X11Clipboard::Place(const QString& text, Selections whi
     if (!started.Started()) {
         const std::filesystem::path directory = process_.ProgramDirectory();
         if (directory.empty())
-            return NotPlaced{Translate("Clipboard", "could not find the clipboard server: the program's folder is unknown")};
+            return NotPlaced{
+                Translate("Clipboard", "could not find the clipboard server: the program's folder is unknown")};
         started = PrepareSelectionServer((directory / server::kProgramName).c_str());
         if (!started.Started()) return NotPlaced{SystemError(started.problem)};
     }
     if (!WriteWhole(started.textFd, text.toUtf8())) {
-        const QString problem = SystemError(QT_TRANSLATE_NOOP("Messages", "could not hand the text to the clipboard server"));
+        const QString problem =
+            SystemError(QT_TRANSLATE_NOOP("Messages", "could not hand the text to the clipboard server"));
         SendAway(started);
         return NotPlaced{problem};
     }

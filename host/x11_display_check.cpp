@@ -43,7 +43,9 @@ void Ask(const std::string& display, void (*request)(xcb_connection_t*), const s
 QString NoDisplayAtAll() { return Translate("Clipboard", "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"); }
 
 QString DisplaySilent(const QString& name) {
-    return Translate("Clipboard", "the X display %1 did not answer within %2 seconds").arg(name).arg(kX11AnswerDeadline.count());
+    return Translate("Clipboard", "the X display %1 did not answer within %2 seconds")
+        .arg(name)
+        .arg(kX11AnswerDeadline.count());
 }
 
 QString DisplayRefused(const QString& name) {

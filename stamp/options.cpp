@@ -108,7 +108,8 @@ std::variant<std::optional<BadiYearRange>, QString> ParseBadiYears(const QString
     if (auto* problem = std::get_if<QString>(&last)) return *problem;
     const auto from = std::get<std::optional<BadiYearRange>>(first);
     const auto to = std::get<std::optional<BadiYearRange>>(last);
-    if (!from || !to) return Translate("Options", "%1: \"%2\" is not a range of Badí' years FIRST:LAST").arg(option, text);
+    if (!from || !to)
+        return Translate("Options", "%1: \"%2\" is not a range of Badí' years FIRST:LAST").arg(option, text);
     if (to->last < from->first) return Translate("Options", "%1: \"%2\" ends before it begins").arg(option, text);
     return std::optional<BadiYearRange>{BadiYearRange{from->first, to->last}};
 }
@@ -221,7 +222,9 @@ std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar
                                 .arg(CivilDate::kLastYear);
     if (!yearFits) return outside;
     // The era counts 1 BE from Naw-Rúz 1844 and -1 for the year before it.
-    if (year == 0) return Translate("Options", "--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)").arg(quoted);
+    if (year == 0)
+        return Translate("Options", "--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)")
+            .arg(quoted);
     try {
         return BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day}, calendar);
     } catch (const std::out_of_range&) {
@@ -272,7 +275,9 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     for (const char* name : {"holy-days", "feasts", "ics", "month"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
-    if (actions.size() > 1) return BadValue(Translate("Options", "%1 cannot be used together").arg(actions.join(Translate("Options", " and "))));
+    if (actions.size() > 1)
+        return BadValue(
+            Translate("Options", "%1 cannot be used together").arg(actions.join(Translate("Options", " and "))));
     const QString action = actions.isEmpty() ? QString() : actions.first();
 
     // The lists of observances take --calendar alone.
@@ -281,7 +286,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     if (listing) {
         for (const char* name : {"date", "pattern", "primary"})
             if (parser.isSet(QString::fromLatin1(name)))
-                return BadValue(Translate("Options", "--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
+                return BadValue(
+                    Translate("Options", "--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
         if (action == QLatin1String("--month")) {
             auto month = ParseBadiMonth(parser.value(QStringLiteral("month")));
             if (auto* problem = std::get_if<QString>(&month)) return BadValue(*problem);
@@ -320,7 +326,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         request.stamp.date = std::get<CivilDate>(date);
     }
     if (parser.isSet(QStringLiteral("at"))) {
-        if (parser.isSet(QStringLiteral("date"))) return BadValue(Translate("Options", "--date and --at cannot be used together"));
+        if (parser.isSet(QStringLiteral("date")))
+            return BadValue(Translate("Options", "--date and --at cannot be used together"));
         auto at = ParseLocalMoment(parser.value(QStringLiteral("at")));
         if (auto* problem = std::get_if<QString>(&at)) return BadValue(*problem);
         request.stamp.at = std::get<LocalMoment>(at);

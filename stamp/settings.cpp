@@ -57,7 +57,8 @@ void ReadChoice(SettingsStore& store, const QString& key, Value& field, Parse pa
 }
 
 void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList& warnings) {
-    ReadChoice(store, key, field, ParseFlag, FlagText, QT_TRANSLATE_NOOP("Settings", "True, False nor a number"), warnings);
+    ReadChoice(store, key, field, ParseFlag, FlagText, QT_TRANSLATE_NOOP("Settings", "True, False nor a number"),
+               warnings);
 }
 
 }  // namespace
@@ -77,8 +78,8 @@ QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlag
     ReadText(store, keys::Suffix, settings.suffix);
     ReadFlag(store, keys::DualDates, settings.dualDates, warnings);
     ReadFlag(store, keys::Voice, settings.voice, warnings);
-    ReadChoice(store, keys::Calendar, settings.calendar, ParseCalendar, CalendarText, QT_TRANSLATE_NOOP("Settings", "Fixed nor Equinox"),
-               warnings);
+    ReadChoice(store, keys::Calendar, settings.calendar, ParseCalendar, CalendarText,
+               QT_TRANSLATE_NOOP("Settings", "Fixed nor Equinox"), warnings);
     if (settings.dualDates || gregorian == GregorianFlags::Always) {
         ReadFlag(store, keys::GregorianShort, settings.gregorianShort, warnings);
         ReadFlag(store, keys::GregorianFirst, settings.gregorianFirst, warnings);

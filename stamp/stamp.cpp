@@ -57,7 +57,8 @@ std::optional<QString> ComposeRunText(const Host& host, Settings& settings, cons
     } catch (const std::out_of_range&) {
         // A clock set far off (or faked) leaves the calendar's range; that
         // is the user's to know, in one line, not an abort.
-        host.messages.Warn(Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers"));
+        host.messages.Warn(
+            Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers"));
         return std::nullopt;
     }
 }
@@ -66,10 +67,11 @@ int StampToday(const Host& host, Settings& settings, const StampOptions& options
     const auto text = ComposeRunText(host, settings, options);
     if (!text) return 1;
     if (const auto problem = host.clipboard.Place(*text, options.selections, PlacingConfirmation(settings.voice))) {
-        host.messages.Warn(problem->onClipboard
-                               ? Translate("Messages", "the date is on the clipboard, but not on the primary selection: ") +
-                                     problem->reason
-                               : Translate("Messages", "the date was not placed on the clipboard: ") + problem->reason);
+        host.messages.Warn(
+            problem->onClipboard
+                ? Translate("Messages", "the date is on the clipboard, but not on the primary selection: ") +
+                      problem->reason
+                : Translate("Messages", "the date was not placed on the clipboard: ") + problem->reason);
         return 1;
     }
     PlayFeedback(settings.voice, host);

@@ -50,8 +50,10 @@ QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarn
         warnings << Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is %4; using the time zone's place")
                         .arg(key, store.Location(), value, Translate("Settings", accepted));
     };
-    if (!north) damaged(keys::Latitude, latitude, QT_TRANSLATE_NOOP("Settings", "not a number of degrees from -90 to 90"));
-    if (!east) damaged(keys::Longitude, longitude, QT_TRANSLATE_NOOP("Settings", "not a number of degrees from -180 to 180"));
+    if (!north)
+        damaged(keys::Latitude, latitude, QT_TRANSLATE_NOOP("Settings", "not a number of degrees from -90 to 90"));
+    if (!east)
+        damaged(keys::Longitude, longitude, QT_TRANSLATE_NOOP("Settings", "not a number of degrees from -180 to 180"));
     return warnings;
 }
 
