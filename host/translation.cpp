@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "host/linux_process_facts.h"
@@ -18,10 +19,17 @@ struct LoadedTranslation {
     std::unique_ptr<QTranslator> translator;
 };
 
-// Chosen once per process unless UseTranslation replaces it.
+// Chosen once per process unless UseTranslation replaces it. A worker thread
+// may report a problem while the main thread does, so the first choice, and
+// any later one, is made under a lock.
 std::optional<LoadedTranslation>& Current() {
     static std::optional<LoadedTranslation> current;
     return current;
+}
+
+std::mutex& CurrentLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 QString Text(const char* value) { return value ? QString::fromLocal8Bit(value) : QString(); }
@@ -44,13 +52,31 @@ bool IsEnglish(const QString& language) {
     return language == QLatin1String("en") || language.startsWith(QLatin1String("en_"));
 }
 
+bool Load(const QString& language, const QStringList& folders) {
+    auto& current = Current();
+    current.emplace();
+    if (language.isEmpty() || IsEnglish(language)) return false;
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString& folder : folders) {
+        // The exact file: QTranslator would otherwise try shorter names of its own.
+        const QString file = QDir(folder).filePath(QStringLiteral("orvadel_%1.qm").arg(language));
+        if (QFile::exists(file) && translator->load(file)) {
+            current->language = language;
+            current->translator = std::move(translator);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The caller holds the lock.
 const LoadedTranslation& Chosen() {
     auto& current = Current();
     if (!current) {
         const QStringList folders = TranslationFolders(LinuxProcessFacts().ProgramDirectory());
         current.emplace();
         for (const QString& language : WantedLanguages([](const char* name) { return std::getenv(name); }))
-            if (UseTranslation(language, folders)) break;
+            if (Load(language, folders)) break;
     }
     return *current;
 }
@@ -87,23 +113,12 @@ QStringList TranslationFolders(const std::filesystem::path& programDirectory) {
 }
 
 bool UseTranslation(const QString& language, const QStringList& folders) {
-    auto& current = Current();
-    current.emplace();
-    if (language.isEmpty() || IsEnglish(language)) return false;
-    auto translator = std::make_unique<QTranslator>();
-    for (const QString& folder : folders) {
-        // The exact file: QTranslator would otherwise try shorter names of its own.
-        const QString file = QDir(folder).filePath(QStringLiteral("orvadel_%1.qm").arg(language));
-        if (QFile::exists(file) && translator->load(file)) {
-            current->language = language;
-            current->translator = std::move(translator);
-            return true;
-        }
-    }
-    return false;
+    const std::lock_guard<std::mutex> held(CurrentLock());
+    return Load(language, folders);
 }
 
 QString Translate(const char* context, const char* source) {
+    const std::lock_guard<std::mutex> held(CurrentLock());
     const LoadedTranslation& chosen = Chosen();
     if (chosen.translator) {
         const QString translated = chosen.translator->translate(context, source);
@@ -112,6 +127,9 @@ QString Translate(const char* context, const char* source) {
     return QString::fromUtf8(source);
 }
 
-QString TranslationLanguage() { return Chosen().language; }
+QString TranslationLanguage() {
+    const std::lock_guard<std::mutex> held(CurrentLock());
+    return Chosen().language;
+}
 
 }  // namespace orvadel
