@@ -17,6 +17,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
+  # the stamp opens no translation file until it has something to say
+  strace
   # a GTK 3 clipboard reader, run by Debian's own /usr/bin/python3
   python3 python3-gi gir1.2-gtk-3.0
   # the almanac that the sunset tables of the tests were taken from

@@ -38,6 +38,22 @@ check "a stamp without the voice: the loader's trace shows QtCore loading" yes "
 check "a stamp without the voice maps no sound library" "" "$SOUND_LIBRARIES"
 fresh_settings </dev/null
 
+# --- a stamp reads no translation ---------------------------------------------
+# A stamp that succeeds says nothing, so even in a translated locale it opens
+# no .qm file; the first thing it says opens one. strace follows the program
+# alone, not the clipboard server it leaves behind.
+translations_opened() {  # translations_opened ARG...: sets STATUS, and OPENED to the .qm files orvadel opened
+    LC_ALL=de_DE.UTF-8 strace -e trace=openat -o "$WORK/opened" "$ORVADEL" "$@" >/dev/null 2>&1
+    STATUS=$?
+    OPENED=$(grep -o 'orvadel_[A-Za-z_]*\.qm' "$WORK/opened" | sort -u | tr '\n' ' ')
+}
+translations_opened
+check "a stamp in German: status 0" 0 "$STATUS"
+check "a stamp in German opens no translation" "" "$OPENED"
+translations_opened --print --date x
+check "a message in German: status 2" 2 "$STATUS"
+check "a message in German opens the German translation" "orvadel_de.qm " "$OPENED"
+
 gui_libraries --print
 check "--print: the loader's trace shows QtCore loading" yes "$TRACED"
 check "--print maps no QtGui or QtWidgets library" "" "$LIBRARIES"
