@@ -90,7 +90,7 @@ for _ in $(seq 7); do
     start=$(date +%s%N)
     "$orvadel" /s &
     dialog=$!
-    if timeout 20 xdotool search --sync --onlyvisible --name '^Set Date Preferences$' >/dev/null 2>&1; then
+    if timeout 20 xdotool search --sync --onlyvisible --class '^org\.orvadel\.Orvadel\.Preferences$' >/dev/null 2>&1; then
         window_times+=($(( ($(date +%s%N) - start) / 1000000 )))
     fi
     kill "$dialog" 2>/dev/null

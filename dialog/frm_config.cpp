@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QToolTip>
 #include <initializer_list>
@@ -24,6 +25,7 @@
 #include "dialog/window_icon.h"
 #include "dialog/wrapping_check_box.h"
 #include "stamp/compose.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -33,10 +35,17 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kTextLimit = 90;
 const QColor kDarkRed(192, 0, 0);
 
+// The design's grid read from the left; in a right-to-left language each
+// control takes its mirrored place, which setGeometry does not do itself.
+QRect OnGrid(const QWidget& parent, int left, int top, int width, int height) {
+    const QRect fromLeft(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                         height / kTwipsPerPixel);
+    return QStyle::visualRect(parent.layoutDirection(), parent.rect(), fromLeft);
+}
+
 template <typename W>
 W* Place(W* widget, int left, int top, int width, int height) {
-    widget->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-                        height / kTwipsPerPixel);
+    widget->setGeometry(OnGrid(*widget->parentWidget(), left, top, width, height));
     return widget;
 }
 
@@ -75,70 +84,70 @@ QList<const QWidget*> frmConfig::CaptionedControls() const {
 }
 
 void frmConfig::BuildControls() {
-    setWindowTitle(QStringLiteral("Set Date Preferences"));
+    setWindowTitle(Translate("frmConfig", "Set Date Preferences"));
     setWindowIcon(WindowIcon());
     setGeometry(690 / kTwipsPerPixel, 1515 / kTwipsPerPixel, 5955 / kTwipsPerPixel,
                 5910 / kTwipsPerPixel);
     setFixedSize(size());
 
-    frmExample = Place(new QGroupBox(QStringLiteral("Example"), this), 210, 135, 5550, 765);
+    frmExample = Place(new QGroupBox(Translate("frmConfig", "Example"), this), 210, 135, 5550, 765);
     lblExample = Place(PlainLabel(QString(), frmExample), 135, 240, 5310, 435);
     lblExample->setWordWrap(true);
 
     lblWatchExample = Place(
-        PlainLabel(QStringLiteral("Watch example above to see how choices affect default text to be "
+        PlainLabel(Translate("frmConfig", "Watch example above to see how choices affect default text to be "
                                   "sent to clipboard."),
                    this),
         75, 1110, 1335, 1095);
     lblWatchExample->setWordWrap(true);
     lblWatchExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblPrefix = Place(PlainLabel(QStringLiteral("Preceding text:"), this), 1590, 1095, 1215, 285);
+    lblPrefix = Place(PlainLabel(Translate("frmConfig", "Preceding text:"), this), 1590, 1095, 1215, 285);
     txtPrefix = Place(new QLineEdit(this), 1590, 1350, 4140, 285);
     prefixLimit_ = new CharacterLimit(txtPrefix, kTextLimit);
 
-    lblBEdatePref = Place(PlainLabel(QStringLiteral("Select Bahá'í date format from list:"), this),
+    lblBEdatePref = Place(PlainLabel(Translate("frmConfig", "Select Bahá'í date format from list:"), this),
                           1575, 1785, 2715, 240);
     cmbPrefs = Place(new QComboBox(this), 1575, 2040, 4185, 315);
     cmbPrefs->setEditable(false);
 
-    lblSuffix = Place(PlainLabel(QStringLiteral("Following text:"), this), 1575, 2475, 1215, 240);
+    lblSuffix = Place(PlainLabel(Translate("frmConfig", "Following text:"), this), 1575, 2475, 1215, 240);
     txtSuffix = Place(new QLineEdit(this), 1575, 2715, 4155, 315);
     suffixLimit_ = new CharacterLimit(txtSuffix, kTextLimit);
 
-    chkVoice = Place(new WrappingCheckBox(QStringLiteral("No Voice beep only"), this), 105, 2685, 1110, 435);
+    chkVoice = Place(new WrappingCheckBox(Translate("frmConfig", "No Voice beep only"), this), 105, 2685, 1110, 435);
 
     // The rule runs past both edges of the window, as drawn in the design.
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
-    Line1->setGeometry(-375 / kTwipsPerPixel, 3240 / kTwipsPerPixel, (6630 + 375) / kTwipsPerPixel, 2);
+    Line1->setGeometry(OnGrid(*this, -375, 3240, 6630 + 375, 2 * kTwipsPerPixel));
 
-    chkDual = Place(new QCheckBox(QStringLiteral("Use a Dual Date Format"), this), 120, 3435, 2415, 255);
+    chkDual = Place(new QCheckBox(Translate("frmConfig", "Use a Dual Date Format"), this), 120, 3435, 2415, 255);
     // Beside chkDual, in line with the Gregorian Format frame below it.
-    chkEquinox = Place(new QCheckBox(QStringLiteral("Naw-Rúz by the equinox"), this), 3135, 3435, 2520, 255);
+    chkEquinox = Place(new QCheckBox(Translate("frmConfig", "Naw-Rúz by the equinox"), this), 3135, 3435, 2520, 255);
     chkEquinox->setObjectName(QStringLiteral("chkEquinox"));
-    chkEquinox->setToolTip(Paragraph(QStringLiteral(
+    chkEquinox->setToolTip(Paragraph(Translate("frmConfig",
         "Begin each Badí' year from 172 BE (2015) on the day of the March equinox at Tehran, "
         "as the Bahá'í calendar now does, instead of always on 21 March.")));
 
     // Each frame makes its option buttons a group of their own.
-    frmDual = Place(new QGroupBox(QStringLiteral("Date Order"), this), 240, 3780, 2205, 1200);
-    optGreg1st = Place(new QRadioButton(QStringLiteral("Gregorian First"), frmDual), 375, 390, 1455, 255);
-    optBahai1st = Place(new QRadioButton(QStringLiteral("Bahá'í First"), frmDual), 375, 705, 1215, 255);
-    Frame1 = Place(new QGroupBox(QStringLiteral("Gregorian Format"), this), 3135, 3795, 2520, 1215);
-    optGregShort = Place(new QRadioButton(QStringLiteral("Short Date"), Frame1), 255, 375, 1935, 255);
-    optGregLong = Place(new QRadioButton(QStringLiteral("Long Date"), Frame1), 255, 705, 2175, 255);
+    frmDual = Place(new QGroupBox(Translate("frmConfig", "Date Order"), this), 240, 3780, 2205, 1200);
+    optGreg1st = Place(new QRadioButton(Translate("frmConfig", "Gregorian First"), frmDual), 375, 390, 1455, 255);
+    optBahai1st = Place(new QRadioButton(Translate("frmConfig", "Bahá'í First"), frmDual), 375, 705, 1215, 255);
+    Frame1 = Place(new QGroupBox(Translate("frmConfig", "Gregorian Format"), this), 3135, 3795, 2520, 1215);
+    optGregShort = Place(new QRadioButton(Translate("frmConfig", "Short Date"), Frame1), 255, 375, 1935, 255);
+    optGregLong = Place(new QRadioButton(Translate("frmConfig", "Long Date"), Frame1), 255, 705, 2175, 255);
     optGreg1st->setChecked(true);
     optGregShort->setChecked(true);
     for (QRadioButton* option : {optGreg1st, optBahai1st, optGregShort, optGregLong})
         option->setEnabled(false);
 
-    cmdDefault = Place(new QPushButton(QStringLiteral("&Default"), this), 255, 5160, 1515, 420);
-    cmdSaveExit = Place(new QPushButton(QStringLiteral("&Save and Exit"), this), 4140, 5160, 1515, 420);
+    cmdDefault = Place(new QPushButton(Translate("frmConfig", "&Default"), this), 255, 5160, 1515, 420);
+    cmdSaveExit = Place(new QPushButton(Translate("frmConfig", "&Save and Exit"), this), 4140, 5160, 1515, 420);
     // The one room left on the design's grid: between the two buttons, on
     // their middle line, a column's margin from each.
-    chkSunset = Place(new QCheckBox(QStringLiteral("Day begins at sunset"), this), 1890, 5250, 2130, 255);
+    chkSunset = Place(new QCheckBox(Translate("frmConfig", "Day begins at sunset"), this), 1890, 5250, 2130, 255);
     chkSunset->setObjectName(QStringLiteral("chkSunset"));
 
     // Reading order; within a frame Tab stops once and the arrow keys move
@@ -249,7 +258,7 @@ void frmConfig::Form_Load() {
         // A freshly filled list has no selection yet, so that restoring any
         // index, 0 included, takes the pattern from the table.
         const QSignalBlocker quiet(cmbPrefs);
-        for (const auto& preset : PresetPatterns) cmbPrefs->addItem(Text(preset.listText));
+        for (const auto& preset : PresetPatterns) cmbPrefs->addItem(Translate("frmConfig", preset.listText.data()));
         cmbPrefs->setCurrentIndex(-1);
     }
     RestoreSettings();
@@ -312,7 +321,7 @@ void frmConfig::DescribeSunset() {
     QStringList unused;
     const DayPlace where = FindDayPlace(sunset_, host_.clock, host_.store.Location(), unused);
     if (!where.place) {
-        chkSunset->setToolTip(QStringLiteral("The time zone %1 has no known place, so the day begins at 18:00; "
+        chkSunset->setToolTip(Translate("frmConfig", "The time zone %1 has no known place, so the day begins at 18:00; "
                                              "set \"%2\" and \"%3\" in %4 to begin it at sunset.")
                                   .arg(where.zone, keys::Latitude, keys::Longitude, host_.store.Location()));
         return;
@@ -324,9 +333,9 @@ void frmConfig::DescribeSunset() {
     const QString time = QStringLiteral("%1:%2")
                              .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
                              .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'));
-    chkSunset->setToolTip(DescribeDayPlace(where) +
-                          (end.bySunset ? QStringLiteral(": sunset today ") + time
-                                        : QStringLiteral(": no sunset today, the day begins at ") + time));
+    chkSunset->setToolTip((end.bySunset ? Translate("frmConfig", "%1: sunset today %2")
+                                        : Translate("frmConfig", "%1: no sunset today, the day begins at %2"))
+                              .arg(DescribeDayPlace(where), time));
 }
 
 // The whole example when it fits in the label's two lines; otherwise cut in
@@ -430,7 +439,7 @@ void frmConfig::cmdDefault_Click() {
 // the window's events.
 void frmConfig::ReportSaveFailure(const QString& problem) {
     const QString text =
-        QStringLiteral("The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem);
+        Translate("frmConfig", "The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem);
     host_.messages.Warn(text);
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);

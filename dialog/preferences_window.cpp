@@ -6,6 +6,7 @@
 #include "dialog/destroyed_window_watch.h"
 #include "dialog/frm_config.h"
 #include "dialog/single_window.h"
+#include "host/translation.h"
 
 namespace orvadel {
 
@@ -19,7 +20,7 @@ int RunPreferencesWindow(const WindowHost& host, Settings& settings) {
     const SingleWindow::Claim claim = single.Take();
     if (claim.role == SingleWindow::Role::Forwarded) return 0;
     if (claim.role == SingleWindow::Role::Unguarded)
-        host.messages.Warn(QStringLiteral("more than one preferences window may open: ") + claim.problem);
+        host.messages.Warn(Translate("Messages", "more than one preferences window may open: ") + claim.problem);
     frmConfig window(host, settings);
     const DestroyedWindowWatch watch(&window);
     single.RaiseOnRequest(&window);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog/single_window.h"
+#include "host/translation.h"
 
 #include <QDeadlineTimer>
 #include <cerrno>
@@ -19,13 +20,13 @@ const QString kName = QStringLiteral("org.orvadel.Orvadel.Preferences");
 QString LockProblem(QLockFile::LockError error, int systemError) {
     switch (error) {
         case QLockFile::NoError: return {};
-        case QLockFile::LockFailedError: return QStringLiteral("held by another process");
-        case QLockFile::PermissionError: return QStringLiteral("permission denied");
+        case QLockFile::LockFailedError: return Translate("Messages", "held by another process");
+        case QLockFile::PermissionError: return Translate("Messages", "permission denied");
         case QLockFile::UnknownError: break;
     }
-    if (systemError == EMFILE) return QStringLiteral("this process is out of file descriptors");
-    if (systemError == ENFILE) return QStringLiteral("the system is out of file descriptors");
-    return QStringLiteral("unknown error");
+    if (systemError == EMFILE) return Translate("Messages", "this process is out of file descriptors");
+    if (systemError == ENFILE) return Translate("Messages", "the system is out of file descriptors");
+    return Translate("Messages", "unknown error");
 }
 
 }  // namespace
@@ -53,13 +54,13 @@ SingleWindow::Claim SingleWindow::Take(int patience) {
             QLocalServer::removeServer(socketPath_);
             server_.setSocketOptions(QLocalServer::UserAccessOption);
             if (!server_.listen(socketPath_))
-                return {Role::Unguarded, QStringLiteral("cannot listen at %1: %2")
+                return {Role::Unguarded, Translate("Messages", "cannot listen at %1: %2")
                                              .arg(socketPath_, server_.errorString())};
             return {Role::First, {}};
         }
         const int systemError = errno;
         if (lock_.error() != QLockFile::LockFailedError)
-            return {Role::Unguarded, QStringLiteral("cannot lock %1: %2")
+            return {Role::Unguarded, Translate("Messages", "cannot lock %1: %2")
                                          .arg(lock_.fileName(), LockProblem(lock_.error(), systemError))};
         // Held: the holder may not be listening yet, or may just be ending.
         QLocalSocket request;
@@ -69,7 +70,7 @@ SingleWindow::Claim SingleWindow::Take(int patience) {
             return {Role::Forwarded, {}};
         }
         if (deadline.hasExpired())
-            return {Role::Unguarded, QStringLiteral("the preferences window that holds %1 does not answer")
+            return {Role::Unguarded, Translate("Messages", "the preferences window that holds %1 does not answer")
                                          .arg(lock_.fileName())};
         QThread::msleep(20);
     }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "host/translation.h"
+
 namespace orvadel {
 
 bool WriteWhole(int fd, const QByteArray& bytes) {
@@ -36,7 +38,8 @@ int AnonymousFileHolding(const char* name, const QByteArray& bytes) {
 }
 
 QString SystemError(const char* what) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));  // before anything may change errno
+    return QStringLiteral("%1: %2").arg(Translate("Messages", what), reason);
 }
 
 }  // namespace orvadel

@@ -16,7 +16,8 @@ int AnonymousFileHolding(const char* name, const QByteArray& bytes);
 // Writes all of `bytes` to `fd` at its position. False with errno set.
 bool WriteWhole(int fd, const QByteArray& bytes);
 
-// "what: the system's reason", from errno.
+// "what: the system's reason", from errno; `what` in the user's language
+// (marked with QT_TRANSLATE_NOOP in the context "Messages").
 QString SystemError(const char* what);
 
 }  // namespace orvadel

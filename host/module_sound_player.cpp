@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "host/sound_module.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // dlerror's text is cleared by reading it, and may be absent.
 QString LoaderError(const char* fallback) {
     const char* error = dlerror();
-    return QString::fromLocal8Bit(error ? error : fallback);
+    return error ? QString::fromLocal8Bit(error) : Translate("Messages", fallback);
 }
 
 }  // namespace
@@ -20,14 +21,14 @@ bool ModuleSoundPlayer::PlayToEnd(const std::filesystem::path& wavFile) {
     moduleProblem_.reset();
     const std::filesystem::path directory = process_.ProgramDirectory();
     if (directory.empty()) {
-        moduleProblem_ = QStringLiteral("the program's own folder is not known");
+        moduleProblem_ = Translate("Messages", "the program's own folder is not known");
         return false;
     }
     // Never closed: a worker the module abandoned on a stalled sound system
     // may still be running its code when we return.
     void* module = dlopen((directory / kSoundModuleName).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        moduleProblem_ = LoaderError("the sound module cannot be opened");
+        moduleProblem_ = LoaderError(QT_TRANSLATE_NOOP("Messages", "the sound module cannot be opened"));
         return false;
     }
     // A symbol may be null without error: only dlerror tells the two apart,
@@ -35,7 +36,7 @@ bool ModuleSoundPlayer::PlayToEnd(const std::filesystem::path& wavFile) {
     dlerror();
     const auto play = reinterpret_cast<PlayToEndFunction>(dlsym(module, kPlayToEndSymbol));
     if (!play) {
-        moduleProblem_ = LoaderError("the sound module's entry point is null");
+        moduleProblem_ = LoaderError(QT_TRANSLATE_NOOP("Messages", "the sound module's entry point is null"));
         return false;
     }
     return play(wavFile.c_str(), static_cast<long>(grace_.count()));

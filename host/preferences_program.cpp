@@ -13,6 +13,7 @@
 
 #include "host/child_process.h"
 #include "host/x11_display_check.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -26,7 +27,7 @@ std::string ProgramPath(const std::filesystem::path& programDirectory) {
 }
 
 QString CannotRun(const std::string& path, int error) {
-    return QStringLiteral("cannot run %1: %2").arg(QString::fromLocal8Bit(path.c_str()),
+    return Translate("Messages", "cannot run %1: %2").arg(QString::fromLocal8Bit(path.c_str()),
                                                    QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -53,7 +54,7 @@ std::optional<QString> RunMessageBox(const std::filesystem::path& programDirecto
     const std::optional<int> status = AwaitExit(box);
     if (!status) return CannotRun(path, errno);
     if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-        return QStringLiteral("%1 ended without showing the message").arg(QString::fromLocal8Bit(path.c_str()));
+        return Translate("Messages", "%1 ended without showing the message").arg(QString::fromLocal8Bit(path.c_str()));
     return std::nullopt;
 }
 

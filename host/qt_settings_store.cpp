@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/bounded_read.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -24,9 +25,12 @@ const QString kSection = QStringLiteral("Preferences");
 // longest prefix anyone pastes; a file far larger is not one it wrote, and
 // QSettings would hold many times its size in memory while it parses it.
 constexpr qsizetype kLargestSettingsFile = 4 * 1024 * 1024;
-const QString kTooLarge = QStringLiteral("it is larger than 4 MiB, far more than settings take");
-const QString kNoHome = QStringLiteral(
-    "no home folder is known (HOME is not set and the password database names none)");
+// Translated when they are said, not at start: a stamp that says nothing
+// loads no translation.
+QString TooLarge() { return Translate("Settings", "it is larger than 4 MiB, far more than settings take"); }
+QString NoHome() {
+    return Translate("Settings", "no home folder is known (HOME is not set and the password database names none)");
+}
 
 // The home folder: HOME when it is an absolute path, else the user's entry in
 // the password database; empty when neither names one.
@@ -61,11 +65,12 @@ std::optional<QString> NotARegularFile(const QString& path) {
     struct stat info {};
     if (stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;  // missing: defaults
     if (S_ISREG(info.st_mode)) return std::nullopt;
-    if (S_ISDIR(info.st_mode)) return QStringLiteral("a folder stands where the file should be");
-    if (S_ISFIFO(info.st_mode)) return QStringLiteral("it is a FIFO, not a regular file");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return QStringLiteral("it is a device, not a regular file");
-    if (S_ISSOCK(info.st_mode)) return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+    if (S_ISDIR(info.st_mode)) return Translate("Settings", "a folder stands where the file should be");
+    if (S_ISFIFO(info.st_mode)) return Translate("Settings", "it is a FIFO, not a regular file");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return Translate("Settings", "it is a device, not a regular file");
+    if (S_ISSOCK(info.st_mode)) return Translate("Settings", "it is a socket, not a regular file");
+    return Translate("Settings", "it is not a regular file");
 }
 
 // QSettings turns a value written as @Variant(...) back into whatever Qt type
@@ -99,19 +104,20 @@ std::optional<QString> UnusableContents(const QString& path) {
     if (fstat(fd, &info) != 0) {
         // Left to QSettings, which reports what it cannot read.
     } else if (!S_ISREG(info.st_mode)) {
-        problem = QStringLiteral("it is not a regular file");
+        problem = Translate("Settings", "it is not a regular file");
     } else if (info.st_size > kLargestSettingsFile) {
-        problem = kTooLarge;
+        problem = TooLarge();
     } else {
         const BoundedRead read = ReadWithoutWaiting(fd, kLargestSettingsFile);
         switch (read.outcome) {
             case BoundedRead::Outcome::Whole:
                 if (HoldsSerializedValue(read.bytes))
-                    problem = QStringLiteral("it holds a serialized Qt value (@Variant), which Orvadel never writes");
+                    problem =
+                        Translate("Settings", "it holds a serialized Qt value (@Variant), which Orvadel never writes");
                 break;
-            case BoundedRead::Outcome::TooLarge: problem = kTooLarge; break;
+            case BoundedRead::Outcome::TooLarge: problem = TooLarge(); break;
             case BoundedRead::Outcome::WouldWait:
-                problem = QStringLiteral("reading it would wait for more: it is not an ordinary file");
+                problem = Translate("Settings", "reading it would wait for more: it is not an ordinary file");
                 break;
             case BoundedRead::Outcome::Failed: break;  // QSettings reports that itself
         }
@@ -158,7 +164,8 @@ std::optional<QString> LockHeldElsewhere(const QString& path) {
     if (probe.tryLock(kPatienceMs)) return std::nullopt;
     // Any other failure (a read-only folder) QSettings meets and reports itself.
     if (probe.error() != QLockFile::LockFailedError) return std::nullopt;
-    return QStringLiteral("another program holds the settings: their lock file %1 was still taken after 2 seconds")
+    return Translate("Settings",
+                     "another program holds the settings: their lock file %1 was still taken after 2 seconds")
         .arg(probe.fileName());
 }
 
@@ -168,20 +175,20 @@ QString ExplainWriteFailure(const QString& path) {
     // QSettings writes through a symbolic link to the file it names.
     const QFileInfo file(link.isSymLink() ? link.symLinkTarget() : path);
     const QFileInfo folder(file.absolutePath());
-    if (file.isDir()) return QStringLiteral("a folder stands where the file should be");
+    if (file.isDir()) return Translate("Settings", "a folder stands where the file should be");
     if (folder.exists() && !folder.isDir())
-        return QStringLiteral("%1 is a file, not a folder").arg(folder.filePath());
+        return Translate("Settings", "%1 is a file, not a folder").arg(folder.filePath());
     if (!folder.exists()) {
         if (link.isSymLink())
-            return QStringLiteral("the file is a symbolic link to %1, whose folder %2 does not exist")
+            return Translate("Settings", "the file is a symbolic link to %1, whose folder %2 does not exist")
                 .arg(file.filePath(), folder.filePath());
-        return QStringLiteral("the folder %1 does not exist and could not be made").arg(folder.filePath());
+        return Translate("Settings", "the folder %1 does not exist and could not be made").arg(folder.filePath());
     }
     if (OnReadOnlyFileSystem(folder.filePath()))
-        return QStringLiteral("the file system that holds %1 is read-only").arg(folder.filePath());
-    if (file.exists() && !file.isWritable()) return QStringLiteral("the file is read-only");
-    if (!folder.isWritable()) return QStringLiteral("the folder %1 is read-only").arg(folder.filePath());
-    return QStringLiteral("the file could not be written (is the disk full?)");
+        return Translate("Settings", "the file system that holds %1 is read-only").arg(folder.filePath());
+    if (file.exists() && !file.isWritable()) return Translate("Settings", "the file is read-only");
+    if (!folder.isWritable()) return Translate("Settings", "the folder %1 is read-only").arg(folder.filePath());
+    return Translate("Settings", "the file could not be written (is the disk full?)");
 }
 
 }  // namespace
@@ -194,7 +201,7 @@ QSettings* QtSettingsStore::Open() const {
     if (opened_) return settings_ ? &*settings_ : nullptr;
     opened_ = true;
     if (path_.isEmpty()) {
-        readProblem_ = kNoHome;
+        readProblem_ = NoHome();
         return nullptr;
     }
     if (const auto kind = NotARegularFile(path_)) {
@@ -214,10 +221,10 @@ QSettings* QtSettingsStore::Open() const {
         case QSettings::NoError: break;
         case QSettings::FormatError:
             // A bad line is skipped and the lines around it are still read.
-            readDamage_ = QStringLiteral("some lines are not valid");
+            readDamage_ = Translate("Settings", "some lines are not valid");
             break;
         case QSettings::AccessError:
-            readProblem_ = QStringLiteral("the file cannot be read");
+            readProblem_ = Translate("Settings", "the file cannot be read");
             break;
     }
     return &*settings_;

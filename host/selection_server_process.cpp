@@ -10,6 +10,10 @@
 
 #include "clipboard_server/protocol.h"
 
+// The problems below are translated where they are said (SystemError). This
+// library has no Qt, so the marker that lupdate looks for is spelled out here.
+#define QT_TRANSLATE_NOOP(scope, x) x
+
 namespace orvadel {
 
 namespace server = selection_server;
@@ -64,16 +68,16 @@ PreparedServer PrepareSelectionServer(const char* path) {
     int error = errno;
     const char* problem = nullptr;
     if (serverReport < 0 || serverGo < 0 || prepared.reportFd < 0 || prepared.goFd < 0) {
-        problem = "could not make the pipes to the clipboard server";
+        problem = QT_TRANSLATE_NOOP("Messages", "could not make the pipes to the clipboard server");
     } else if (prepared.textFd < 0) {
-        problem = "could not make an anonymous file for the text";
+        problem = QT_TRANSLATE_NOOP("Messages", "could not make an anonymous file for the text");
     } else {
         const char* argv[] = {server::kProgramName, nullptr};
         const Handed handed[] = {
             {prepared.textFd, server::kTextFd}, {serverReport, server::kReportFd}, {serverGo, server::kGoFd}};
         prepared.child = StartChild({path, argv, handed, 3, true});
         error = errno;
-        problem = "could not start the clipboard server";
+        problem = QT_TRANSLATE_NOOP("Messages", "could not start the clipboard server");
     }
     CloseIfOpen(serverReport);
     CloseIfOpen(serverGo);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/stdout_output.h"
+#include "host/translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,8 +14,8 @@ std::optional<QString> StdoutOutput::Write(const QByteArray& bytes) {
     const std::size_t size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) return std::nullopt;
     const int error = errno;
-    return QStringLiteral("cannot write to standard output: %1")
-        .arg(QString::fromLocal8Bit(error ? std::strerror(error) : "write failed"));
+    return Translate("Messages", "cannot write to standard output: %1")
+        .arg(error ? QString::fromLocal8Bit(std::strerror(error)) : Translate("Messages", "write failed"));
 }
 
 bool StdoutOutput::IsTerminal() const { return isatty(fileno(stdout)) == 1; }

@@ -10,6 +10,7 @@
 
 #include "host/anonymous_file.h"
 #include "host/child_process.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -33,13 +34,14 @@ std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& ut
     // caller of ours waits on: stdout is /dev/null, stderr an anonymous file
     // read back afterwards.
     const int input = AnonymousFileHolding("wl-copy-text", utf8);
-    if (input < 0) return SystemError("cannot hand the text to wl-copy");
+    if (input < 0) return SystemError(QT_TRANSLATE_NOOP("Messages", "cannot hand the text to wl-copy"));
     const int errors = memfd_create("wl-copy-errors", MFD_CLOEXEC);
     const char* withOption[] = {"wl-copy", option, "--type", "text/plain;charset=utf-8", nullptr};
     const char* plain[] = {"wl-copy", "--type", "text/plain;charset=utf-8", nullptr};
     const Handed handed[] = {{input, STDIN_FILENO}, {errors, STDERR_FILENO}};
     Child child = StartChild({program.constData(), option ? withOption : plain, handed, errors >= 0 ? 2 : 1});
-    const QString startError = child.pid < 0 ? SystemError("cannot run wl-copy") : QString();
+    const QString startError =
+        child.pid < 0 ? SystemError(QT_TRANSLATE_NOOP("Messages", "cannot run wl-copy")) : QString();
     close(input);
     if (child.pid < 0) {
         if (errors >= 0) close(errors);
@@ -51,12 +53,12 @@ std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& ut
     if (!status) {
         EndChild(child);
         if (errors >= 0) close(errors);
-        return QStringLiteral("wl-copy did not answer in time");
+        return Translate("Clipboard", "wl-copy did not answer in time");
     }
     const QString said = errors >= 0 ? ReadBack(errors) : QString();
     if (errors >= 0) close(errors);
     if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return std::nullopt;
-    return QStringLiteral("wl-copy could not set the Wayland clipboard") +
+    return Translate("Clipboard", "wl-copy could not set the Wayland clipboard") +
            (said.isEmpty() ? QString() : QStringLiteral(": ") + said);
 }
 
@@ -65,7 +67,7 @@ std::optional<QString> RunWlCopy(const QByteArray& program, const QByteArray& ut
 std::optional<NotPlaced> WlCopyClipboard::Place(const QString& text, Selections which, Confirmation) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("wl-copy"));
     if (program.isEmpty())
-        return NotPlaced{QStringLiteral("no X display, and wl-copy (from wl-clipboard) is not installed to set "
+        return NotPlaced{Translate("Clipboard", "no X display, and wl-copy (from wl-clipboard) is not installed to set "
                                         "the Wayland clipboard")};
     const QByteArray path = program.toLocal8Bit();
     const QByteArray utf8 = text.toUtf8();

@@ -13,6 +13,7 @@
 #include "host/anonymous_file.h"
 #include "host/deadline.h"
 #include "host/x11_display_check.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -36,19 +37,21 @@ QString Outcome(int outcome, bool answered) {
     const QString name = QString::fromLocal8Bit(display ? display : "");
     switch (outcome) {
         case kNoByteInTime:
-            return answered ? QStringLiteral("the clipboard server did not answer in time") : DisplaySilent(name);
+            return answered ? Translate("Clipboard", "the clipboard server did not answer in time")
+                            : DisplaySilent(name);
         case kEndOfFile:
-            return QStringLiteral("the clipboard server stopped reporting before it said whether it took the clipboard");
+            return Translate("Clipboard",
+                             "the clipboard server stopped reporting before it said whether it took the clipboard");
         case server::kRefused:
             return DisplayRefused(name);
         case server::kBadDisplayName:
             return DisplayNameInvalid(name);
         case server::kNoServerTime:
-            return QStringLiteral("the X display %1 gave the clipboard server no timestamp in time").arg(name);
+            return Translate("Clipboard", "the X display %1 gave the clipboard server no timestamp in time").arg(name);
         case server::kFailed:
-            return QStringLiteral("the clipboard could not be taken");
+            return Translate("Clipboard", "the clipboard could not be taken");
         default:
-            return QStringLiteral("the clipboard server said something not understood (byte %1)").arg(outcome);
+            return Translate("Clipboard", "the clipboard server said something not understood (byte %1)").arg(outcome);
     }
 }
 
@@ -63,12 +66,14 @@ std::optional<NotPlaced> X11Clipboard::Place(const QString& text, Selections whi
     if (!started.Started()) {
         const std::filesystem::path directory = process_.ProgramDirectory();
         if (directory.empty())
-            return NotPlaced{QStringLiteral("could not find the clipboard server: the program's folder is unknown")};
+            return NotPlaced{
+                Translate("Clipboard", "could not find the clipboard server: the program's folder is unknown")};
         started = PrepareSelectionServer((directory / server::kProgramName).c_str());
         if (!started.Started()) return NotPlaced{SystemError(started.problem)};
     }
     if (!WriteWhole(started.textFd, text.toUtf8())) {
-        const QString problem = SystemError("could not hand the text to the clipboard server");
+        const QString problem =
+            SystemError(QT_TRANSLATE_NOOP("Messages", "could not hand the text to the clipboard server"));
         SendAway(started);
         return NotPlaced{problem};
     }

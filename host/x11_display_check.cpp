@@ -10,6 +10,7 @@
 
 #include "clipboard_server/connection_failure.h"
 #include "host/answer_pipe.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -38,33 +39,35 @@ void Ask(const std::string& display, void (*request)(xcb_connection_t*), const s
 
 }  // namespace
 
-QString NoDisplayAtAll() { return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set"); }
+QString NoDisplayAtAll() { return Translate("Clipboard", "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"); }
 
 QString DisplaySilent(const QString& name) {
-    return QStringLiteral("the X display %1 did not answer within %2 seconds").arg(name).arg(kX11AnswerDeadline.count());
+    return Translate("Clipboard", "the X display %1 did not answer within %2 seconds")
+        .arg(name)
+        .arg(kX11AnswerDeadline.count());
 }
 
 QString DisplayRefused(const QString& name) {
-    return QStringLiteral("the X display %1 refused the connection: no X server is there, or it does not let "
+    return Translate("Clipboard", "the X display %1 refused the connection: no X server is there, or it does not let "
                           "this user in (XAUTHORITY)")
         .arg(name);
 }
 
 QString DisplayNameInvalid(const QString& name) {
-    return QStringLiteral("DISPLAY=%1 does not name an X display and screen").arg(name);
+    return Translate("Clipboard", "DISPLAY=%1 does not name an X display and screen").arg(name);
 }
 
 std::optional<QString> AskX11Display(void (*request)(xcb_connection_t*)) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if (wayland && *wayland) return QStringLiteral("no X display: DISPLAY is not set");
+        if (wayland && *wayland) return Translate("Clipboard", "no X display: DISPLAY is not set");
         return NoDisplayAtAll();
     }
     const QString name = QString::fromLocal8Bit(display);
 
     auto answered = std::make_shared<AnswerPipe>();
-    if (!answered->Usable()) return QStringLiteral("cannot check the X display %1: no pipe").arg(name);
+    if (!answered->Usable()) return Translate("Clipboard", "cannot check the X display %1: no pipe").arg(name);
     std::thread worker(Ask, std::string(display), request, answered);
     const std::optional<char> answer = answered->Await(Deadline(kX11AnswerDeadline));
     if (!answer) {

@@ -11,6 +11,8 @@
 #include "host/qt_settings_store.h"
 #include "host/stderr_line.h"
 #include "host/system_clock.h"
+#include "host/translation.h"
+#include "host/window_language.h"
 #include "stamp/settings.h"
 
 namespace {
@@ -21,6 +23,7 @@ int ShowBox(char* argv0, const char* caption, const char* text) {
     int qtArgc = 1;
     char* qtArgv[] = {argv0, nullptr};
     QApplication app(qtArgc, qtArgv);
+    orvadel::UseWindowLanguage(app);
     orvadel::ShowMessageBox(QString::fromLocal8Bit(caption), QByteArray(text));
     return 0;
 }
@@ -34,6 +37,7 @@ int ShowPreferences(int& argc, char** argv) {
     Settings settings;  // the one record of this run, shared with the dialog
 
     QApplication app(argc, argv);
+    UseWindowLanguage(app);
     return RunPreferencesWindow(host, settings);
 }
 
@@ -42,6 +46,7 @@ int ShowPreferences(int& argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], orvadel::kMessageOption) == 0) return ShowBox(argv[0], argv[2], argv[3]);
     if (argc == 1) return ShowPreferences(argc, argv);
-    orvadel::WriteStderrLine(QByteArrayLiteral("orvadel-preferences is started by orvadel; use \"orvadel /s\""));
+    orvadel::WriteStderrLine(
+        orvadel::Translate("Messages", "orvadel-preferences is started by orvadel; use \"orvadel /s\"").toLocal8Bit());
     return 2;
 }

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture of the preferences window, docs/preferences.png:
 # the built program on a private Xvfb under openbox, with the settings a user
-# might well have (a prefix "Minutes of ", dual dates) on a fixed day.
+# might well have (a prefix "Minutes of ", dual dates) on a fixed day, in the
+# language and date forms of LOCALE (English by default).
 #
-#   scripts/screenshot_preferences.sh [OUTPUT.png]
+#   scripts/screenshot_preferences.sh [OUTPUT.png] [LOCALE]
+#   scripts/screenshot_preferences.sh docs/preferences-de.png de_DE.UTF-8
 #
 # Needs the packages of scripts/setup.sh and a build in build/ (or ORVADEL=program
 # and WINDOW_INVENTORY=the build's tests/window_inventory). The picture carries
@@ -17,6 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${ORVADEL:-$root/build/orvadel}
 inventory=${WINDOW_INVENTORY:-$(dirname "$program")/tests/window_inventory}
 output=${1:-$root/docs/preferences.png}
+locale=${2:-C.UTF-8}
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 [ -x "$inventory" ] || { echo "no window_inventory at $inventory: build the tests first" >&2; exit 1; }
 description=$("$inventory")
@@ -68,9 +71,10 @@ Gregorian%20Short=False
 Voice=True
 SETTINGS
 
-LC_ALL=C.UTF-8 faketime "2026-06-15 10:00:00" "$program" /s 2>"$work/program.log" &
+LANGUAGE= LC_ALL="$locale" faketime "2026-06-15 10:00:00" "$program" /s 2>"$work/program.log" &
 pids+=("$!")
-window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Set Date Preferences$' | head -n 1)
+# Found by its program, since its title is in the locale's language.
+window=$(timeout 10 xdotool search --sync --onlyvisible --class '^org\.orvadel\.Orvadel\.Preferences$' | head -n 1)
 [ -n "$window" ] || { echo "the window did not appear" >&2; cat "$work/program.log" >&2; exit 1; }
 
 # The window is drawn once two pictures in a row agree (the text cursor blinks,

@@ -11,9 +11,14 @@ packages=(
   # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font,
   # the Wayland clipboard without XWayland
   libqt6svg6 libasound2-plugins fonts-liberation2 wl-clipboard
+  # the translations: lupdate and lrelease with their CMake functions (the
+  # Qt 6 tools' development files), and Qt's own words in each language
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
+  # the stamp opens no translation file until it has something to say
+  strace
   # a GTK 3 clipboard reader, run by Debian's own /usr/bin/python3
   python3 python3-gi gir1.2-gtk-3.0
   # the almanac that the sunset tables of the tests were taken from

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stamp/command_line.h"
 
+#include "host/translation.h"
+
 namespace orvadel {
 namespace {
 
@@ -23,9 +25,13 @@ Command ParseCommandLine(const QByteArray& argumentText) {
 }
 
 QByteArray UnrecognisedArgumentMessage(const QByteArray& argumentText) {
-    const char quote = '"';
-    return QByteArray("Command-line option ") + quote + argumentText + quote + " not recognised. Use " +
-           quote + "/s" + quote + " to set preferences";
+    // The argument keeps its bytes, whatever they are: only the words around
+    // it pass through the translation.
+    const QString sentence =
+        Translate("Messages", "Command-line option \"%1\" not recognised. Use \"/s\" to set preferences");
+    const qsizetype at = sentence.indexOf(QLatin1String("%1"));
+    if (at < 0) return sentence.toLocal8Bit();
+    return sentence.left(at).toLocal8Bit() + argumentText + sentence.mid(at + 2).toLocal8Bit();
 }
 
 }  // namespace orvadel

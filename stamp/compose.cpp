@@ -3,6 +3,7 @@
 
 #include "calendar/badi_patterns.h"
 #include "calendar/equinox_nawruz.h"
+#include "host/translation.h"
 
 namespace orvadel {
 
@@ -27,7 +28,7 @@ BadiCalendar CalendarFor(const Settings& settings, CivilDate today) {
 }
 
 QString EquinoxFallbackWarning(CivilDate today) {
-    return QStringLiteral("%1 is past the last day of the equinox calendar (%2); "
+    return Translate("Messages", "%1 is past the last day of the equinox calendar (%2); "
                           "the date is given in the fixed calendar")
         .arg(IsoDate(today.Days()), IsoDate(LastEquinoxDay()));
 }

@@ -19,6 +19,7 @@
 #include "stamp/observance_command.h"
 #include "stamp/options.h"
 #include "stamp/stamp.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -33,7 +34,7 @@ int Write(const QByteArray& bytes, const Host& host, const EntryHost& entry) {
 
 int OpenPreferences(const Host& host, const EntryHost& entry) {
     if (const auto problem = entry.preferences.Open()) {
-        host.messages.Warn(QStringLiteral("cannot open the preferences: ") + *problem);
+        host.messages.Warn(Translate("Messages", "cannot open the preferences: ") + *problem);
         return 1;
     }
     return 0;
@@ -118,7 +119,7 @@ int Main(int argc, char** argv, const PreparedServer& prepared) {
     // installation, worth its line; without one the bell is the design.
     if (const auto& problem = sound.ModuleProblem();
         problem && std::filesystem::exists(process.ProgramDirectory() / kSoundModuleName))
-        messages.Warn(QStringLiteral("the sound module cannot be used, so the bell rang instead: ") + *problem);
+        messages.Warn(Translate("Messages", "the sound module cannot be used, so the bell rang instead: ") + *problem);
     return status;
 }
 

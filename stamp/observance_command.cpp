@@ -9,6 +9,7 @@
 #include "stamp/observance_listing.h"
 #include "stamp/settings.h"
 #include "stamp/version.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -44,7 +45,8 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
             years = {date.year, date.year};
             month = date.month;
         } catch (const std::out_of_range&) {
-            host.messages.Warn(QStringLiteral("the clock's date lies outside the years 1 to 9999 that the calendar covers"));
+            host.messages.Warn(
+                Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers"));
             return 1;
         }
     }

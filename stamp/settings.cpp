@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stamp/settings.h"
+#include "host/translation.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -51,12 +52,13 @@ void ReadChoice(SettingsStore& store, const QString& key, Value& field, Parse pa
         field = *parsed;
         return;
     }
-    warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is neither %4; using %5")
-                    .arg(key, store.Location(), *value, QLatin1String(accepted), text(field));
+    warnings << Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is neither %4; using %5")
+                    .arg(key, store.Location(), *value, Translate("Settings", accepted), text(field));
 }
 
 void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList& warnings) {
-    ReadChoice(store, key, field, ParseFlag, FlagText, "True, False nor a number", warnings);
+    ReadChoice(store, key, field, ParseFlag, FlagText, QT_TRANSLATE_NOOP("Settings", "True, False nor a number"),
+               warnings);
 }
 
 }  // namespace
@@ -65,10 +67,10 @@ QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlag
     settings = Settings{};
     QStringList warnings;
     if (const auto problem = store.ReadProblem())
-        warnings << QStringLiteral("cannot read the settings in %1: %2; using the defaults")
+        warnings << Translate("Settings", "cannot read the settings in %1: %2; using the defaults")
                         .arg(store.Location(), *problem);
     else if (const auto damage = store.ReadDamage())
-        warnings << QStringLiteral("cannot read all of the settings in %1: %2; using the values that could "
+        warnings << Translate("Settings", "cannot read all of the settings in %1: %2; using the values that could "
                                    "be read")
                         .arg(store.Location(), *damage);
     ReadText(store, keys::Pattern, settings.pattern);
@@ -76,8 +78,8 @@ QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlag
     ReadText(store, keys::Suffix, settings.suffix);
     ReadFlag(store, keys::DualDates, settings.dualDates, warnings);
     ReadFlag(store, keys::Voice, settings.voice, warnings);
-    ReadChoice(store, keys::Calendar, settings.calendar, ParseCalendar, CalendarText, "Fixed nor Equinox",
-               warnings);
+    ReadChoice(store, keys::Calendar, settings.calendar, ParseCalendar, CalendarText,
+               QT_TRANSLATE_NOOP("Settings", "Fixed nor Equinox"), warnings);
     if (settings.dualDates || gregorian == GregorianFlags::Always) {
         ReadFlag(store, keys::GregorianShort, settings.gregorianShort, warnings);
         ReadFlag(store, keys::GregorianFirst, settings.gregorianFirst, warnings);

@@ -6,6 +6,7 @@
 #include "stamp/compose.h"
 #include "stamp/feedback.h"
 #include "stamp/sunset_start.h"
+#include "host/translation.h"
 
 namespace orvadel {
 namespace {
@@ -42,7 +43,7 @@ RunDays DaysOfRun(const Host& host, const StampOptions& options, QStringList& wa
 
 // The line for a day outside the calendar's years.
 QString OutsideTheCalendar() {
-    return QStringLiteral("the clock's date lies outside the years 1 to 9999 that the calendar covers");
+    return Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers");
 }
 
 }  // namespace
@@ -72,8 +73,9 @@ std::optional<QString> Stamp(const Host& host, Settings& settings, const StampOp
     if (const auto problem = host.clipboard.Place(*text, options.selections, PlacingConfirmation(settings.voice))) {
         const QString reason =
             problem->onClipboard
-                ? QStringLiteral("the date is on the clipboard, but not on the primary selection: ") + problem->reason
-                : QStringLiteral("the date was not placed on the clipboard: ") + problem->reason;
+                ? Translate("Messages", "the date is on the clipboard, but not on the primary selection: ") +
+                      problem->reason
+                : Translate("Messages", "the date was not placed on the clipboard: ") + problem->reason;
         host.messages.Warn(reason);
         return reason;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "stamp/settings.h"
+#include "host/translation.h"
 
 namespace orvadel {
 
@@ -28,7 +29,7 @@ QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarn
         if (const auto flag = ParseFlag(*value))
             sunset.enabled = *flag;
         else
-            warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
+            warnings << Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
                                        "number; using False")
                             .arg(keys::DayStartsAtSunset, store.Location(), *value);
     }
@@ -46,11 +47,13 @@ QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarn
     }
     if (!warn) return warnings;
     const auto damaged = [&](const QString& key, const QString& value, const char* accepted) {
-        warnings << QStringLiteral("setting \"%1\" in %2 is \"%3\", which is %4; using the time zone's place")
-                        .arg(key, store.Location(), value, QLatin1String(accepted));
+        warnings << Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is %4; using the time zone's place")
+                        .arg(key, store.Location(), value, Translate("Settings", accepted));
     };
-    if (!north) damaged(keys::Latitude, latitude, "not a number of degrees from -90 to 90");
-    if (!east) damaged(keys::Longitude, longitude, "not a number of degrees from -180 to 180");
+    if (!north)
+        damaged(keys::Latitude, latitude, QT_TRANSLATE_NOOP("Settings", "not a number of degrees from -90 to 90"));
+    if (!east)
+        damaged(keys::Longitude, longitude, QT_TRANSLATE_NOOP("Settings", "not a number of degrees from -180 to 180"));
     return warnings;
 }
 
@@ -68,14 +71,14 @@ DayPlace FindDayPlace(const SunsetStart& sunset, const Clock& clock, const QStri
     if (sunset.latitude && sunset.longitude) return {astro::Place{*sunset.latitude, *sunset.longitude}, {}};
     const QString zone = clock.ZoneId();
     if (const auto place = clock.ZonePlace()) return {place, zone};
-    warnings << QStringLiteral("the time zone \"%1\" has no place in tzdata's zone tables, so the Badí' day "
+    warnings << Translate("Settings", "the time zone \"%1\" has no place in tzdata's zone tables, so the Badí' day "
                                "begins at 18:00; set \"%2\" and \"%3\" in %4 to begin it at sunset")
                     .arg(zone, keys::Latitude, keys::Longitude, location);
     return {std::nullopt, zone};
 }
 
 QString DescribeDayPlace(const DayPlace& where) {
-    if (!where.place) return QStringLiteral("no known place");
+    if (!where.place) return Translate("Settings", "no known place");
     const auto& [latitude, longitude] = *where.place;
     const QString coordinates = QStringLiteral("%1° %2 %3° %4")
                                     .arg(std::fabs(latitude), 0, 'f', 2)

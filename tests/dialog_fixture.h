@@ -66,6 +66,30 @@ inline std::vector<std::pair<const char*, QWidget*>> NamedControls(const frmConf
             {"chkSunset", d.chkSunset}};
 }
 
+// Where the design puts each control, in pixels, on the grid read from the
+// left; relative to the window or to the frame that holds the control.
+struct DesignPlace {
+    const char* name;
+    QWidget* widget;
+    QRect geometry;
+};
+inline std::vector<DesignPlace> DesignPlaces(const frmConfig& d) {
+    return {
+        {"frmExample", d.frmExample, {14, 9, 370, 51}},       {"lblExample", d.lblExample, {9, 16, 354, 29}},
+        {"lblWatchExample", d.lblWatchExample, {5, 74, 89, 73}}, {"lblPrefix", d.lblPrefix, {106, 73, 81, 19}},
+        {"txtPrefix", d.txtPrefix, {106, 90, 276, 19}},       {"lblBEdatePref", d.lblBEdatePref, {105, 119, 181, 16}},
+        {"cmbPrefs", d.cmbPrefs, {105, 136, 279, 21}},        {"lblSuffix", d.lblSuffix, {105, 165, 81, 16}},
+        {"txtSuffix", d.txtSuffix, {105, 181, 277, 21}},      {"chkVoice", d.chkVoice, {7, 179, 74, 29}},
+        {"Line1", d.Line1, {-25, 216, 467, 2}},               {"chkDual", d.chkDual, {8, 229, 161, 17}},
+        {"frmDual", d.frmDual, {16, 252, 147, 80}},           {"optGreg1st", d.optGreg1st, {25, 26, 97, 17}},
+        {"optBahai1st", d.optBahai1st, {25, 47, 81, 17}},     {"Frame1", d.Frame1, {209, 253, 168, 81}},
+        {"optGregShort", d.optGregShort, {17, 25, 129, 17}},  {"optGregLong", d.optGregLong, {17, 47, 145, 17}},
+        {"cmdDefault", d.cmdDefault, {17, 344, 101, 28}},     {"cmdSaveExit", d.cmdSaveExit, {276, 344, 101, 28}},
+        {"chkEquinox", d.chkEquinox, {209, 229, 168, 17}},
+        {"chkSunset", d.chkSunset, {126, 350, 142, 17}},
+    };
+}
+
 inline QString NameOf(const frmConfig& d, const QWidget* control) {
     for (const auto& [name, widget] : NamedControls(d))
         if (widget == control) return QString::fromLatin1(name);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The preferences window under each style and palette: every caption shows in
-// full, the example shows its whole text or carries it as a tool tip, and the
-// red items read on the window. The font axis is the process's: ctest runs
+// The preferences window under each style and palette, in each language:
+// every caption shows in full, every control sits on the design's grid (read
+// from the right in Persian and Arabic), the example shows its whole text or
+// carries it as a tool tip, and the red items read on the window. The font axis is the process's: ctest runs
 // these once with the system's fonts and once with Liberation hidden, and
 // ORVADEL_EXPECTED_FONT names the family each run must end up with.
 #include <gtest/gtest.h>
@@ -27,11 +28,14 @@
 #include <limits>
 
 #include "dialog/window_icon.h"
+#include "host/translation.h"
+#include "host/window_language.h"
 #include "tests/dialog_fixture.h"
 
 namespace orvadel {
 namespace {
 
+using testing::DesignPlaces;
 using testing::NameOf;
 using testing::PreferencesWindow;
 
@@ -48,6 +52,22 @@ const Look kLooks[] = {
     {"FusionDark", "Fusion", true},
     {"Adwaita", "Adwaita", false},
     {"AdwaitaDark", "Adwaita-Dark", false},
+};
+
+// The languages of translations/, built into .qm files beside the programs.
+// A translation not yet filled in shows the English captions, in its own
+// direction.
+struct Language {
+    const char* name;
+    const char* code;  // "" for the program's own English
+    bool rightToLeft;
+};
+
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+
+const Language kLanguages[] = {
+    {"English", "", false}, {"German", "de", false},  {"French", "fr", false},
+    {"Spanish", "es", false}, {"Persian", "fa", true}, {"Arabic", "ar", true},
 };
 
 QPalette DarkPalette() {
@@ -80,18 +100,31 @@ QString ExpectedFamily() {
     return family.isEmpty() ? QStringLiteral("Liberation Sans") : QString::fromUtf8(family);
 }
 
-class LookOfTheWindow : public PreferencesWindow, public ::testing::WithParamInterface<Look> {
+class LookOfTheWindow : public PreferencesWindow,
+                        public ::testing::WithParamInterface<std::tuple<Look, Language>> {
 protected:
+    static const Look& TheLook() { return std::get<0>(GetParam()); }
+    static const Language& TheLanguage() { return std::get<1>(GetParam()); }
+
     void SetUp() override {
-        QStyle* style = QStyleFactory::create(QString::fromLatin1(GetParam().style));
-        ASSERT_NE(style, nullptr) << GetParam().style << " is not installed (Debian: adwaita-qt6)";
+        const QString code = QString::fromLatin1(TheLanguage().code);
+        if (code.isEmpty())
+            UseTranslation(QString(), {});
+        else
+            ASSERT_TRUE(UseTranslation(code, {QStringLiteral(ORVADEL_TRANSLATIONS_DIR)}))
+                << "no orvadel_" << TheLanguage().code << ".qm in " << ORVADEL_TRANSLATIONS_DIR;
+        QApplication::setLayoutDirection(DirectionOf(code));
+        QStyle* style = QStyleFactory::create(QString::fromLatin1(TheLook().style));
+        ASSERT_NE(style, nullptr) << TheLook().style << " is not installed (Debian: adwaita-qt6)";
         QApplication::setStyle(style);
-        QApplication::setPalette(GetParam().darkPalette ? DarkPalette() : style->standardPalette());
+        QApplication::setPalette(TheLook().darkPalette ? DarkPalette() : style->standardPalette());
     }
     void TearDown() override {
         QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
         QApplication::setStyle(fusion);
         QApplication::setPalette(fusion->standardPalette());
+        UseTranslation(QString(), {});
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 
@@ -103,8 +136,26 @@ TEST_P(LookOfTheWindow, TheWindowIsInTheDesignFamilyAtNoMoreThanEightPoints) {
     EXPECT_GE(d->font().pointSizeF(), 6.0);
     // The example is in the window's own font, not a larger one.
     EXPECT_EQ(d->lblExample->font(), d->font());
-    std::cout << GetParam().name << ": " << used.family().toStdString() << " at " << d->font().pointSizeF()
+    std::cout << TheLook().name << ", " << TheLanguage().name << ": " << used.family().toStdString() << " at " << d->font().pointSizeF()
               << " points\n";
+}
+
+// The design's grid, read from the right in a right-to-left language: each
+// control at its mirrored place within its window or frame. Text boxes and
+// the example read in the language's direction too.
+TEST_P(LookOfTheWindow, EveryControlSitsOnTheGridReadInTheLanguagesDirection) {
+    auto d = Open();
+    const Qt::LayoutDirection direction = TheLanguage().rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    EXPECT_EQ(d->layoutDirection(), direction);
+    for (const QWidget* reading : {static_cast<QWidget*>(d->txtPrefix), static_cast<QWidget*>(d->txtSuffix),
+                                   static_cast<QWidget*>(d->lblExample)})
+        EXPECT_EQ(reading->layoutDirection(), direction) << NameOf(*d, reading).toStdString();
+    for (const auto& place : DesignPlaces(*d)) {
+        QRect expected = place.geometry;
+        if (TheLanguage().rightToLeft)
+            expected.moveLeft(place.widget->parentWidget()->width() - place.geometry.left() - place.geometry.width());
+        EXPECT_EQ(place.widget->geometry(), expected) << place.name;
+    }
 }
 
 // Measured here from the style's own metrics, independently of how the window
@@ -341,7 +392,7 @@ TEST_P(LookOfTheWindow, TheLongestRowIsCutAndTheShortOnesAreNot) {
 TEST_P(LookOfTheWindow, TheRedItemsReadOnTheWindowAndTheButtonsDoNotTurnRed) {
     auto d = Open();
     const QPalette window = d->palette();
-    if (GetParam().darkPalette || std::string(GetParam().style) == "Adwaita-Dark") {
+    if (TheLook().darkPalette || std::string(TheLook().style) == "Adwaita-Dark") {
         ASSERT_LT(Luminance(window.color(QPalette::Active, QPalette::Window)), 0.1) << "a dark row needs a dark window";
     }
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -440,8 +491,11 @@ TEST_F(PreferencesWindow, AStyleChangedWhileOpenRefitsTheCaptions) {
     EXPECT_EQ(d->font().pointSizeF(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, LookOfTheWindow, ::testing::ValuesIn(kLooks),
-                         [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Styles, LookOfTheWindow,
+                         ::testing::Combine(::testing::ValuesIn(kLooks), ::testing::ValuesIn(kLanguages)),
+                         [](const ::testing::TestParamInfo<std::tuple<Look, Language>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace orvadel

@@ -175,6 +175,33 @@ check "the next /s shows a window" yes "$( [ -n "$WINDOW" ] && echo yes )"
 ended_within 5 "$PROGRAM" && wait "$PROGRAM"
 check "and that one closes as usual" 0 "$?"
 
+# --- in the user's language ---------------------------------------------------------
+# The window program takes its language from the environment, as the stamp does.
+# In Persian and Arabic the grid is read from the right: "Save and Exit" has its
+# centre at 70,358 there (where "Default" lies in the other languages), and a
+# click on it saves and ends the program. An empty title is not checked.
+# name | locale | title | x | y of Save and Exit
+while IFS='|' read -r name locale title x y; do
+    fresh_settings <<<'Prefix=kept'
+    LC_ALL=$locale faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
+    PROGRAM=$!
+    WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --class '^org\.orvadel\.Orvadel\.Preferences$' \
+        2>/dev/null | head -n 1)
+    check "$name: /s shows the window" yes "$( [ -n "$WINDOW" ] && echo yes )"
+    [ -z "$title" ] || check "$name: its title" "$title" "$(xdotool getwindowname "$WINDOW" 2>/dev/null)"
+    xdotool mousemove --window "$WINDOW" "$x" "$y" click 1
+    ended_within 5 "$PROGRAM" && wait "$PROGRAM"
+    check "$name: a click on Save and Exit at its place ends the program" 0 "$?"
+    check "$name: and stores the settings" yes "$(grep -qxF 'Dual%20Dates=False' "$SETTINGS_FILE" && echo yes)"
+    check "$name: and says nothing" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
+    ended "$PROGRAM" || { kill "$PROGRAM" 2>/dev/null; wait "$PROGRAM" 2>/dev/null; }
+done <<'TABLE'
+German|de_DE.UTF-8|Datumseinstellungen|326|358
+French|fr_FR.UTF-8|Préférences de date|326|358
+Persian, right to left|fa_IR.UTF-8||70|358
+Arabic, right to left|ar_EG.UTF-8||70|358
+TABLE
+
 # --- no display -------------------------------------------------------------------
 env -u DISPLAY "$ORVADEL" /s 2>"$WORK/stderr"
 check "/s without a display: status 1" 1 "$?"

@@ -41,6 +41,22 @@ check "a stamp without the voice: the loader's trace shows QtCore loading" yes "
 check "a stamp without the voice maps no sound library" "" "$SOUND_LIBRARIES"
 fresh_settings </dev/null
 
+# --- a stamp reads no translation ---------------------------------------------
+# A stamp that succeeds says nothing, so even in a translated locale it opens
+# no .qm file; the first thing it says opens one. strace follows the program
+# alone, not the clipboard server it leaves behind.
+translations_opened() {  # translations_opened ARG...: sets STATUS, and OPENED to the .qm files orvadel opened
+    LC_ALL=de_DE.UTF-8 strace -e trace=openat -o "$WORK/opened" "$ORVADEL" "$@" >/dev/null 2>&1
+    STATUS=$?
+    OPENED=$(grep -o 'orvadel_[A-Za-z_]*\.qm' "$WORK/opened" | sort -u | tr '\n' ' ')
+}
+translations_opened
+check "a stamp in German: status 0" 0 "$STATUS"
+check "a stamp in German opens no translation" "" "$OPENED"
+translations_opened --print --date x
+check "a message in German: status 2" 2 "$STATUS"
+check "a message in German opens the German translation" "orvadel_de.qm " "$OPENED"
+
 gui_libraries --print
 check "--print: the loader's trace shows QtCore loading" yes "$TRACED"
 check "--print maps no QtGui or QtWidgets library" "" "$LIBRARIES"
@@ -62,6 +78,30 @@ check "--print to a full disk: one line" \
     "orvadel: cannot write to standard output: No space left on device" "$(cat "$WORK/stderr")"
 check "--help without a display: status 0 and usage" "0 Usage: orvadel [OPTION]..." \
     "$(env -u DISPLAY "$ORVADEL" --help >"$WORK/help"; echo "$? $(head -n 1 "$WORK/help")")"
+
+# --- the user's language ------------------------------------------------------------
+# The environment chooses the language as gettext does; the run's first line on
+# the stream (out or err) that holds the given piece is checked literally.
+# name | environment | arguments | stream | piece | expected line
+while IFS='|' read -r name environment arguments stream piece expected; do
+    # shellcheck disable=SC2086  # the environment and the arguments are words
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $environment \
+        "$ORVADEL" $arguments >"$WORK/out" 2>"$WORK/err"
+    check "$name" "$expected" "$(grep -F -m 1 -- "$piece" "$WORK/$stream")"
+done <<'TABLE'
+--help in German: the usage|LC_ALL=de_DE.UTF-8|--help|out|[OPTION]|Aufruf: orvadel [OPTION]...
+--help in German: an option|LANG=de_DE.UTF-8|--help|out|--print |  -p, --print               Text auf stdout: keine Zwischenablage, kein Klang
+--help in French: an example|LANG=fr_FR.UTF-8|--help|out|--date 2000|  orvadel --print --date 2000-03-21     le texte d'un autre jour
+LANGUAGE before the locale|LANGUAGE=fr:de LANG=de_DE.UTF-8|--help|out|--date 2000|  orvadel --print --date 2000-03-21     le texte d'un autre jour
+LC_ALL before LC_MESSAGES before LANG|LC_ALL=de_DE.UTF-8 LC_MESSAGES=fr_FR.UTF-8 LANG=C|--help|out|[OPTION]|Aufruf: orvadel [OPTION]...
+LC_MESSAGES before LANG|LC_MESSAGES=de_DE.UTF-8 LANG=fr_FR.UTF-8|--help|out|[OPTION]|Aufruf: orvadel [OPTION]...
+LANGUAGE is not heeded in the C locale|LANGUAGE=de LC_ALL=C|--help|out|[OPTION]|Usage: orvadel [OPTION]...
+English ends LANGUAGE's list|LANGUAGE=en:de LANG=de_DE.UTF-8|--help|out|[OPTION]|Usage: orvadel [OPTION]...
+a language without a translation: English|LANG=ja_JP.UTF-8|--help|out|[OPTION]|Usage: orvadel [OPTION]...
+a bad option value in German|LC_ALL=de_DE.UTF-8|--print --date 21.03.2000|err|--date|orvadel: --date: "21.03.2000" ist kein Datum der Form JJJJ-MM-TT
+a bad option value in English|LC_ALL=C.UTF-8|--print --date 21.03.2000|err|--date|orvadel: --date: "21.03.2000" is not a date of the form YYYY-MM-DD
+the unrecognised argument in German|LANG=de_AT.UTF-8|xy|err|xy|orvadel: Befehlszeilenoption "xy" nicht erkannt. Mit "/s" öffnen Sie die Einstellungen
+TABLE
 
 # --- the original arguments, as before ----------------------------------------------
 for argument in "/s" " /s "; do

@@ -14,6 +14,10 @@ WORK=$(mktemp -d)
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
+# The program's texts are checked in English, its own language, whatever the
+# caller's locale; a test that wants another language sets it for one run.
+unset LANGUAGE LC_ALL
+export LC_MESSAGES=C
 # No sound card is needed: plays go to ALSA's null device unless a test says otherwise.
 printf 'pcm.!default { type null }\n' >"$WORK/null.asoundrc"
 export ALSA_CONFIG_PATH="$WORK/null.asoundrc"

@@ -35,6 +35,8 @@ check "the sound lies beside the program" yes "$( [ -s /usr/libexec/orvadel/feed
 check "the selection server lies beside the program" yes \
     "$( [ -x /usr/libexec/orvadel/orvadel-selection-server ] && echo yes )"
 check "the notifier lies beside the program" yes "$( [ -x /usr/libexec/orvadel/orvadel-notify ] && echo yes )"
+check "the installed program finds its translations" "Aufruf: orvadel [OPTION]..." \
+    "$(env -u LC_MESSAGES LANG=de_DE.UTF-8 orvadel --help | head -n 1)"
 check "the man page is found" yes "$(man -w orvadel >/dev/null 2>&1 && echo yes)"
 check "the icon is installed" yes \
     "$( [ -s /usr/share/icons/hicolor/scalable/apps/org.orvadel.Orvadel.svg ] && echo yes )"

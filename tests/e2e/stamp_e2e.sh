@@ -34,6 +34,11 @@ before the epoch|1844-03-20|C|BE%20Date%20Format=y|-1
 fixed calendar on 20 March 2024|2024-03-20|C|Calendar=Fixed|19 'Alá 180 BE
 equinox calendar on 20 March 2024|2024-03-20|C|Calendar=Equinox|1 Bahá 181 BE
 equinox calendar in Ayyám-i-Há|2025-02-26|C|Calendar=Equinox\nBE%20Date%20Format=d/m/y|2/19/181
+the calendar's names in Persian|2000-03-21|fa_IR.UTF-8|BE%20Date%20Format=dddd mmmm y BE|Fidál (Grace) Bahá (Splendor) 157 BE
+the calendar's names in Arabic|2000-02-26|ar_EG.UTF-8|Prefix=<\nSuffix=>\nBE%20Date%20Format=ddda d, mmma y BE|<Jalál 1, Ayyám-I-Há 156 BE>
+the calendar's names in Spanish|2000-03-02|es_ES.UTF-8|BE%20Date%20Format=ddde, m mmme y BE|Majesty, 20 Loftiness 156 BE
+the calendar's names in French|2000-03-21|fr_FR.UTF-8|BE%20Date%20Format=dd/mm/y BE|01/01/157 BE
+the calendar's names in German|2000-03-21|de_DE.UTF-8||1 Bahá 157 BE
 TABLE
 
 # --- byte for byte, for every reader ---------------------------------------

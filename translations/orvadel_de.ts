@@ -1,0 +1,799 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>wl-copy did not answer in time</source>
+        <translation>wl-copy hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>wl-copy could not set the Wayland clipboard</source>
+        <translation>wl-copy konnte die Wayland-Zwischenablage nicht setzen</translation>
+    </message>
+    <message>
+        <source>no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard</source>
+        <translation>keine X-Anzeige, und wl-copy (aus wl-clipboard) ist nicht installiert, um die Wayland-Zwischenablage zu setzen</translation>
+    </message>
+    <message>
+        <source>the clipboard server did not answer in time</source>
+        <translation>der Zwischenablage-Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the clipboard server stopped reporting before it said whether it took the clipboard</source>
+        <translation>der Zwischenablage-Server verstummte, bevor er meldete, ob er die Zwischenablage übernommen hat</translation>
+    </message>
+    <message>
+        <source>the X display %1 gave the clipboard server no timestamp in time</source>
+        <translation>die X-Anzeige %1 gab dem Zwischenablage-Server nicht rechtzeitig einen Zeitstempel</translation>
+    </message>
+    <message>
+        <source>the clipboard could not be taken</source>
+        <translation>die Zwischenablage konnte nicht übernommen werden</translation>
+    </message>
+    <message>
+        <source>the clipboard server said something not understood (byte %1)</source>
+        <translation>der Zwischenablage-Server meldete etwas Unverständliches (Byte %1)</translation>
+    </message>
+    <message>
+        <source>could not find the clipboard server: the program&apos;s folder is unknown</source>
+        <translation>Zwischenablage-Server nicht gefunden: der Ordner des Programms ist unbekannt</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>the X display %1 did not answer within %2 seconds</source>
+        <translation>die X-Anzeige %1 hat nicht innerhalb von %2 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>the X display %1 refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)</source>
+        <translation>die X-Anzeige %1 hat die Verbindung abgelehnt: dort läuft kein X-Server, oder er lässt diesen Benutzer nicht zu (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 does not name an X display and screen</source>
+        <translation>DISPLAY=%1 benennt keine X-Anzeige mit Bildschirm</translation>
+    </message>
+    <message>
+        <source>no X display: DISPLAY is not set</source>
+        <translation>keine X-Anzeige: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot check the X display %1: no pipe</source>
+        <translation>kann die X-Anzeige %1 nicht prüfen: keine Pipe</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: orvadel [OPTION]...
+       orvadel /s
+Put today&apos;s Badí&apos; date on the clipboard, formatted as set in the preferences,
+and confirm with a chime or the bell. &quot;/s&quot; opens the preferences window.
+</source>
+        <translation>Aufruf: orvadel [OPTION]...
+        orvadel /s
+Legt das heutige Badí&apos;-Datum in die Zwischenablage, so formatiert, wie in den
+Einstellungen festgelegt, und bestätigt mit einem Klang oder der Glocke.
+&quot;/s&quot; öffnet das Einstellungsfenster.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Pattern tokens (every other character is copied as it stands):
+  d     day of the month          dd    the same, two digits
+  ddda  weekday, Arabic name      ddde  weekday, English name
+  dddd  weekday, Arabic (English)
+  m     month number              mm    the same, two digits
+  mmma  month, Arabic name        mmme  month, English name
+  mmmm  month, Arabic (English)
+  y     year of the Bahá&apos;í Era
+An empty pattern means &quot;d mmmm, y BE&quot;.
+</source>
+        <translation>Musterzeichen (jedes andere Zeichen wird unverändert übernommen):
+  d     Tag des Monats            dd    dasselbe, zweistellig
+  ddda  Wochentag, arabisch       ddde  Wochentag, englisch
+  dddd  Wochentag, arabisch (englisch)
+  m     Monatsnummer              mm    dasselbe, zweistellig
+  mmma  Monat, arabisch           mmme  Monat, englisch
+  mmmm  Monat, arabisch (englisch)
+  y     Jahr der Bahá&apos;í-Ära
+Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Calendars (the Calendar setting, or --calendar for one run):
+  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015
+           (the default)
+  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at
+           Tehran, as the Bahá&apos;í world keeps it; the same as fixed before 2015.
+           The days of Naw-Rúz after 2064 are
+           computed by this program and are provisional until an official
+           list is published; the equinox calendar reaches to 20 March 2352.
+</source>
+        <translation>Kalender (die Einstellung &quot;Calendar&quot; oder --calendar für einen Lauf):
+  fixed    Naw-Rúz jedes Jahr am 21. März, wie im Westen bis 2015 begangen
+           (die Vorgabe)
+  equinox  ab 172 BE (2015) Naw-Rúz am Tag der März-Tagundnachtgleiche in
+           Teheran, wie die Bahá&apos;í-Welt es hält; vor 2015 wie fixed.
+           Die Tage von Naw-Rúz nach 2064 berechnet dieses Programm; sie
+           sind vorläufig, bis eine amtliche Liste erscheint; der
+           Äquinoktium-Kalender reicht bis zum 20. März 2352.
+</translation>
+    </message>
+    <message>
+        <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
+  YEAR is a Badí&apos; year (183 BE began in March 2026); --calendar applies. The
+  fixed calendar keeps the Holy Days on the civil dates kept in the West; the
+  equinox calendar on their Badí&apos; dates, and the Twin Holy Birthdays by the
+  new moon. Its Twin Holy Birthdays after 2064 (221 BE) are computed by this
+  program and are provisional until an official list is published. Every day
+  begins at sunset on the evening before its date. --ics writes every Holy Day,
+  Feast, Ayyám-i-Há and the Fast of years FIRST to LAST as all-day events, for
+  a calendar application to import; importing again updates them. --month
+  shows a month (19 Ayyám-i-Há, 20 &apos;Alá) as a grid from Saturday: each day&apos;s
+  Badí&apos; day and civil month-day, * after the Feast, + after a Holy Day.
+</source>
+        <translation>Heilige Tage und Feste (--holy-days, --feasts, --ics, --month):
+  YEAR ist ein Badí&apos;-Jahr (183 BE begann im März 2026); --calendar gilt. Der
+  feste Kalender hält die Heiligen Tage an den im Westen begangenen
+  bürgerlichen Daten; der Äquinoktium-Kalender an ihren Badí&apos;-Daten und die
+  Zwillingsgeburtstage nach dem Neumond. Seine Zwillingsgeburtstage nach 2064
+  (221 BE) berechnet dieses Programm; sie sind vorläufig, bis eine amtliche
+  Liste erscheint. Jeder Tag beginnt bei Sonnenuntergang am Vorabend seines
+  Datums. --ics schreibt alle Heiligen Tage, Feste, Ayyám-i-Há und das Fasten
+  der Jahre FIRST bis LAST als ganztägige Termine zum Import in ein
+  Kalenderprogramm; ein erneuter Import aktualisiert sie. --month zeigt einen
+  Monat (19 Ayyám-i-Há, 20 &apos;Alá) als Raster ab Samstag: für jeden Tag den
+  Badí&apos;-Tag und Monat-Tag des bürgerlichen Datums, * nach dem Fest, + nach
+  einem Heiligen Tag.
+</translation>
+    </message>
+    <message>
+        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
+  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
+  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
+  (the Gregorian part of a dual date stays the civil date of the moment).
+  The sunset is the one at &quot;Latitude&quot; and &quot;Longitude&quot; when both are
+  set, else at the principal city of the system time zone in tzdata&apos;s
+  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
+  or no place is known, the day begins at 18:00 local time. --date means
+  the daytime of its date; --at asks about any moment.
+</source>
+        <translation>Wann der Tag beginnt (die Einstellung &quot;Day Starts At Sunset&quot; oder --sunset):
+  Ein Badí&apos;-Tag reicht von Sonnenuntergang zu Sonnenuntergang. Standardmäßig
+  gilt das Datum des bürgerlichen Tages; mit der Einstellung gilt nach
+  Sonnenuntergang das Badí&apos;-Datum des nächsten Tages (der gregorianische Teil
+  eines Doppeldatums bleibt das bürgerliche Datum des Augenblicks).
+  Maßgeblich ist der Sonnenuntergang bei &quot;Latitude&quot; und &quot;Longitude&quot;, wenn
+  beide gesetzt sind, sonst in der Hauptstadt der Systemzeitzone laut
+  zone1970.tab oder zone.tab von tzdata. Wo die Sonne nicht untergeht oder
+  nicht aufgeht oder kein Ort bekannt ist, beginnt der Tag um 18:00 Uhr
+  Ortszeit. --date meint die Tagesstunden seines Datums; --at fragt nach
+  einem beliebigen Augenblick.
+</translation>
+    </message>
+    <message>
+        <source>Files:
+  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences
+                                         (~/.config/Orvadel/Orvadel.conf)
+  feedback.wav beside the program        the chime
+</source>
+        <translation>Dateien:
+  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  die Einstellungen
+                                         (~/.config/Orvadel/Orvadel.conf)
+  feedback.wav neben dem Programm        der Klang
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  no display, the clipboard could not be set, or the output could not
+     be written
+  2  an unrecognised argument or option, or a bad option value
+</source>
+        <translation>Rückgabewert:
+  0  erledigt
+  1  keine Anzeige, die Zwischenablage konnte nicht gesetzt oder die Ausgabe
+     nicht geschrieben werden
+  2  ein unbekanntes Argument oder eine unbekannte Option, oder ein
+     ungültiger Optionswert
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  orvadel --print                       today&apos;s text, for a status bar or prompt
+  orvadel --print --date 2000-03-21     the text of another day
+  orvadel --print --pattern &apos;ddde d mmme y&apos;
+  orvadel --to-gregorian 157-1-1        prints 2000-03-21
+  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19;
+                                        &apos;Alá is 20)
+  orvadel --print --calendar equinox --date 2028-03-20
+  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
+  orvadel --holy-days --calendar equinox  this year&apos;s Holy Days
+  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)
+  orvadel --ics 183:185 &gt; bahai.ics     three years for a calendar application
+  orvadel --month 183-14                Qawl 183 BE, its Feast marked *
+</source>
+        <translation>Beispiele:
+  orvadel --print                       der heutige Text, für Statusleiste
+                                        oder Eingabeaufforderung
+  orvadel --print --date 2000-03-21     der Text eines anderen Tages
+  orvadel --print --pattern &apos;ddde d mmme y&apos;
+  orvadel --to-gregorian 157-1-1        gibt 2000-03-21 aus
+  orvadel --to-gregorian 183-19-1       der erste Tag von Ayyám-i-Há (Monat
+                                        19; &apos;Alá ist 20)
+  orvadel --print --calendar equinox --date 2028-03-20
+  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
+  orvadel --holy-days --calendar equinox  die Heiligen Tage dieses Jahres
+  orvadel --feasts 184                  die Feste von 184 BE (2027-28)
+  orvadel --ics 183:185 &gt; bahai.ics     drei Jahre für ein Kalenderprogramm
+  orvadel --month 183-14                Qawl 183 BE, sein Fest mit * markiert
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>more than one preferences window may open: </source>
+        <translation>es kann sich mehr als ein Einstellungsfenster öffnen: </translation>
+    </message>
+    <message>
+        <source>held by another process</source>
+        <translation>von einem anderen Prozess gehalten</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>this process is out of file descriptors</source>
+        <translation>diesem Prozess gehen die Dateideskriptoren aus</translation>
+    </message>
+    <message>
+        <source>the system is out of file descriptors</source>
+        <translation>dem System gehen die Dateideskriptoren aus</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>cannot listen at %1: %2</source>
+        <translation>kann nicht an %1 lauschen: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>kann %1 nicht sperren: %2</translation>
+    </message>
+    <message>
+        <source>the preferences window that holds %1 does not answer</source>
+        <translation>das Einstellungsfenster, das %1 hält, antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own folder is not known</source>
+        <translation>der Ordner des Programms ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the sound module cannot be opened</source>
+        <translation>das Klangmodul kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>the sound module&apos;s entry point is null</source>
+        <translation>der Einsprungpunkt des Klangmoduls ist null</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>kann %1 nicht ausführen: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended without showing the message</source>
+        <translation>%1 wurde beendet, ohne die Meldung zu zeigen</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>cannot hand the text to wl-copy</source>
+        <translation>kann den Text nicht an wl-copy übergeben</translation>
+    </message>
+    <message>
+        <source>cannot run wl-copy</source>
+        <translation>kann wl-copy nicht ausführen</translation>
+    </message>
+    <message>
+        <source>could not hand the text to the clipboard server</source>
+        <translation>konnte den Text nicht an den Zwischenablage-Server übergeben</translation>
+    </message>
+    <message>
+        <source>orvadel-preferences is started by orvadel; use &quot;orvadel /s&quot;</source>
+        <translation>orvadel-preferences wird von orvadel gestartet; verwenden Sie &quot;orvadel /s&quot;</translation>
+    </message>
+    <message>
+        <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
+        <translation>Befehlszeilenoption &quot;%1&quot; nicht erkannt. Mit &quot;/s&quot; öffnen Sie die Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
+        <translation>%1 liegt nach dem letzten Tag des Äquinoktium-Kalenders (%2); das Datum folgt dem festen Kalender</translation>
+    </message>
+    <message>
+        <source>cannot open the preferences: </source>
+        <translation>kann die Einstellungen nicht öffnen: </translation>
+    </message>
+    <message>
+        <source>the sound module cannot be used, so the bell rang instead: </source>
+        <translation>das Klangmodul ist nicht nutzbar, daher ertönte stattdessen die Glocke: </translation>
+    </message>
+    <message>
+        <source>the clock&apos;s date lies outside the years 1 to 9999 that the calendar covers</source>
+        <translation>das Datum der Uhr liegt außerhalb der Jahre 1 bis 9999, die der Kalender umfasst</translation>
+    </message>
+    <message>
+        <source>the date is on the clipboard, but not on the primary selection: </source>
+        <translation>das Datum ist in der Zwischenablage, aber nicht in der primären Auswahl: </translation>
+    </message>
+    <message>
+        <source>the date was not placed on the clipboard: </source>
+        <translation>das Datum wurde nicht in die Zwischenablage gelegt: </translation>
+    </message>
+    <message>
+        <source>could not make the pipes to the clipboard server</source>
+        <translation>konnte die Pipes zum Zwischenablage-Server nicht anlegen</translation>
+    </message>
+    <message>
+        <source>could not make an anonymous file for the text</source>
+        <translation>konnte keine anonyme Datei für den Text anlegen</translation>
+    </message>
+    <message>
+        <source>could not start the clipboard server</source>
+        <translation>konnte den Zwischenablage-Server nicht starten</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the name and version and exit</source>
+        <translation>Name und Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>write the text to stdout: no clipboard, no sound</source>
+        <translation>Text auf stdout: keine Zwischenablage, kein Klang</translation>
+    </message>
+    <message>
+        <source>use this civil date instead of today</source>
+        <translation>dieses bürgerliche Datum statt heute verwenden</translation>
+    </message>
+    <message>
+        <source>use this local time instead of now</source>
+        <translation>diese Ortszeit statt jetzt verwenden</translation>
+    </message>
+    <message>
+        <source>use this pattern for this run (nothing is stored)</source>
+        <translation>dieses Muster für diesen Lauf (ohne Speichern)</translation>
+    </message>
+    <message>
+        <source>also place the text on the primary selection</source>
+        <translation>den Text auch in die primäre Auswahl legen</translation>
+    </message>
+    <message>
+        <source>fixed or equinox, for this run (see below)</source>
+        <translation>fixed oder equinox, für diesen Lauf (siehe unten)</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; day begins at sunset, for this run</source>
+        <translation>Badí&apos;-Tag ab Sonnenuntergang, für diesen Lauf</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; day is the civil day, for this run</source>
+        <translation>Badí&apos;-Tag = bürgerlicher Tag, für diesen Lauf</translation>
+    </message>
+    <message>
+        <source>print the civil date of a Badí&apos; date</source>
+        <translation>das bürgerliche Datum eines Badí&apos;-Datums ausgeben</translation>
+    </message>
+    <message>
+        <source>open the preferences window, as &quot;/s&quot; does</source>
+        <translation>das Einstellungsfenster öffnen, wie &quot;/s&quot;</translation>
+    </message>
+    <message>
+        <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
+        <translation>Heilige Tage eines Badí&apos;-Jahres (Standard: dieses)</translation>
+    </message>
+    <message>
+        <source>list a Badí&apos; year&apos;s Feasts, Ayyám-i-Há and the Fast</source>
+        <translation>Feste, Ayyám-i-Há und Fasten eines Badí&apos;-Jahres</translation>
+    </message>
+    <message>
+        <source>all of them for those years as iCalendar on stdout</source>
+        <translation>all dies für diese Jahre als iCalendar auf stdout</translation>
+    </message>
+    <message>
+        <source>show a Badí&apos; month as a grid (default: this one)</source>
+        <translation>einen Badí&apos;-Monat als Raster (Standard: diesen)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
+        <translation>%1: &quot;%2&quot; ist kein Badí&apos;-Jahr</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; lies outside the Badí&apos; years of the calendar</source>
+        <translation>%1: &quot;%2&quot; liegt außerhalb der Badí&apos;-Jahre des Kalenders</translation>
+    </message>
+    <message>
+        <source>%1: there is no Badí&apos; year 0</source>
+        <translation>%1: es gibt kein Badí&apos;-Jahr 0</translation>
+    </message>
+    <message>
+        <source>--month: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH</source>
+        <translation>--month: &quot;%1&quot; ist kein Badí&apos;-Monat der Form JAHR-MONAT</translation>
+    </message>
+    <message>
+        <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
+        <translation>--month: &quot;%1&quot; hat keinen Monat %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
+        <translation>%1: &quot;%2&quot; ist kein Bereich von Badí&apos;-Jahren ERSTES:LETZTES</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ends before it begins</source>
+        <translation>%1: &quot;%2&quot; endet, bevor er beginnt</translation>
+    </message>
+    <message>
+        <source>--date: %1 is not a date of the form YYYY-MM-DD</source>
+        <translation>--date: %1 ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>--date: %1 lies outside the years %2 to %3</source>
+        <translation>--date: %1 liegt außerhalb der Jahre %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits</source>
+        <translation>--date: %1 ist kein Datum der Form JJJJ-MM-TT: schreiben Sie das Jahr vierstellig</translation>
+    </message>
+    <message>
+        <source>--date: %1 is not a day of the calendar</source>
+        <translation>--date: %1 ist kein Tag des Kalenders</translation>
+    </message>
+    <message>
+        <source>--at: %1 is not a local time of the form &apos;YYYY-MM-DD HH:MM&apos;</source>
+        <translation>--at: %1 ist keine Ortszeit der Form &apos;JJJJ-MM-TT HH:MM&apos;</translation>
+    </message>
+    <message>
+        <source>--at: %1 is not a time of day</source>
+        <translation>--at: %1 ist keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 is not a Badí&apos; date of the form YEAR-MONTH-DAY</source>
+        <translation>--to-gregorian: %1 ist kein Badí&apos;-Datum der Form JAHR-MONAT-TAG</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
+        <translation>--to-gregorian: %1 hat keinen Monat %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 has no day %2</source>
+        <translation>--to-gregorian: %1 hat keinen Tag %2</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 lies outside the civil years %2 to %3</source>
+        <translation>--to-gregorian: %1 liegt außerhalb der bürgerlichen Jahre %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)</source>
+        <translation>--to-gregorian: %1 hat kein Jahr 0 (1 BE begann 1844; -1 ist das Jahr davor)</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)</source>
+        <translation>--to-gregorian: %1 liegt nach dem letzten Tag des Äquinoktium-Kalenders (%2 BE)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used together</source>
+        <translation>%1 können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with %2</source>
+        <translation>--%1 kann nicht mit %2 verwendet werden</translation>
+    </message>
+    <message>
+        <source>%1: one Badí&apos; year, not a range</source>
+        <translation>%1: ein Badí&apos;-Jahr, kein Bereich</translation>
+    </message>
+    <message>
+        <source>--date and --at cannot be used together</source>
+        <translation>--date und --at können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--sunset and --no-sunset cannot be used together</source>
+        <translation>--sunset und --no-sunset können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
+        <translation>--calendar: &quot;%1&quot; ist weder fixed noch equinox</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than 4 MiB, far more than settings take</source>
+        <translation>sie ist größer als 4 MiB, weit mehr als Einstellungen brauchen</translation>
+    </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the password database names none)</source>
+        <translation>kein Home-Ordner bekannt (HOME ist nicht gesetzt und die Passwortdatenbank nennt keinen)</translation>
+    </message>
+    <message>
+        <source>a folder stands where the file should be</source>
+        <translation>wo die Datei sein sollte, steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>sie ist ein FIFO, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>sie ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>sie ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it holds a serialized Qt value (@Variant), which Orvadel never writes</source>
+        <translation>sie enthält einen serialisierten Qt-Wert (@Variant), den Orvadel nie schreibt</translation>
+    </message>
+    <message>
+        <source>reading it would wait for more: it is not an ordinary file</source>
+        <translation>Lesen würde auf mehr warten: sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>another program holds the settings: their lock file %1 was still taken after 2 seconds</source>
+        <translation>ein anderes Programm hält die Einstellungen: ihre Sperrdatei %1 war nach 2 Sekunden noch belegt</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the file is a symbolic link to %1, whose folder %2 does not exist</source>
+        <translation>die Datei ist ein symbolischer Link auf %1, dessen Ordner %2 nicht existiert</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist and could not be made</source>
+        <translation>der Ordner %1 existiert nicht und konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the file system that holds %1 is read-only</source>
+        <translation>das Dateisystem mit %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>der Ordner %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file could not be written (is the disk full?)</source>
+        <translation>die Datei konnte nicht geschrieben werden (ist der Datenträger voll?)</translation>
+    </message>
+    <message>
+        <source>some lines are not valid</source>
+        <translation>einige Zeilen sind ungültig</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither %4; using %5</source>
+        <translation>Einstellung &quot;%1&quot; in %2 ist &quot;%3&quot;, das ist weder %4; verwende %5</translation>
+    </message>
+    <message>
+        <source>True, False nor a number</source>
+        <translation>True, False noch eine Zahl</translation>
+    </message>
+    <message>
+        <source>cannot read the settings in %1: %2; using the defaults</source>
+        <translation>kann die Einstellungen in %1 nicht lesen: %2; verwende die Standardwerte</translation>
+    </message>
+    <message>
+        <source>cannot read all of the settings in %1: %2; using the values that could be read</source>
+        <translation>kann nicht alle Einstellungen in %1 lesen: %2; verwende die lesbaren Werte</translation>
+    </message>
+    <message>
+        <source>Fixed nor Equinox</source>
+        <translation>Fixed noch Equinox</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither True, False nor a number; using False</source>
+        <translation>Einstellung &quot;%1&quot; in %2 ist &quot;%3&quot;, das ist weder True, False noch eine Zahl; verwende False</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
+        <translation>Einstellung &quot;%1&quot; in %2 ist &quot;%3&quot;, das ist %4; verwende den Ort der Zeitzone</translation>
+    </message>
+    <message>
+        <source>not a number of degrees from -90 to 90</source>
+        <translation>keine Gradzahl von -90 bis 90</translation>
+    </message>
+    <message>
+        <source>not a number of degrees from -180 to 180</source>
+        <translation>keine Gradzahl von -180 bis 180</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
+        <translation>die Zeitzone &quot;%1&quot; hat keinen Ort in den Zonentabellen von tzdata, daher beginnt der Badí&apos;-Tag um 18:00 Uhr; tragen Sie &quot;%2&quot; und &quot;%3&quot; in %4 ein, damit er bei Sonnenuntergang beginnt</translation>
+    </message>
+    <message>
+        <source>no known place</source>
+        <translation>kein bekannter Ort</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>Set Date Preferences</source>
+        <translation>Datumseinstellungen</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Watch example above to see how choices affect default text to be sent to clipboard.</source>
+        <translation>Das Beispiel oben zeigt, wie Ihre Wahl den Text für die Zwischenablage ändert.</translation>
+    </message>
+    <message>
+        <source>Preceding text:</source>
+        <translation>Text davor:</translation>
+    </message>
+    <message>
+        <source>Select Bahá&apos;í date format from list:</source>
+        <translation>Bahá&apos;í-Datumsformat wählen:</translation>
+    </message>
+    <message>
+        <source>Following text:</source>
+        <translation>Text danach:</translation>
+    </message>
+    <message>
+        <source>No Voice beep only</source>
+        <translation>Nur Piepton</translation>
+    </message>
+    <message>
+        <source>Use a Dual Date Format</source>
+        <translation>Doppeldatum verwenden</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz by the equinox</source>
+        <translation>Naw-Rúz nach Äquinoktium</translation>
+    </message>
+    <message>
+        <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
+        <translation>Jedes Badí&apos;-Jahr ab 172 BE (2015) am Tag der März-Tagundnachtgleiche in Teheran beginnen lassen, wie es der Bahá&apos;í-Kalender heute tut, statt immer am 21. März.</translation>
+    </message>
+    <message>
+        <source>Date Order</source>
+        <translation>Zuerst</translation>
+    </message>
+    <message>
+        <source>Gregorian First</source>
+        <translation>Gregorianisch</translation>
+    </message>
+    <message>
+        <source>Bahá&apos;í First</source>
+        <translation>Bahá&apos;í</translation>
+    </message>
+    <message>
+        <source>Gregorian Format</source>
+        <translation>Gregorianisches Format</translation>
+    </message>
+    <message>
+        <source>Short Date</source>
+        <translation>Kurzes Datum</translation>
+    </message>
+    <message>
+        <source>Long Date</source>
+        <translation>Langes Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Stan&amp;dard</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Exit</source>
+        <translation>&amp;Speichern, Ende</translation>
+    </message>
+    <message>
+        <source>Day begins at sunset</source>
+        <translation>Tag beginnt abends</translation>
+    </message>
+    <message>
+        <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
+        <translation>Für die Zeitzone %1 ist kein Ort bekannt, daher beginnt der Tag um 18:00 Uhr; tragen Sie &quot;%2&quot; und &quot;%3&quot; in %4 ein, damit er bei Sonnenuntergang beginnt.</translation>
+    </message>
+    <message>
+        <source>%1: sunset today %2</source>
+        <translation>%1: Sonnenuntergang heute %2</translation>
+    </message>
+    <message>
+        <source>%1: no sunset today, the day begins at %2</source>
+        <translation>%1: heute kein Sonnenuntergang, der Tag beginnt um %2</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>d Arabic_Month Year</source>
+        <translation>d Monat_arabisch Jahr</translation>
+    </message>
+    <message>
+        <source>d English_Month Year</source>
+        <translation>d Monat_englisch Jahr</translation>
+    </message>
+    <message>
+        <source>d/m/Year (e.g., 7/6/155 BE)</source>
+        <translation>d/m/Jahr (z. B. 7/6/155 BE)</translation>
+    </message>
+    <message>
+        <source>dd/mm/Year (e.g., 07/06/155 BE)</source>
+        <translation>dd/mm/Jahr (z. B. 07/06/155 BE)</translation>
+    </message>
+    <message>
+        <source>d Arabic(English)_Month Year</source>
+        <translation>d Monat_arabisch(englisch) Jahr</translation>
+    </message>
+    <message>
+        <source>Arabic_Day, m Year</source>
+        <translation>Tag_arabisch, m Jahr</translation>
+    </message>
+    <message>
+        <source>English_Day, m Year</source>
+        <translation>Tag_englisch, m Jahr</translation>
+    </message>
+    <message>
+        <source>Arabic(English)_Day Arabic(English)_Month Year</source>
+        <translation>Tag_arab.(engl.) Monat_arab.(engl.) Jahr</translation>
+    </message>
+    <message>
+        <source>Arabic_Day d, Arabic_Month Year</source>
+        <translation>Tag_arabisch d, Monat_arabisch Jahr</translation>
+    </message>
+    <message>
+        <source>English_Day d, English_Month Year</source>
+        <translation>Tag_englisch d, Monat_englisch Jahr</translation>
+    </message>
+    <message>
+        <source>Arabic_Day, m Arabic_Month Year</source>
+        <translation>Tag_arabisch, m Monat_arabisch Jahr</translation>
+    </message>
+    <message>
+        <source>English_Day, m English_Month Year</source>
+        <translation>Tag_englisch, m Monat_englisch Jahr</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,797 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Clipboard</name>
+    <message>
+        <source>wl-copy did not answer in time</source>
+        <translation>wl-copy n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>wl-copy could not set the Wayland clipboard</source>
+        <translation>wl-copy n&apos;a pas pu remplir le presse-papiers Wayland</translation>
+    </message>
+    <message>
+        <source>no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard</source>
+        <translation>pas d&apos;affichage X, et wl-copy (de wl-clipboard) n&apos;est pas installé pour remplir le presse-papiers Wayland</translation>
+    </message>
+    <message>
+        <source>the clipboard server did not answer in time</source>
+        <translation>le serveur de presse-papiers n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the clipboard server stopped reporting before it said whether it took the clipboard</source>
+        <translation>le serveur de presse-papiers s&apos;est tu avant de dire s&apos;il avait pris le presse-papiers</translation>
+    </message>
+    <message>
+        <source>the X display %1 gave the clipboard server no timestamp in time</source>
+        <translation>l&apos;affichage X %1 n&apos;a pas donné d&apos;horodatage à temps au serveur de presse-papiers</translation>
+    </message>
+    <message>
+        <source>the clipboard could not be taken</source>
+        <translation>le presse-papiers n&apos;a pas pu être pris</translation>
+    </message>
+    <message>
+        <source>the clipboard server said something not understood (byte %1)</source>
+        <translation>le serveur de presse-papiers a répondu de façon incompréhensible (octet %1)</translation>
+    </message>
+    <message>
+        <source>could not find the clipboard server: the program&apos;s folder is unknown</source>
+        <translation>serveur de presse-papiers introuvable&#xa0;: le dossier du programme est inconnu</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>pas d&apos;affichage&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the X display %1 did not answer within %2 seconds</source>
+        <translation>l&apos;affichage X %1 n&apos;a pas répondu en %2 secondes</translation>
+    </message>
+    <message>
+        <source>the X display %1 refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)</source>
+        <translation>l&apos;affichage X %1 a refusé la connexion&#xa0;: aucun serveur X n&apos;y est, ou il n&apos;admet pas cet utilisateur (XAUTHORITY)</translation>
+    </message>
+    <message>
+        <source>DISPLAY=%1 does not name an X display and screen</source>
+        <translation>DISPLAY=%1 ne désigne pas un affichage X et un écran</translation>
+    </message>
+    <message>
+        <source>no X display: DISPLAY is not set</source>
+        <translation>pas d&apos;affichage X&#xa0;: DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot check the X display %1: no pipe</source>
+        <translation>impossible de vérifier l&apos;affichage X %1&#xa0;: pas de tube</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Usage: orvadel [OPTION]...
+       orvadel /s
+Put today&apos;s Badí&apos; date on the clipboard, formatted as set in the preferences,
+and confirm with a chime or the bell. &quot;/s&quot; opens the preferences window.
+</source>
+        <translation>Usage&#xa0;: orvadel [OPTION]...
+        orvadel /s
+Place la date badí&apos; du jour dans le presse-papiers, mise en forme selon les
+préférences, et confirme par un carillon ou la sonnerie. &quot;/s&quot; ouvre la fenêtre
+des préférences.
+</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pattern tokens (every other character is copied as it stands):
+  d     day of the month          dd    the same, two digits
+  ddda  weekday, Arabic name      ddde  weekday, English name
+  dddd  weekday, Arabic (English)
+  m     month number              mm    the same, two digits
+  mmma  month, Arabic name        mmme  month, English name
+  mmmm  month, Arabic (English)
+  y     year of the Bahá&apos;í Era
+An empty pattern means &quot;d mmmm, y BE&quot;.
+</source>
+        <translation>Éléments de modèle (tout autre caractère est recopié tel quel)&#xa0;:
+  d     jour du mois              dd    idem, sur deux chiffres
+  ddda  jour de semaine, arabe    ddde  jour de semaine, anglais
+  dddd  jour de semaine, arabe (anglais)
+  m     numéro du mois            mm    idem, sur deux chiffres
+  mmma  mois, nom arabe           mmme  mois, nom anglais
+  mmmm  mois, arabe (anglais)
+  y     année de l&apos;ère bahá&apos;íe
+Un modèle vide vaut &quot;d mmmm, y BE&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Calendars (the Calendar setting, or --calendar for one run):
+  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015
+           (the default)
+  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at
+           Tehran, as the Bahá&apos;í world keeps it; the same as fixed before 2015.
+           The days of Naw-Rúz after 2064 are
+           computed by this program and are provisional until an official
+           list is published; the equinox calendar reaches to 20 March 2352.
+</source>
+        <translation>Calendriers (le réglage &quot;Calendar&quot;, ou --calendar pour une fois)&#xa0;:
+  fixed    Naw-Rúz le 21 mars chaque année, comme en Occident jusqu&apos;en 2015
+           (par défaut)
+  equinox  dès 172 BE (2015), Naw-Rúz le jour de l&apos;équinoxe de mars à
+           Téhéran, comme le monde bahá&apos;í l&apos;observe&#xa0;; identique à fixed
+           avant 2015. Les jours de Naw-Rúz après 2064 sont calculés par ce
+           programme et provisoires jusqu&apos;à la publication d&apos;une liste
+           officielle&#xa0;; le calendrier de l&apos;équinoxe va jusqu&apos;au 20 mars 2352.
+</translation>
+    </message>
+    <message>
+        <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
+  YEAR is a Badí&apos; year (183 BE began in March 2026); --calendar applies. The
+  fixed calendar keeps the Holy Days on the civil dates kept in the West; the
+  equinox calendar on their Badí&apos; dates, and the Twin Holy Birthdays by the
+  new moon. Its Twin Holy Birthdays after 2064 (221 BE) are computed by this
+  program and are provisional until an official list is published. Every day
+  begins at sunset on the evening before its date. --ics writes every Holy Day,
+  Feast, Ayyám-i-Há and the Fast of years FIRST to LAST as all-day events, for
+  a calendar application to import; importing again updates them. --month
+  shows a month (19 Ayyám-i-Há, 20 &apos;Alá) as a grid from Saturday: each day&apos;s
+  Badí&apos; day and civil month-day, * after the Feast, + after a Holy Day.
+</source>
+        <translation>Jours saints et fêtes (--holy-days, --feasts, --ics, --month)&#xa0;:
+  YEAR est une année badí&apos; (183 BE a commencé en mars 2026)&#xa0;; --calendar
+  s&apos;applique. Le calendrier fixe place les jours saints aux dates civiles
+  observées en Occident&#xa0;; le calendrier de l&apos;équinoxe à leurs dates badí&apos;,
+  et les anniversaires jumeaux selon la nouvelle lune. Ses anniversaires
+  jumeaux après 2064 (221 BE) sont calculés par ce programme et provisoires
+  jusqu&apos;à la publication d&apos;une liste officielle. Chaque jour commence au
+  coucher du soleil la veille de sa date. --ics écrit tous les jours saints,
+  fêtes, Ayyám-i-Há et le jeûne des années FIRST à LAST comme événements d&apos;une
+  journée, à importer dans un agenda&#xa0;; une nouvelle importation les met à
+  jour. --month affiche un mois (19 Ayyám-i-Há, 20 &apos;Alá) en grille à partir du
+  samedi&#xa0;: pour chaque jour, le jour badí&apos; et le mois-jour civil, * après
+  la fête, + après un jour saint.
+</translation>
+    </message>
+    <message>
+        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
+  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
+  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
+  (the Gregorian part of a dual date stays the civil date of the moment).
+  The sunset is the one at &quot;Latitude&quot; and &quot;Longitude&quot; when both are
+  set, else at the principal city of the system time zone in tzdata&apos;s
+  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
+  or no place is known, the day begins at 18:00 local time. --date means
+  the daytime of its date; --at asks about any moment.
+</source>
+        <translation>Début du jour (le réglage &quot;Day Starts At Sunset&quot;, ou --sunset)&#xa0;:
+  Un jour badí&apos; va d&apos;un coucher du soleil au suivant. Par défaut, la date est
+  celle du jour civil&#xa0;; avec le réglage, après le coucher du soleil c&apos;est la
+  date badí&apos; du lendemain (la partie grégorienne d&apos;une date double reste la
+  date civile du moment). Le coucher du soleil est celui de &quot;Latitude&quot; et
+  &quot;Longitude&quot; si les deux sont définis, sinon celui de la ville principale du
+  fuseau horaire du système selon zone1970.tab ou zone.tab de tzdata. Là où
+  le soleil ne se couche pas ou ne se lève pas, ou si aucun lieu n&apos;est connu,
+  le jour commence à 18:00, heure locale. --date désigne la journée de sa
+  date&#xa0;; --at interroge sur un moment quelconque.
+</translation>
+    </message>
+    <message>
+        <source>Files:
+  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences
+                                         (~/.config/Orvadel/Orvadel.conf)
+  feedback.wav beside the program        the chime
+</source>
+        <translation>Fichiers&#xa0;:
+  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  les préférences
+                                         (~/.config/Orvadel/Orvadel.conf)
+  feedback.wav à côté du programme       le carillon
+</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0  done
+  1  no display, the clipboard could not be set, or the output could not
+     be written
+  2  an unrecognised argument or option, or a bad option value
+</source>
+        <translation>Code de sortie&#xa0;:
+  0  terminé
+  1  pas d&apos;affichage, le presse-papiers n&apos;a pas pu être rempli, ou la sortie
+     n&apos;a pas pu être écrite
+  2  un argument ou une option non reconnus, ou une valeur d&apos;option incorrecte
+</translation>
+    </message>
+    <message>
+        <source>Examples:
+  orvadel --print                       today&apos;s text, for a status bar or prompt
+  orvadel --print --date 2000-03-21     the text of another day
+  orvadel --print --pattern &apos;ddde d mmme y&apos;
+  orvadel --to-gregorian 157-1-1        prints 2000-03-21
+  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19;
+                                        &apos;Alá is 20)
+  orvadel --print --calendar equinox --date 2028-03-20
+  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
+  orvadel --holy-days --calendar equinox  this year&apos;s Holy Days
+  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)
+  orvadel --ics 183:185 &gt; bahai.ics     three years for a calendar application
+  orvadel --month 183-14                Qawl 183 BE, its Feast marked *
+</source>
+        <translation>Exemples&#xa0;:
+  orvadel --print                       le texte du jour, pour une barre d&apos;état
+                                        ou une invite
+  orvadel --print --date 2000-03-21     le texte d&apos;un autre jour
+  orvadel --print --pattern &apos;ddde d mmme y&apos;
+  orvadel --to-gregorian 157-1-1        affiche 2000-03-21
+  orvadel --to-gregorian 183-19-1       le premier jour d&apos;Ayyám-i-Há (mois 19&#xa0;;
+                                        &apos;Alá est le 20)
+  orvadel --print --calendar equinox --date 2028-03-20
+  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
+  orvadel --holy-days --calendar equinox  les jours saints de cette année
+  orvadel --feasts 184                  les fêtes de 184 BE (2027-28)
+  orvadel --ics 183:185 &gt; bahai.ics     trois années pour un agenda
+  orvadel --month 183-14                Qawl 183 BE, sa fête marquée *
+</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>more than one preferences window may open: </source>
+        <translation>plusieurs fenêtres de préférences peuvent s&apos;ouvrir&#xa0;: </translation>
+    </message>
+    <message>
+        <source>held by another process</source>
+        <translation>détenu par un autre processus</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>this process is out of file descriptors</source>
+        <translation>ce processus n&apos;a plus de descripteurs de fichier</translation>
+    </message>
+    <message>
+        <source>the system is out of file descriptors</source>
+        <translation>le système n&apos;a plus de descripteurs de fichier</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>cannot listen at %1: %2</source>
+        <translation>impossible d&apos;écouter sur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>impossible de verrouiller %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the preferences window that holds %1 does not answer</source>
+        <translation>la fenêtre de préférences qui détient %1 ne répond pas</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own folder is not known</source>
+        <translation>le dossier du programme est inconnu</translation>
+    </message>
+    <message>
+        <source>the sound module cannot be opened</source>
+        <translation>le module de son ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the sound module&apos;s entry point is null</source>
+        <translation>le point d&apos;entrée du module de son est nul</translation>
+    </message>
+    <message>
+        <source>cannot run %1: %2</source>
+        <translation>impossible d&apos;exécuter %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended without showing the message</source>
+        <translation>%1 s&apos;est terminé sans afficher le message</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot hand the text to wl-copy</source>
+        <translation>impossible de transmettre le texte à wl-copy</translation>
+    </message>
+    <message>
+        <source>cannot run wl-copy</source>
+        <translation>impossible d&apos;exécuter wl-copy</translation>
+    </message>
+    <message>
+        <source>could not hand the text to the clipboard server</source>
+        <translation>impossible de transmettre le texte au serveur de presse-papiers</translation>
+    </message>
+    <message>
+        <source>orvadel-preferences is started by orvadel; use &quot;orvadel /s&quot;</source>
+        <translation>orvadel-preferences est lancé par orvadel&#xa0;; utilisez &quot;orvadel /s&quot;</translation>
+    </message>
+    <message>
+        <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
+        <translation>Option de ligne de commande &quot;%1&quot; non reconnue. Utilisez &quot;/s&quot; pour régler les préférences</translation>
+    </message>
+    <message>
+        <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
+        <translation>%1 est au-delà du dernier jour du calendrier de l&apos;équinoxe (%2)&#xa0;; la date est donnée dans le calendrier fixe</translation>
+    </message>
+    <message>
+        <source>cannot open the preferences: </source>
+        <translation>impossible d&apos;ouvrir les préférences&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the sound module cannot be used, so the bell rang instead: </source>
+        <translation>le module de son est inutilisable, la sonnerie a donc retenti à la place&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the clock&apos;s date lies outside the years 1 to 9999 that the calendar covers</source>
+        <translation>la date de l&apos;horloge est hors des années 1 à 9999 couvertes par le calendrier</translation>
+    </message>
+    <message>
+        <source>the date is on the clipboard, but not on the primary selection: </source>
+        <translation>la date est dans le presse-papiers, mais pas dans la sélection primaire&#xa0;: </translation>
+    </message>
+    <message>
+        <source>the date was not placed on the clipboard: </source>
+        <translation>la date n&apos;a pas été placée dans le presse-papiers&#xa0;: </translation>
+    </message>
+    <message>
+        <source>could not make the pipes to the clipboard server</source>
+        <translation>impossible de créer les tubes vers le serveur de presse-papiers</translation>
+    </message>
+    <message>
+        <source>could not make an anonymous file for the text</source>
+        <translation>impossible de créer un fichier anonyme pour le texte</translation>
+    </message>
+    <message>
+        <source>could not start the clipboard server</source>
+        <translation>impossible de lancer le serveur de presse-papiers</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>échec de l&apos;écriture</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the name and version and exit</source>
+        <translation>afficher le nom et la version et quitter</translation>
+    </message>
+    <message>
+        <source>write the text to stdout: no clipboard, no sound</source>
+        <translation>texte sur stdout, sans presse-papiers ni son</translation>
+    </message>
+    <message>
+        <source>use this civil date instead of today</source>
+        <translation>utiliser cette date civile au lieu d&apos;aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>use this local time instead of now</source>
+        <translation>utiliser cette heure locale au lieu de maintenant</translation>
+    </message>
+    <message>
+        <source>use this pattern for this run (nothing is stored)</source>
+        <translation>ce modèle pour cette fois (rien n&apos;est enregistré)</translation>
+    </message>
+    <message>
+        <source>also place the text on the primary selection</source>
+        <translation>placer aussi le texte dans la sélection primaire</translation>
+    </message>
+    <message>
+        <source>fixed or equinox, for this run (see below)</source>
+        <translation>fixed ou equinox, pour cette fois (voir plus bas)</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; day begins at sunset, for this run</source>
+        <translation>le jour badí&apos; commence au coucher, pour cette fois</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; day is the civil day, for this run</source>
+        <translation>le jour badí&apos; est le jour civil, pour cette fois</translation>
+    </message>
+    <message>
+        <source>print the civil date of a Badí&apos; date</source>
+        <translation>afficher la date civile d&apos;une date badí&apos;</translation>
+    </message>
+    <message>
+        <source>open the preferences window, as &quot;/s&quot; does</source>
+        <translation>ouvrir la fenêtre des préférences, comme &quot;/s&quot;</translation>
+    </message>
+    <message>
+        <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
+        <translation>jours saints d&apos;une année badí&apos; (défaut&#xa0;: celle-ci)</translation>
+    </message>
+    <message>
+        <source>list a Badí&apos; year&apos;s Feasts, Ayyám-i-Há and the Fast</source>
+        <translation>les fêtes, Ayyám-i-Há et le jeûne d&apos;une année badí&apos;</translation>
+    </message>
+    <message>
+        <source>all of them for those years as iCalendar on stdout</source>
+        <translation>le tout pour ces années en iCalendar sur stdout</translation>
+    </message>
+    <message>
+        <source>show a Badí&apos; month as a grid (default: this one)</source>
+        <translation>un mois badí&apos; en grille (défaut&#xa0;: le mois en cours)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas une année badí&apos;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; lies outside the Badí&apos; years of the calendar</source>
+        <translation>%1&#xa0;: &quot;%2&quot; est hors des années badí&apos; du calendrier</translation>
+    </message>
+    <message>
+        <source>%1: there is no Badí&apos; year 0</source>
+        <translation>%1&#xa0;: il n&apos;y a pas d&apos;année badí&apos; 0</translation>
+    </message>
+    <message>
+        <source>--month: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH</source>
+        <translation>--month&#xa0;: &quot;%1&quot; n&apos;est pas un mois badí&apos; de la forme ANNÉE-MOIS</translation>
+    </message>
+    <message>
+        <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
+        <translation>--month&#xa0;: &quot;%1&quot; n&apos;a pas de mois %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas une plage d&apos;années badí&apos; PREMIÈRE:DERNIÈRE</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ends before it begins</source>
+        <translation>%1&#xa0;: &quot;%2&quot; finit avant de commencer</translation>
+    </message>
+    <message>
+        <source>--date: %1 is not a date of the form YYYY-MM-DD</source>
+        <translation>--date&#xa0;: %1 n&apos;est pas une date de la forme AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>--date: %1 lies outside the years %2 to %3</source>
+        <translation>--date&#xa0;: %1 est hors des années %2 à %3</translation>
+    </message>
+    <message>
+        <source>--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits</source>
+        <translation>--date&#xa0;: %1 n&apos;est pas une date de la forme AAAA-MM-JJ&#xa0;: écrivez l&apos;année avec quatre chiffres</translation>
+    </message>
+    <message>
+        <source>--date: %1 is not a day of the calendar</source>
+        <translation>--date&#xa0;: %1 n&apos;est pas un jour du calendrier</translation>
+    </message>
+    <message>
+        <source>--at: %1 is not a local time of the form &apos;YYYY-MM-DD HH:MM&apos;</source>
+        <translation>--at&#xa0;: %1 n&apos;est pas une heure locale de la forme &apos;AAAA-MM-JJ HH:MM&apos;</translation>
+    </message>
+    <message>
+        <source>--at: %1 is not a time of day</source>
+        <translation>--at&#xa0;: %1 n&apos;est pas une heure du jour</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 is not a Badí&apos; date of the form YEAR-MONTH-DAY</source>
+        <translation>--to-gregorian&#xa0;: %1 n&apos;est pas une date badí&apos; de la forme ANNÉE-MOIS-JOUR</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
+        <translation>--to-gregorian&#xa0;: %1 n&apos;a pas de mois %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 has no day %2</source>
+        <translation>--to-gregorian&#xa0;: %1 n&apos;a pas de jour %2</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 lies outside the civil years %2 to %3</source>
+        <translation>--to-gregorian&#xa0;: %1 est hors des années civiles %2 à %3</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)</source>
+        <translation>--to-gregorian&#xa0;: %1 n&apos;a pas d&apos;année 0 (1 BE a commencé en 1844&#xa0;; -1 est l&apos;année précédente)</translation>
+    </message>
+    <message>
+        <source>--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)</source>
+        <translation>--to-gregorian&#xa0;: %1 est au-delà du dernier jour du calendrier de l&apos;équinoxe (%2 BE)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used together</source>
+        <translation>%1 ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with %2</source>
+        <translation>--%1 ne peut pas être utilisée avec %2</translation>
+    </message>
+    <message>
+        <source>%1: one Badí&apos; year, not a range</source>
+        <translation>%1&#xa0;: une année badí&apos;, pas une plage</translation>
+    </message>
+    <message>
+        <source>--date and --at cannot be used together</source>
+        <translation>--date et --at ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>--sunset and --no-sunset cannot be used together</source>
+        <translation>--sunset et --no-sunset ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
+        <translation>--calendar&#xa0;: &quot;%1&quot; n&apos;est ni fixed ni equinox</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is larger than 4 MiB, far more than settings take</source>
+        <translation>il dépasse 4 Mio, bien plus que des préférences</translation>
+    </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the password database names none)</source>
+        <translation>aucun dossier personnel connu (HOME n&apos;est pas défini et la base des mots de passe n&apos;en nomme aucun)</translation>
+    </message>
+    <message>
+        <source>a folder stands where the file should be</source>
+        <translation>un dossier se trouve à la place du fichier</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>c&apos;est un FIFO, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c&apos;est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c&apos;est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it holds a serialized Qt value (@Variant), which Orvadel never writes</source>
+        <translation>il contient une valeur Qt sérialisée (@Variant), qu&apos;Orvadel n&apos;écrit jamais</translation>
+    </message>
+    <message>
+        <source>reading it would wait for more: it is not an ordinary file</source>
+        <translation>le lire attendrait la suite&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>another program holds the settings: their lock file %1 was still taken after 2 seconds</source>
+        <translation>un autre programme détient les préférences&#xa0;: leur fichier de verrou %1 était encore pris après 2 secondes</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the file is a symbolic link to %1, whose folder %2 does not exist</source>
+        <translation>le fichier est un lien symbolique vers %1, dont le dossier %2 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist and could not be made</source>
+        <translation>le dossier %1 n&apos;existe pas et n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the file system that holds %1 is read-only</source>
+        <translation>le système de fichiers de %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only</source>
+        <translation>le dossier %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file could not be written (is the disk full?)</source>
+        <translation>le fichier n&apos;a pas pu être écrit (le disque est-il plein&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>some lines are not valid</source>
+        <translation>certaines lignes ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither %4; using %5</source>
+        <translation>le réglage &quot;%1&quot; dans %2 vaut &quot;%3&quot;, qui n&apos;est ni %4&#xa0;; %5 est utilisé</translation>
+    </message>
+    <message>
+        <source>True, False nor a number</source>
+        <translation>True, ni False, ni un nombre</translation>
+    </message>
+    <message>
+        <source>cannot read the settings in %1: %2; using the defaults</source>
+        <translation>impossible de lire les préférences dans %1&#xa0;: %2&#xa0;; les valeurs par défaut sont utilisées</translation>
+    </message>
+    <message>
+        <source>cannot read all of the settings in %1: %2; using the values that could be read</source>
+        <translation>impossible de lire toutes les préférences dans %1&#xa0;: %2&#xa0;; les valeurs lisibles sont utilisées</translation>
+    </message>
+    <message>
+        <source>Fixed nor Equinox</source>
+        <translation>Fixed ni Equinox</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither True, False nor a number; using False</source>
+        <translation>le réglage &quot;%1&quot; dans %2 vaut &quot;%3&quot;, qui n&apos;est ni True, ni False, ni un nombre&#xa0;; False est utilisé</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
+        <translation>le réglage &quot;%1&quot; dans %2 vaut &quot;%3&quot;, qui n&apos;est %4&#xa0;; le lieu du fuseau horaire est utilisé</translation>
+    </message>
+    <message>
+        <source>not a number of degrees from -90 to 90</source>
+        <translation>pas un nombre de degrés de -90 à 90</translation>
+    </message>
+    <message>
+        <source>not a number of degrees from -180 to 180</source>
+        <translation>pas un nombre de degrés de -180 à 180</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
+        <translation>le fuseau horaire &quot;%1&quot; n&apos;a pas de lieu dans les tables de zones de tzdata, le jour badí&apos; commence donc à 18:00&#xa0;; indiquez &quot;%2&quot; et &quot;%3&quot; dans %4 pour le faire commencer au coucher du soleil</translation>
+    </message>
+    <message>
+        <source>no known place</source>
+        <translation>aucun lieu connu</translation>
+    </message>
+</context>
+<context>
+    <name>frmConfig</name>
+    <message>
+        <source>Set Date Preferences</source>
+        <translation>Préférences de date</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Watch example above to see how choices affect default text to be sent to clipboard.</source>
+        <translation>L&apos;exemple ci-dessus montre l&apos;effet de vos choix sur le texte envoyé au presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Preceding text:</source>
+        <translation>Texte avant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select Bahá&apos;í date format from list:</source>
+        <translation>Format de date bahá&apos;í&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Following text:</source>
+        <translation>Texte après&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No Voice beep only</source>
+        <translation>Bip seul, sans voix</translation>
+    </message>
+    <message>
+        <source>Use a Dual Date Format</source>
+        <translation>Utiliser une date double</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz by the equinox</source>
+        <translation>Naw-Rúz selon l&apos;équinoxe</translation>
+    </message>
+    <message>
+        <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
+        <translation>Faire commencer chaque année badí&apos; à partir de 172 BE (2015) le jour de l&apos;équinoxe de mars à Téhéran, comme le fait aujourd&apos;hui le calendrier bahá&apos;í, au lieu de toujours le 21 mars.</translation>
+    </message>
+    <message>
+        <source>Date Order</source>
+        <translation>En premier</translation>
+    </message>
+    <message>
+        <source>Gregorian First</source>
+        <translation>Grégorien</translation>
+    </message>
+    <message>
+        <source>Bahá&apos;í First</source>
+        <translation>Bahá&apos;í</translation>
+    </message>
+    <message>
+        <source>Gregorian Format</source>
+        <translation>Format grégorien</translation>
+    </message>
+    <message>
+        <source>Short Date</source>
+        <translation>Date courte</translation>
+    </message>
+    <message>
+        <source>Long Date</source>
+        <translation>Date longue</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>Par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Save and Exit</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Day begins at sunset</source>
+        <translation>Jour au coucher du soleil</translation>
+    </message>
+    <message>
+        <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
+        <translation>Le fuseau horaire %1 n&apos;a pas de lieu connu, le jour commence donc à 18:00&#xa0;; indiquez «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;» dans %4 pour le faire commencer au coucher du soleil.</translation>
+    </message>
+    <message>
+        <source>%1: sunset today %2</source>
+        <translation>%1&#xa0;: coucher du soleil aujourd&apos;hui à %2</translation>
+    </message>
+    <message>
+        <source>%1: no sunset today, the day begins at %2</source>
+        <translation>%1&#xa0;: pas de coucher du soleil aujourd&apos;hui, le jour commence à %2</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved to %1: %2.</source>
+        <translation>Les préférences n&apos;ont pas pu être enregistrées dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>d Arabic_Month Year</source>
+        <translation>j Mois_arabe Année</translation>
+    </message>
+    <message>
+        <source>d English_Month Year</source>
+        <translation>j Mois_anglais Année</translation>
+    </message>
+    <message>
+        <source>d/m/Year (e.g., 7/6/155 BE)</source>
+        <translation>j/m/Année (p. ex. 7/6/155 BE)</translation>
+    </message>
+    <message>
+        <source>dd/mm/Year (e.g., 07/06/155 BE)</source>
+        <translation>jj/mm/Année (p. ex. 07/06/155 BE)</translation>
+    </message>
+    <message>
+        <source>d Arabic(English)_Month Year</source>
+        <translation>j Mois_arabe(anglais) Année</translation>
+    </message>
+    <message>
+        <source>Arabic_Day, m Year</source>
+        <translation>Jour_arabe, m Année</translation>
+    </message>
+    <message>
+        <source>English_Day, m Year</source>
+        <translation>Jour_anglais, m Année</translation>
+    </message>
+    <message>
+        <source>Arabic(English)_Day Arabic(English)_Month Year</source>
+        <translation>Jour_arabe(anglais) Mois_arabe(anglais) Année</translation>
+    </message>
+    <message>
+        <source>Arabic_Day d, Arabic_Month Year</source>
+        <translation>Jour_arabe j, Mois_arabe Année</translation>
+    </message>
+    <message>
+        <source>English_Day d, English_Month Year</source>
+        <translation>Jour_anglais j, Mois_anglais Année</translation>
+    </message>
+    <message>
+        <source>Arabic_Day, m Arabic_Month Year</source>
+        <translation>Jour_arabe, m Mois_arabe Année</translation>
+    </message>
+    <message>
+        <source>English_Day, m English_Month Year</source>
+        <translation>Jour_anglais, m Mois_anglais Année</translation>
+    </message>
+</context>
+</TS>
