@@ -312,7 +312,7 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
-        <translation>Opción de línea de órdenes &quot;%1&quot; no reconocida. Use &quot;/s&quot; para ajustar las preferencias</translation>
+        <translation>Opción de línea de comandos &quot;%1&quot; no reconocida. Use &quot;/s&quot; para ajustar las preferencias</translation>
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
@@ -677,7 +677,7 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>No Voice beep only</source>
-        <translation>Sin voz, solo pitido</translation>
+        <translation>Solo pitido</translation>
     </message>
     <message>
         <source>Use a Dual Date Format</source>
@@ -693,15 +693,15 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>Date Order</source>
-        <translation>Orden de fechas</translation>
+        <translation>Primera fecha</translation>
     </message>
     <message>
         <source>Gregorian First</source>
-        <translation>Gregoriana primero</translation>
+        <translation>Gregoriana</translation>
     </message>
     <message>
         <source>Bahá&apos;í First</source>
-        <translation>Bahá&apos;í primero</translation>
+        <translation>Bahá&apos;í</translation>
     </message>
     <message>
         <source>Gregorian Format</source>
