@@ -239,7 +239,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>permission denied</source>
-        <translation>اجازه داده نشد</translation>
+        <translation>دسترسی رد شد</translation>
     </message>
     <message>
         <source>this process is out of file descriptors</source>
@@ -319,7 +319,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>the sound module cannot be used, so the bell rang instead: </source>
-        <translation>ماژول صدا به‌کار نمی‌آید، پس به‌جای آن زنگ به صدا درآمد: </translation>
+        <translation>نمی‌توان ماژول صدا را به‌کار برد، پس به‌جای آن زنگ به صدا درآمد: </translation>
     </message>
     <message>
         <source>the clock&apos;s date lies outside the years 1 to 9999 that the calendar covers</source>
