@@ -432,7 +432,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation>--month: &quot;%1&quot; ليس فيها شهر %2 (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
+        <translation>--month: &quot;%1&quot; ليس فيه شهر %2 (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
