@@ -367,7 +367,7 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>write the text to stdout: no clipboard, no sound</source>
-        <translation>escribe el texto en stdout: sin portapapeles ni sonido</translation>
+        <translation>escribe en stdout: sin portapapeles ni sonido</translation>
     </message>
     <message>
         <source>use this civil date instead of today</source>
@@ -407,11 +407,11 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
-        <translation>lista los Días Sagrados de un año Badí&apos; (por omisión: este)</translation>
+        <translation>lista los Días Sagrados de un año Badí&apos; (o de este)</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Feasts, Ayyám-i-Há and the Fast</source>
-        <translation>lista las Fiestas, Ayyám-i-Há y el Ayuno de un año Badí&apos;</translation>
+        <translation>lista Fiestas, Ayyám-i-Há y Ayuno de un año Badí&apos;</translation>
     </message>
     <message>
         <source>all of them for those years as iCalendar on stdout</source>
@@ -419,7 +419,7 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>show a Badí&apos; month as a grid (default: this one)</source>
-        <translation>muestra un mes Badí&apos; como cuadrícula (por omisión: este)</translation>
+        <translation>muestra un mes Badí&apos; en cuadrícula (o el actual)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
