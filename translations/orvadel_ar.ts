@@ -400,7 +400,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
-        <translation>يسرد الأيام المباركة لسنة Badí&apos; (الافتراضي: هذه السنة)</translation>
+        <translation>يسرد الأيام المباركة لسنة Badí&apos; (أو السنة الحالية)</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Feasts, Ayyám-i-Há and the Fast</source>
