@@ -5,63 +5,63 @@
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب wl-copy في الوقت المحدد</translation>
     </message>
     <message>
         <source>wl-copy could not set the Wayland clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على wl-copy ضبط حافظة Wayland</translation>
     </message>
     <message>
         <source>no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شاشة X، و wl-copy (من wl-clipboard) غير مثبّت لضبط حافظة Wayland</translation>
     </message>
     <message>
         <source>the clipboard server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب خادم الحافظة في الوقت المحدد</translation>
     </message>
     <message>
         <source>the clipboard server stopped reporting before it said whether it took the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف خادم الحافظة عن الإبلاغ قبل أن يذكر هل أخذ الحافظة أم لا</translation>
     </message>
     <message>
         <source>the X display %1 gave the clipboard server no timestamp in time</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعطِ شاشة X %1 خادمَ الحافظة طابعًا زمنيًا في الوقت المحدد</translation>
     </message>
     <message>
         <source>the clipboard could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر أخذ الحافظة</translation>
     </message>
     <message>
         <source>the clipboard server said something not understood (byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قال خادم الحافظة شيئًا غير مفهوم (البايت %1)</translation>
     </message>
     <message>
         <source>could not find the clipboard server: the program&apos;s folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على خادم الحافظة: مجلد البرنامج غير معروف</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شاشة: لم يُضبط DISPLAY ولا WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>the X display %1 did not answer within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تستجب شاشة X %1 خلال %2 ثانية</translation>
     </message>
     <message>
         <source>the X display %1 refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>رفضت شاشة X %1 الاتصال: لا يوجد خادم X هناك، أو لا يسمح لهذا المستخدم بالدخول (XAUTHORITY)</translation>
     </message>
     <message>
         <source>DISPLAY=%1 does not name an X display and screen</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY=%1 لا يسمّي شاشة X ورقم شاشة</translation>
     </message>
     <message>
         <source>no X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد شاشة X: لم يُضبط DISPLAY</translation>
     </message>
     <message>
         <source>cannot check the X display %1: no pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فحص شاشة X %1: لا يوجد أنبوب</translation>
     </message>
 </context>
 <context>
@@ -72,11 +72,15 @@
 Put today&apos;s Badí&apos; date on the clipboard, formatted as set in the preferences,
 and confirm with a chime or the bell. &quot;/s&quot; opens the preferences window.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: orvadel [OPTION]...
+           orvadel /s
+يضع تاريخ Badí&apos; لليوم في الحافظة، بالصيغة المضبوطة في التفضيلات، ويؤكد ذلك
+بنغمة أو بالجرس. &quot;/s&quot; يفتح نافذة التفضيلات.
+</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات:</translation>
     </message>
     <message>
         <source>Pattern tokens (every other character is copied as it stands):
@@ -89,7 +93,16 @@ and confirm with a chime or the bell. &quot;/s&quot; opens the preferences windo
   y     year of the Bahá&apos;í Era
 An empty pattern means &quot;d mmmm, y BE&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>رموز النمط (يُنسخ أي حرف آخر كما هو):
+  d     يوم الشهر                 dd    الشيء نفسه، برقمين
+  ddda  اسم اليوم بالعربية        ddde  اسم اليوم بالإنجليزية
+  dddd  اسم اليوم، عربي (إنجليزي)
+  m     رقم الشهر                 mm    الشيء نفسه، برقمين
+  mmma  اسم الشهر بالعربية        mmme  اسم الشهر بالإنجليزية
+  mmmm  اسم الشهر، عربي (إنجليزي)
+  y     سنة العصر البهائي
+النمط الفارغ يعني &quot;d mmmm, y BE&quot;.
+</translation>
     </message>
     <message>
         <source>Calendars (the Calendar setting, or --calendar for one run):
@@ -101,7 +114,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
            computed by this program and are provisional until an official
            list is published; the equinox calendar reaches to 20 March 2352.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>التقاويم (الإعداد Calendar، أو --calendar لتشغيل واحد):
+  fixed    Naw-Rúz في 21 مارس كل سنة، كما كان يُحتفل به في الغرب حتى 2015
+           (الافتراضي)
+  equinox  منذ 172 BE (2015)، Naw-Rúz في يوم الاعتدال الربيعي في طهران، كما
+           يحتفل به العالم البهائي؛ وهو مثل fixed قبل 2015. أيام Naw-Rúz بعد
+           2064 يحسبها هذا البرنامج وهي مؤقتة حتى تُنشر قائمة رسمية؛ ويمتد تقويم
+           الاعتدال حتى 20 مارس 2352.
+</translation>
     </message>
     <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
@@ -116,7 +136,17 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   shows a month (19 Ayyám-i-Há, 20 &apos;Alá) as a grid from Saturday: each day&apos;s
   Badí&apos; day and civil month-day, * after the Feast, + after a Holy Day.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الأيام المباركة والضيافات (--holy-days، --feasts، --ics، --month):
+  YEAR سنة Badí&apos; (بدأت 183 BE في مارس 2026)؛ ويُطبَّق --calendar. يضع التقويم
+  الثابت الأيام المباركة في التواريخ المدنية المتبعة في الغرب؛ وتقويم الاعتدال
+  في تواريخها بتقويم Badí&apos;، والمولدين المباركين حسب الهلال الجديد. ومولداه
+  المباركان بعد 2064 (221 BE) يحسبهما هذا البرنامج وهما مؤقتان حتى تُنشر قائمة
+  رسمية. يبدأ كل يوم عند غروب الشمس في مساء اليوم السابق لتاريخه. يكتب --ics كل
+  يوم مبارك وضيافة و Ayyám-i-Há والصيام للسنوات من FIRST إلى LAST أحداثًا تستغرق
+  اليوم كله، ليستوردها تطبيق تقويم؛ واستيرادها مجددًا يحدّثها. يعرض --month شهرًا
+  (19 Ayyám-i-Há، 20 &apos;Alá) شبكةً تبدأ بالسبت: لكل يوم يومه بتقويم Badí&apos; وشهره
+  ويومه المدنيان، و * بعد الضيافة، و + بعد يوم مبارك.
+</translation>
     </message>
     <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
@@ -129,7 +159,15 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   or no place is known, the day begins at 18:00 local time. --date means
   the daytime of its date; --at asks about any moment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>متى يبدأ اليوم (الإعداد &quot;Day Starts At Sunset&quot;، أو --sunset):
+  يمتد يوم Badí&apos; من الغروب إلى الغروب. افتراضيًا التاريخ هو تاريخ اليوم المدني؛
+  ومع تفعيل الإعداد يكون بعد الغروب تاريخ Badí&apos; لليوم التالي (ويبقى الجزء
+  الميلادي من التاريخ المزدوج التاريخ المدني للحظة). الغروب هو غروب &quot;Latitude&quot;
+  و &quot;Longitude&quot; إذا ضُبطا كلاهما، وإلا فغروب المدينة الرئيسية للمنطقة الزمنية
+  للنظام في zone1970.tab أو zone.tab من tzdata. حيث لا تغرب الشمس أو لا تشرق،
+  أو لا يُعرف مكان، يبدأ اليوم في الساعة 18:00 بالتوقيت المحلي. --date يعني نهار
+  تاريخه؛ و --at يسأل عن أي لحظة.
+</translation>
     </message>
     <message>
         <source>Files:
@@ -137,7 +175,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
                                          (~/.config/Orvadel/Orvadel.conf)
   feedback.wav beside the program        the chime
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات:
+  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  التفضيلات
+                                         (~/.config/Orvadel/Orvadel.conf)
+  feedback.wav بجانب البرنامج            النغمة
+</translation>
     </message>
     <message>
         <source>Exit status:
@@ -146,7 +188,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
      be written
   2  an unrecognised argument or option, or a bad option value
 </source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الخروج:
+  0  تم
+  1  لا توجد شاشة، أو تعذّر ضبط الحافظة، أو تعذّرت كتابة الخرج
+  2  وسيط أو خيار غير معروف، أو قيمة خيار خاطئة
+</translation>
     </message>
     <message>
         <source>Examples:
@@ -163,567 +209,580 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   orvadel --ics 183:185 &gt; bahai.ics     three years for a calendar application
   orvadel --month 183-14                Qawl 183 BE, its Feast marked *
 </source>
-        <translation type="unfinished"></translation>
+        <translation>أمثلة:
+  orvadel --print                       نص اليوم، لشريط الحالة أو سطر الأوامر
+  orvadel --print --date 2000-03-21     نص يوم آخر
+  orvadel --print --pattern &apos;ddde d mmme y&apos;
+  orvadel --to-gregorian 157-1-1        يطبع 2000-03-21
+  orvadel --to-gregorian 183-19-1       أول أيام Ayyám-i-Há (الشهر 19؛
+                                        و &apos;Alá هو 20)
+  orvadel --print --calendar equinox --date 2028-03-20
+  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
+  orvadel --holy-days --calendar equinox  الأيام المباركة لهذه السنة
+  orvadel --feasts 184                  ضيافات 184 BE (2027-28)
+  orvadel --ics 183:185 &gt; bahai.ics     ثلاث سنوات لتطبيق تقويم
+  orvadel --month 183-14                Qawl 183 BE، وضيافته معلَّمة بـ *
+</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
-        <translation type="unfinished"></translation>
+        <translation>قد تُفتح أكثر من نافذة تفضيلات واحدة: </translation>
     </message>
     <message>
         <source>held by another process</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتجزه عملية أخرى</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>الإذن مرفوض</translation>
     </message>
     <message>
         <source>this process is out of file descriptors</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت واصفات الملفات لدى هذه العملية</translation>
     </message>
     <message>
         <source>the system is out of file descriptors</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت واصفات الملفات لدى النظام</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الاستماع على %1: %2</translation>
     </message>
     <message>
         <source>cannot lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قفل %1: %2</translation>
     </message>
     <message>
         <source>the preferences window that holds %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة التفضيلات التي تحتجز %1 لا تستجيب</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد البرنامج نفسه غير معروف</translation>
     </message>
     <message>
         <source>the sound module cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح وحدة الصوت</translation>
     </message>
     <message>
         <source>the sound module&apos;s entry point is null</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة دخول وحدة الصوت فارغة</translation>
     </message>
     <message>
         <source>cannot run %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل %1: %2</translation>
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى %1 دون أن يعرض الرسالة</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة إلى الخرج القياسي: %1</translation>
     </message>
     <message>
         <source>cannot hand the text to wl-copy</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تسليم النص إلى wl-copy</translation>
     </message>
     <message>
         <source>cannot run wl-copy</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل wl-copy</translation>
     </message>
     <message>
         <source>could not hand the text to the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تسليم النص إلى خادم الحافظة</translation>
     </message>
     <message>
         <source>orvadel-preferences is started by orvadel; use &quot;orvadel /s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل orvadel البرنامجَ orvadel-preferences؛ استخدم &quot;orvadel /s&quot;</translation>
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُتعرّف على خيار سطر الأوامر &quot;%1&quot;. استخدم &quot;/s&quot; لضبط التفضيلات</translation>
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بعد آخر يوم في تقويم الاعتدال (%2)؛ يُعطى التاريخ بالتقويم الثابت</translation>
     </message>
     <message>
         <source>cannot open the preferences: </source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح التفضيلات: </translation>
     </message>
     <message>
         <source>the sound module cannot be used, so the bell rang instead: </source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام وحدة الصوت، فرنّ الجرس بدلًا منها: </translation>
     </message>
     <message>
         <source>the clock&apos;s date lies outside the years 1 to 9999 that the calendar covers</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الساعة خارج السنوات من 1 إلى 9999 التي يغطيها التقويم</translation>
     </message>
     <message>
         <source>the date is on the clipboard, but not on the primary selection: </source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ في الحافظة، لكنه ليس في التحديد الأساسي: </translation>
     </message>
     <message>
         <source>the date was not placed on the clipboard: </source>
-        <translation type="unfinished"></translation>
+        <translation>لم يوضع التاريخ في الحافظة: </translation>
     </message>
     <message>
         <source>could not make the pipes to the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الأنابيب إلى خادم الحافظة</translation>
     </message>
     <message>
         <source>could not make an anonymous file for the text</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف مجهول للنص</translation>
     </message>
     <message>
         <source>could not start the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء خادم الحافظة</translation>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت الكتابة</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض هذه المساعدة ويخرج</translation>
     </message>
     <message>
         <source>show the name and version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الاسم والإصدار ويخرج</translation>
     </message>
     <message>
         <source>write the text to stdout: no clipboard, no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب النص إلى stdout: بلا حافظة ولا صوت</translation>
     </message>
     <message>
         <source>use this civil date instead of today</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم هذا التاريخ المدني بدلًا من اليوم</translation>
     </message>
     <message>
         <source>use this local time instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم هذا الوقت المحلي بدلًا من الآن</translation>
     </message>
     <message>
         <source>use this pattern for this run (nothing is stored)</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم هذا النمط في هذا التشغيل (لا يُحفظ شيء)</translation>
     </message>
     <message>
         <source>also place the text on the primary selection</source>
-        <translation type="unfinished"></translation>
+        <translation>يضع النص في التحديد الأساسي أيضًا</translation>
     </message>
     <message>
         <source>fixed or equinox, for this run (see below)</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed أو equinox، لهذا التشغيل (انظر أدناه)</translation>
     </message>
     <message>
         <source>the Badí&apos; day begins at sunset, for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ يوم Badí&apos; عند الغروب، في هذا التشغيل</translation>
     </message>
     <message>
         <source>the Badí&apos; day is the civil day, for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم Badí&apos; هو اليوم المدني، في هذا التشغيل</translation>
     </message>
     <message>
         <source>print the civil date of a Badí&apos; date</source>
-        <translation type="unfinished"></translation>
+        <translation>يطبع التاريخ المدني لتاريخ Badí&apos;</translation>
     </message>
     <message>
         <source>open the preferences window, as &quot;/s&quot; does</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح نافذة التفضيلات، كما يفعل &quot;/s&quot;</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد الأيام المباركة لسنة Badí&apos; (أو السنة الحالية)</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Feasts, Ayyám-i-Há and the Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد الضيافات و Ayyám-i-Há والصيام لسنة Badí&apos;</translation>
     </message>
     <message>
         <source>all of them for those years as iCalendar on stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ذلك لتلك السنوات بصيغة iCalendar على stdout</translation>
     </message>
     <message>
         <source>show a Badí&apos; month as a grid (default: this one)</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض شهر Badí&apos; شبكةً (الافتراضي: الشهر الحالي)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; ليست سنة Badí&apos;</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; lies outside the Badí&apos; years of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; خارج سنوات Badí&apos; في التقويم</translation>
     </message>
     <message>
         <source>%1: there is no Badí&apos; year 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا توجد سنة Badí&apos; رقم 0</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: &quot;%1&quot; ليس شهر Badí&apos; بالصيغة YEAR-MONTH</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: &quot;%1&quot; ليس فيه شهر %2 (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; ليس مدى من سنوات Badí&apos; بالصيغة FIRST:LAST</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends before it begins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; ينتهي قبل أن يبدأ</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 ليس تاريخًا بالصيغة YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--date: %1 lies outside the years %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 خارج السنوات من %2 إلى %3</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 ليس تاريخًا بالصيغة YYYY-MM-DD: اكتب السنة بأربعة أرقام</translation>
     </message>
     <message>
         <source>--date: %1 is not a day of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 ليس يومًا في التقويم</translation>
     </message>
     <message>
         <source>--at: %1 is not a local time of the form &apos;YYYY-MM-DD HH:MM&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 ليس وقتًا محليًا بالصيغة &apos;YYYY-MM-DD HH:MM&apos;</translation>
     </message>
     <message>
         <source>--at: %1 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 ليس وقتًا من اليوم</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 is not a Badí&apos; date of the form YEAR-MONTH-DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 ليس تاريخ Badí&apos; بالصيغة YEAR-MONTH-DAY</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 ليس فيه شهر %2 (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 ليس فيه يوم %2</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies outside the civil years %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 خارج السنوات المدنية من %2 إلى %3</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 ليس فيه سنة 0 (بدأت 1 BE في 1844؛ و -1 هي السنة التي قبلها)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 بعد آخر يوم في تقويم الاعتدال (%2 BE)</translation>
     </message>
     <message>
         <source>%1 cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام %1 معًا</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> و </translation>
     </message>
     <message>
         <source>--%1 cannot be used with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام --%1 مع %2</translation>
     </message>
     <message>
         <source>%1: one Badí&apos; year, not a range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: سنة Badí&apos; واحدة، لا مدى</translation>
     </message>
     <message>
         <source>--date and --at cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام --date و --at معًا</translation>
     </message>
     <message>
         <source>--sunset and --no-sunset cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام --sunset و --no-sunset معًا</translation>
     </message>
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar: &quot;%1&quot; ليس fixed ولا equinox</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>it is larger than 4 MiB, far more than settings take</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمه أكبر من 4 MiB، وهو أكثر بكثير مما تحتاجه الإعدادات</translation>
     </message>
     <message>
         <source>no home folder is known (HOME is not set and the password database names none)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُعرف مجلد منزلي (HOME غير مضبوط وقاعدة بيانات كلمات المرور لا تسمّي أيًا منها)</translation>
     </message>
     <message>
         <source>a folder stands where the file should be</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد مجلد حيث يجب أن يكون الملف</translation>
     </message>
     <message>
         <source>it is a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه FIFO، وليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>it is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه جهاز، وليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنه مقبس، وليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>it holds a serialized Qt value (@Variant), which Orvadel never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوي قيمة Qt مُسلسَلة (@Variant)، وهو ما لا يكتبه Orvadel أبدًا</translation>
     </message>
     <message>
         <source>reading it would wait for more: it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءته ستنتظر المزيد: ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>another program holds the settings: their lock file %1 was still taken after 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج آخر يحتجز الإعدادات: ملف القفل %1 كان لا يزال محجوزًا بعد ثانيتين</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ملف، وليس مجلدًا</translation>
     </message>
     <message>
         <source>the file is a symbolic link to %1, whose folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف رابط رمزي إلى %1، ومجلده %2 غير موجود</translation>
     </message>
     <message>
         <source>the folder %1 does not exist and could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 غير موجود وتعذّر إنشاؤه</translation>
     </message>
     <message>
         <source>the file system that holds %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام الملفات الذي يحوي %1 للقراءة فقط</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف للقراءة فقط</translation>
     </message>
     <message>
         <source>the folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 للقراءة فقط</translation>
     </message>
     <message>
         <source>the file could not be written (is the disk full?)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف (هل القرص ممتلئ؟)</translation>
     </message>
     <message>
         <source>some lines are not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض الأسطر غير صالحة</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة الملف</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither %4; using %5</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد &quot;%1&quot; في %2 قيمته &quot;%3&quot;، وهي ليست %4؛ تُستخدم %5</translation>
     </message>
     <message>
         <source>True, False nor a number</source>
-        <translation type="unfinished"></translation>
+        <translation>True ولا False ولا عددًا</translation>
     </message>
     <message>
         <source>cannot read the settings in %1: %2; using the defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة الإعدادات في %1: %2؛ تُستخدم القيم الافتراضية</translation>
     </message>
     <message>
         <source>cannot read all of the settings in %1: %2; using the values that could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة كل الإعدادات في %1: %2؛ تُستخدم القيم التي أمكن قراءتها</translation>
     </message>
     <message>
         <source>Fixed nor Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed ولا Equinox</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither True, False nor a number; using False</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد &quot;%1&quot; في %2 قيمته &quot;%3&quot;، وهي ليست True ولا False ولا عددًا؛ تُستخدم False</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعداد &quot;%1&quot; في %2 قيمته &quot;%3&quot;، وهي %4؛ يُستخدم مكان المنطقة الزمنية</translation>
     </message>
     <message>
         <source>not a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>ليست عدد درجات من -90 إلى 90</translation>
     </message>
     <message>
         <source>not a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>ليست عدد درجات من -180 إلى 180</translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للمنطقة الزمنية &quot;%1&quot; مكان في جداول مناطق tzdata، لذا يبدأ يوم Badí&apos; في الساعة 18:00؛ اضبط &quot;%2&quot; و &quot;%3&quot; في %4 ليبدأ عند الغروب</translation>
     </message>
     <message>
         <source>no known place</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مكان معروف</translation>
     </message>
 </context>
 <context>
     <name>frmConfig</name>
     <message>
         <source>Set Date Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضيلات التاريخ</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>مثال</translation>
     </message>
     <message>
         <source>Watch example above to see how choices affect default text to be sent to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبيّن المثال أعلاه النص الذي سيُرسل إلى الحافظة.</translation>
     </message>
     <message>
         <source>Preceding text:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص السابق:</translation>
     </message>
     <message>
         <source>Select Bahá&apos;í date format from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر صيغة التاريخ البهائي:</translation>
     </message>
     <message>
         <source>Following text:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص اللاحق:</translation>
     </message>
     <message>
         <source>No Voice beep only</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا صوت، صفير فقط</translation>
     </message>
     <message>
         <source>Use a Dual Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق تاريخ مزدوج</translation>
     </message>
     <message>
         <source>Naw-Rúz by the equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Naw-Rúz حسب الاعتدال</translation>
     </message>
     <message>
         <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء كل سنة Badí&apos; منذ 172 BE (2015) في يوم الاعتدال الربيعي في طهران، كما يفعل التقويم البهائي الآن، بدلًا من 21 مارس دائمًا.</translation>
     </message>
     <message>
         <source>Date Order</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب التاريخين</translation>
     </message>
     <message>
         <source>Gregorian First</source>
-        <translation type="unfinished"></translation>
+        <translation>الميلادي أولًا</translation>
     </message>
     <message>
         <source>Bahá&apos;í First</source>
-        <translation type="unfinished"></translation>
+        <translation>البهائي أولًا</translation>
     </message>
     <message>
         <source>Gregorian Format</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق الميلادي</translation>
     </message>
     <message>
         <source>Short Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ قصير</translation>
     </message>
     <message>
         <source>Long Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ طويل</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ وخروج (&amp;S)</translation>
     </message>
     <message>
         <source>Day begins at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدأ اليوم بالغروب</translation>
     </message>
     <message>
         <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للمنطقة الزمنية %1 مكان معروف، لذا يبدأ اليوم في الساعة 18:00؛ اضبط &quot;%2&quot; و &quot;%3&quot; في %4 ليبدأ عند الغروب.</translation>
     </message>
     <message>
         <source>%1: sunset today %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: الغروب اليوم %2</translation>
     </message>
     <message>
         <source>%1: no sunset today, the day begins at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا غروب اليوم، يبدأ اليوم في %2</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التفضيلات في %1: %2.</translation>
     </message>
     <message>
         <source>d Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d الشهر_العربي السنة</translation>
     </message>
     <message>
         <source>d English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d الشهر_الإنجليزي السنة</translation>
     </message>
     <message>
         <source>d/m/Year (e.g., 7/6/155 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>d/m/السنة (مثل 7/6/155 BE)</translation>
     </message>
     <message>
         <source>dd/mm/Year (e.g., 07/06/155 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/mm/السنة (مثل 07/06/155 BE)</translation>
     </message>
     <message>
         <source>d Arabic(English)_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d الشهر_العربي(الإنجليزي) السنة</translation>
     </message>
     <message>
         <source>Arabic_Day, m Year</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم_العربي، m السنة</translation>
     </message>
     <message>
         <source>English_Day, m Year</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم_الإنجليزي، m السنة</translation>
     </message>
     <message>
         <source>Arabic(English)_Day Arabic(English)_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم_العربي(الإنجليزي) الشهر_العربي(الإنجليزي) السنة</translation>
     </message>
     <message>
         <source>Arabic_Day d, Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم_العربي d، الشهر_العربي السنة</translation>
     </message>
     <message>
         <source>English_Day d, English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم_الإنجليزي d، الشهر_الإنجليزي السنة</translation>
     </message>
     <message>
         <source>Arabic_Day, m Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم_العربي، m الشهر_العربي السنة</translation>
     </message>
     <message>
         <source>English_Day, m English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم_الإنجليزي، m الشهر_الإنجليزي السنة</translation>
     </message>
 </context>
 </TS>

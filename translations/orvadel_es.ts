@@ -5,63 +5,63 @@
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>wl-copy no respondió a tiempo</translation>
     </message>
     <message>
         <source>wl-copy could not set the Wayland clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>wl-copy no pudo fijar el portapapeles de Wayland</translation>
     </message>
     <message>
         <source>no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla X, y wl-copy (de wl-clipboard) no está instalado para fijar el portapapeles de Wayland</translation>
     </message>
     <message>
         <source>the clipboard server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor del portapapeles no respondió a tiempo</translation>
     </message>
     <message>
         <source>the clipboard server stopped reporting before it said whether it took the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor del portapapeles dejó de informar antes de decir si tomó el portapapeles</translation>
     </message>
     <message>
         <source>the X display %1 gave the clipboard server no timestamp in time</source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla X %1 no dio a tiempo una marca de tiempo al servidor del portapapeles</translation>
     </message>
     <message>
         <source>the clipboard could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo tomar el portapapeles</translation>
     </message>
     <message>
         <source>the clipboard server said something not understood (byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor del portapapeles dijo algo que no se entiende (byte %1)</translation>
     </message>
     <message>
         <source>could not find the clipboard server: the program&apos;s folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró el servidor del portapapeles: se desconoce la carpeta del programa</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla: no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>the X display %1 did not answer within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla X %1 no respondió en %2 segundos</translation>
     </message>
     <message>
         <source>the X display %1 refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla X %1 rechazó la conexión: no hay ningún servidor X, o no deja entrar a este usuario (XAUTHORITY)</translation>
     </message>
     <message>
         <source>DISPLAY=%1 does not name an X display and screen</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY=%1 no indica una pantalla X y un número de pantalla</translation>
     </message>
     <message>
         <source>no X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla X: DISPLAY no está definida</translation>
     </message>
     <message>
         <source>cannot check the X display %1: no pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede comprobar la pantalla X %1: no hay tubería</translation>
     </message>
 </context>
 <context>
@@ -72,11 +72,16 @@
 Put today&apos;s Badí&apos; date on the clipboard, formatted as set in the preferences,
 and confirm with a chime or the bell. &quot;/s&quot; opens the preferences window.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: orvadel [OPTION]...
+     orvadel /s
+Pone la fecha Badí&apos; de hoy en el portapapeles, con el formato fijado en las
+preferencias, y lo confirma con un carillón o el timbre. &quot;/s&quot; abre la ventana
+de preferencias.
+</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Pattern tokens (every other character is copied as it stands):
@@ -89,7 +94,16 @@ and confirm with a chime or the bell. &quot;/s&quot; opens the preferences windo
   y     year of the Bahá&apos;í Era
 An empty pattern means &quot;d mmmm, y BE&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos del patrón (cualquier otro carácter se copia tal cual):
+  d     día del mes               dd    lo mismo, dos cifras
+  ddda  día semana, nombre árabe  ddde  día semana, nombre inglés
+  dddd  día de la semana, árabe (inglés)
+  m     número del mes            mm    lo mismo, dos cifras
+  mmma  mes, nombre árabe         mmme  mes, nombre inglés
+  mmmm  mes, árabe (inglés)
+  y     año de la Era Bahá&apos;í
+Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
+</translation>
     </message>
     <message>
         <source>Calendars (the Calendar setting, or --calendar for one run):
@@ -101,7 +115,16 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
            computed by this program and are provisional until an official
            list is published; the equinox calendar reaches to 20 March 2352.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Calendarios (el ajuste Calendar, o --calendar para una ejecución):
+  fixed    Naw-Rúz el 21 de marzo de cada año, como se celebraba en Occidente
+           hasta 2015 (el predeterminado)
+  equinox  desde 172 BE (2015), Naw-Rúz el día del equinoccio de marzo en
+           Teherán, como lo celebra el mundo bahá&apos;í; igual que fixed antes de
+           2015. Los días de Naw-Rúz posteriores a 2064 los calcula este
+           programa y son provisionales hasta que se publique una lista
+           oficial; el calendario del equinoccio llega hasta el
+           20 de marzo de 2352.
+</translation>
     </message>
     <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
@@ -116,7 +139,19 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   shows a month (19 Ayyám-i-Há, 20 &apos;Alá) as a grid from Saturday: each day&apos;s
   Badí&apos; day and civil month-day, * after the Feast, + after a Holy Day.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Días Sagrados y Fiestas (--holy-days, --feasts, --ics, --month):
+  YEAR es un año Badí&apos; (183 BE empezó en marzo de 2026); se aplica --calendar.
+  El calendario fijo pone los Días Sagrados en las fechas civiles que se siguen
+  en Occidente; el del equinoccio, en sus fechas Badí&apos;, y los Natalicios
+  Gemelos según la luna nueva. Sus Natalicios Gemelos posteriores a 2064
+  (221 BE) los calcula este programa y son provisionales hasta que se publique
+  una lista oficial. Cada día empieza al ocaso de la víspera de su fecha. --ics
+  escribe cada Día Sagrado, Fiesta, Ayyám-i-Há y el Ayuno de los años FIRST a
+  LAST como eventos de día completo, para que una aplicación de calendario los
+  importe; importarlos de nuevo los actualiza. --month muestra un mes
+  (19 Ayyám-i-Há, 20 &apos;Alá) como cuadrícula que empieza en sábado: de cada día,
+  el día Badí&apos; y el mes-día civil, * tras la Fiesta, + tras un Día Sagrado.
+</translation>
     </message>
     <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
@@ -129,7 +164,16 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   or no place is known, the day begins at 18:00 local time. --date means
   the daytime of its date; --at asks about any moment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo empieza el día (el ajuste &quot;Day Starts At Sunset&quot;, o --sunset):
+  Un día Badí&apos; va de ocaso a ocaso. Por omisión la fecha es la del día civil;
+  con el ajuste activado, tras el ocaso es la fecha Badí&apos; del día siguiente (la
+  parte gregoriana de una fecha doble sigue siendo la fecha civil del momento).
+  El ocaso es el de &quot;Latitude&quot; y &quot;Longitude&quot; si ambos están definidos; si no,
+  el de la ciudad principal de la zona horaria del sistema en zone1970.tab o
+  zone.tab de tzdata. Donde el sol no se pone o no sale, o no se conoce ningún
+  lugar, el día empieza a las 18:00 hora local. --date se refiere a las horas
+  de luz de su fecha; --at pregunta por cualquier momento.
+</translation>
     </message>
     <message>
         <source>Files:
@@ -137,7 +181,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
                                          (~/.config/Orvadel/Orvadel.conf)
   feedback.wav beside the program        the chime
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos:
+  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  las preferencias
+                                         (~/.config/Orvadel/Orvadel.conf)
+  feedback.wav junto al programa         el carillón
+</translation>
     </message>
     <message>
         <source>Exit status:
@@ -146,7 +194,12 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
      be written
   2  an unrecognised argument or option, or a bad option value
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de salida:
+  0  hecho
+  1  no hay pantalla, no se pudo fijar el portapapeles o no se pudo escribir la
+     salida
+  2  un argumento u opción no reconocidos, o un valor de opción incorrecto
+</translation>
     </message>
     <message>
         <source>Examples:
@@ -163,567 +216,580 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   orvadel --ics 183:185 &gt; bahai.ics     three years for a calendar application
   orvadel --month 183-14                Qawl 183 BE, its Feast marked *
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos:
+  orvadel --print                       el texto de hoy, para barra de estado
+  orvadel --print --date 2000-03-21     el texto de otro día
+  orvadel --print --pattern &apos;ddde d mmme y&apos;
+  orvadel --to-gregorian 157-1-1        escribe 2000-03-21
+  orvadel --to-gregorian 183-19-1       el primero de Ayyám-i-Há (mes 19;
+                                        &apos;Alá es el 20)
+  orvadel --print --calendar equinox --date 2028-03-20
+  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
+  orvadel --holy-days --calendar equinox  los Días Sagrados de este año
+  orvadel --feasts 184                  las Fiestas de 184 BE (2027-28)
+  orvadel --ics 183:185 &gt; bahai.ics     tres años para un calendario
+  orvadel --month 183-14                Qawl 183 BE, su Fiesta marcada con *
+</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
-        <translation type="unfinished"></translation>
+        <translation>puede abrirse más de una ventana de preferencias: </translation>
     </message>
     <message>
         <source>held by another process</source>
-        <translation type="unfinished"></translation>
+        <translation>lo tiene otro proceso</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>permiso denegado</translation>
     </message>
     <message>
         <source>this process is out of file descriptors</source>
-        <translation type="unfinished"></translation>
+        <translation>este proceso se ha quedado sin descriptores de archivo</translation>
     </message>
     <message>
         <source>the system is out of file descriptors</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema se ha quedado sin descriptores de archivo</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escuchar en %1: %2</translation>
     </message>
     <message>
         <source>cannot lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear %1: %2</translation>
     </message>
     <message>
         <source>the preferences window that holds %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la ventana de preferencias que tiene %1 no responde</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>se desconoce la carpeta del propio programa</translation>
     </message>
     <message>
         <source>the sound module cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el módulo de sonido</translation>
     </message>
     <message>
         <source>the sound module&apos;s entry point is null</source>
-        <translation type="unfinished"></translation>
+        <translation>el punto de entrada del módulo de sonido es nulo</translation>
     </message>
     <message>
         <source>cannot run %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede ejecutar %1: %2</translation>
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó sin mostrar el mensaje</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
         <source>cannot hand the text to wl-copy</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede pasar el texto a wl-copy</translation>
     </message>
     <message>
         <source>cannot run wl-copy</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede ejecutar wl-copy</translation>
     </message>
     <message>
         <source>could not hand the text to the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo pasar el texto al servidor del portapapeles</translation>
     </message>
     <message>
         <source>orvadel-preferences is started by orvadel; use &quot;orvadel /s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>orvadel-preferences lo inicia orvadel; use &quot;orvadel /s&quot;</translation>
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción de línea de comandos &quot;%1&quot; no reconocida. Use &quot;/s&quot; para ajustar las preferencias</translation>
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 queda después del último día del calendario del equinoccio (%2); la fecha se da en el calendario fijo</translation>
     </message>
     <message>
         <source>cannot open the preferences: </source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden abrir las preferencias: </translation>
     </message>
     <message>
         <source>the sound module cannot be used, so the bell rang instead: </source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede usar el módulo de sonido, así que sonó el timbre en su lugar: </translation>
     </message>
     <message>
         <source>the clock&apos;s date lies outside the years 1 to 9999 that the calendar covers</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha del reloj queda fuera de los años 1 a 9999 que abarca el calendario</translation>
     </message>
     <message>
         <source>the date is on the clipboard, but not on the primary selection: </source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha está en el portapapeles, pero no en la selección primaria: </translation>
     </message>
     <message>
         <source>the date was not placed on the clipboard: </source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha no se puso en el portapapeles: </translation>
     </message>
     <message>
         <source>could not make the pipes to the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron crear las tuberías al servidor del portapapeles</translation>
     </message>
     <message>
         <source>could not make an anonymous file for the text</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear un archivo anónimo para el texto</translation>
     </message>
     <message>
         <source>could not start the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar el servidor del portapapeles</translation>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la escritura</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra esta ayuda y sale</translation>
     </message>
     <message>
         <source>show the name and version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra el nombre y la versión y sale</translation>
     </message>
     <message>
         <source>write the text to stdout: no clipboard, no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe en stdout: sin portapapeles ni sonido</translation>
     </message>
     <message>
         <source>use this civil date instead of today</source>
-        <translation type="unfinished"></translation>
+        <translation>usa esta fecha civil en lugar de hoy</translation>
     </message>
     <message>
         <source>use this local time instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>usa esta hora local en lugar de ahora</translation>
     </message>
     <message>
         <source>use this pattern for this run (nothing is stored)</source>
-        <translation type="unfinished"></translation>
+        <translation>usa este patrón en esta ejecución (no se guarda)</translation>
     </message>
     <message>
         <source>also place the text on the primary selection</source>
-        <translation type="unfinished"></translation>
+        <translation>pone el texto también en la selección primaria</translation>
     </message>
     <message>
         <source>fixed or equinox, for this run (see below)</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed o equinox, en esta ejecución (véase abajo)</translation>
     </message>
     <message>
         <source>the Badí&apos; day begins at sunset, for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>el día Badí&apos; empieza al ocaso, en esta ejecución</translation>
     </message>
     <message>
         <source>the Badí&apos; day is the civil day, for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>el día Badí&apos; es el día civil, en esta ejecución</translation>
     </message>
     <message>
         <source>print the civil date of a Badí&apos; date</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe la fecha civil de una fecha Badí&apos;</translation>
     </message>
     <message>
         <source>open the preferences window, as &quot;/s&quot; does</source>
-        <translation type="unfinished"></translation>
+        <translation>abre la ventana de preferencias, como &quot;/s&quot;</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
-        <translation type="unfinished"></translation>
+        <translation>lista los Días Sagrados de un año Badí&apos; (o de este)</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Feasts, Ayyám-i-Há and the Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>lista Fiestas, Ayyám-i-Há y Ayuno de un año Badí&apos;</translation>
     </message>
     <message>
         <source>all of them for those years as iCalendar on stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>todo ello, de esos años, como iCalendar en stdout</translation>
     </message>
     <message>
         <source>show a Badí&apos; month as a grid (default: this one)</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra un mes Badí&apos; en cuadrícula (o el actual)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no es un año Badí&apos;</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; lies outside the Badí&apos; years of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; queda fuera de los años Badí&apos; del calendario</translation>
     </message>
     <message>
         <source>%1: there is no Badí&apos; year 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe el año Badí&apos; 0</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: &quot;%1&quot; no es un mes Badí&apos; de la forma YEAR-MONTH</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: &quot;%1&quot; no tiene mes %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; no es un intervalo de años Badí&apos; FIRST:LAST</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends before it begins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; termina antes de empezar</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 no es una fecha de la forma YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--date: %1 lies outside the years %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 queda fuera de los años %2 a %3</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 no es una fecha de la forma YYYY-MM-DD: escriba el año con cuatro cifras</translation>
     </message>
     <message>
         <source>--date: %1 is not a day of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 no es un día del calendario</translation>
     </message>
     <message>
         <source>--at: %1 is not a local time of the form &apos;YYYY-MM-DD HH:MM&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 no es una hora local de la forma &apos;YYYY-MM-DD HH:MM&apos;</translation>
     </message>
     <message>
         <source>--at: %1 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 no es una hora del día</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 is not a Badí&apos; date of the form YEAR-MONTH-DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 no es una fecha Badí&apos; de la forma YEAR-MONTH-DAY</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 no tiene mes %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 no tiene día %2</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies outside the civil years %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 queda fuera de los años civiles %2 a %3</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 no tiene año 0 (1 BE empezó en 1844; -1 es el año anterior)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 queda después del último día del calendario del equinoccio (%2 BE)</translation>
     </message>
     <message>
         <source>%1 cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se pueden usar juntas</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>--%1 cannot be used with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no se puede usar con %2</translation>
     </message>
     <message>
         <source>%1: one Badí&apos; year, not a range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: un solo año Badí&apos;, no un intervalo</translation>
     </message>
     <message>
         <source>--date and --at cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--date y --at no se pueden usar juntas</translation>
     </message>
     <message>
         <source>--sunset and --no-sunset cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--sunset y --no-sunset no se pueden usar juntas</translation>
     </message>
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar: &quot;%1&quot; no es ni fixed ni equinox</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>it is larger than 4 MiB, far more than settings take</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 4 MiB, mucho más de lo que ocupan unos ajustes</translation>
     </message>
     <message>
         <source>no home folder is known (HOME is not set and the password database names none)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se conoce ninguna carpeta personal (HOME no está definida y la base de datos de contraseñas no nombra ninguna)</translation>
     </message>
     <message>
         <source>a folder stands where the file should be</source>
-        <translation type="unfinished"></translation>
+        <translation>hay una carpeta donde debería estar el archivo</translation>
     </message>
     <message>
         <source>it is a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una FIFO, no un archivo normal</translation>
     </message>
     <message>
         <source>it is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo, no un archivo normal</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket, no un archivo normal</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it holds a serialized Qt value (@Variant), which Orvadel never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene un valor Qt serializado (@Variant), que Orvadel nunca escribe</translation>
     </message>
     <message>
         <source>reading it would wait for more: it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>leerlo se quedaría esperando más: no es un archivo corriente</translation>
     </message>
     <message>
         <source>another program holds the settings: their lock file %1 was still taken after 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa tiene los ajustes: su archivo de bloqueo %1 seguía ocupado tras 2 segundos</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un archivo, no una carpeta</translation>
     </message>
     <message>
         <source>the file is a symbolic link to %1, whose folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es un enlace simbólico a %1, cuya carpeta %2 no existe</translation>
     </message>
     <message>
         <source>the folder %1 does not exist and could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existe y no se pudo crear</translation>
     </message>
     <message>
         <source>the file system that holds %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el sistema de archivos que contiene %1 es de solo lectura</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>the folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 es de solo lectura</translation>
     </message>
     <message>
         <source>the file could not be written (is the disk full?)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo (¿está lleno el disco?)</translation>
     </message>
     <message>
         <source>some lines are not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>algunas líneas no son válidas</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither %4; using %5</source>
-        <translation type="unfinished"></translation>
+        <translation>el ajuste &quot;%1&quot; de %2 vale &quot;%3&quot;, que no es %4; se usa %5</translation>
     </message>
     <message>
         <source>True, False nor a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ni True, ni False, ni un número</translation>
     </message>
     <message>
         <source>cannot read the settings in %1: %2; using the defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden leer los ajustes de %1: %2; se usan los valores predeterminados</translation>
     </message>
     <message>
         <source>cannot read all of the settings in %1: %2; using the values that could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden leer todos los ajustes de %1: %2; se usan los valores que se pudieron leer</translation>
     </message>
     <message>
         <source>Fixed nor Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>ni Fixed ni Equinox</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither True, False nor a number; using False</source>
-        <translation type="unfinished"></translation>
+        <translation>el ajuste &quot;%1&quot; de %2 vale &quot;%3&quot;, que no es ni True, ni False, ni un número; se usa False</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
-        <translation type="unfinished"></translation>
+        <translation>el ajuste &quot;%1&quot; de %2 vale &quot;%3&quot;, que no es %4; se usa el lugar de la zona horaria</translation>
     </message>
     <message>
         <source>not a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de grados de -90 a 90</translation>
     </message>
     <message>
         <source>not a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>un número de grados de -180 a 180</translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona horaria &quot;%1&quot; no tiene lugar en las tablas de zonas de tzdata, así que el día Badí&apos; empieza a las 18:00; ponga &quot;%2&quot; y &quot;%3&quot; en %4 para empezarlo al ocaso</translation>
     </message>
     <message>
         <source>no known place</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún lugar conocido</translation>
     </message>
 </context>
 <context>
     <name>frmConfig</name>
     <message>
         <source>Set Date Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias de fecha</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo</translation>
     </message>
     <message>
         <source>Watch example above to see how choices affect default text to be sent to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ejemplo de arriba muestra el texto que se enviará al portapapeles.</translation>
     </message>
     <message>
         <source>Preceding text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto anterior:</translation>
     </message>
     <message>
         <source>Select Bahá&apos;í date format from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el formato de fecha bahá&apos;í:</translation>
     </message>
     <message>
         <source>Following text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto posterior:</translation>
     </message>
     <message>
         <source>No Voice beep only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo pitido</translation>
     </message>
     <message>
         <source>Use a Dual Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha doble</translation>
     </message>
     <message>
         <source>Naw-Rúz by the equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Naw-Rúz por el equinoccio</translation>
     </message>
     <message>
         <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde 172 BE (2015), empezar cada año Badí&apos; el día del equinoccio de marzo en Teherán, como hace hoy el calendario bahá&apos;í, en vez de siempre el 21 de marzo.</translation>
     </message>
     <message>
         <source>Date Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fecha</translation>
     </message>
     <message>
         <source>Gregorian First</source>
-        <translation type="unfinished"></translation>
+        <translation>Gregoriana</translation>
     </message>
     <message>
         <source>Bahá&apos;í First</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahá&apos;í</translation>
     </message>
     <message>
         <source>Gregorian Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato gregoriano</translation>
     </message>
     <message>
         <source>Short Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha corta</translation>
     </message>
     <message>
         <source>Long Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha larga</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar y salir</translation>
     </message>
     <message>
         <source>Day begins at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>El día empieza al ocaso</translation>
     </message>
     <message>
         <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zona horaria %1 no tiene un lugar conocido, así que el día empieza a las 18:00; ponga &quot;%2&quot; y &quot;%3&quot; en %4 para empezarlo al ocaso.</translation>
     </message>
     <message>
         <source>%1: sunset today %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el sol se pone hoy a las %2</translation>
     </message>
     <message>
         <source>%1: no sunset today, the day begins at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hoy no se pone el sol, el día empieza a las %2</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las preferencias en %1: %2.</translation>
     </message>
     <message>
         <source>d Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d Mes_árabe Año</translation>
     </message>
     <message>
         <source>d English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d Mes_inglés Año</translation>
     </message>
     <message>
         <source>d/m/Year (e.g., 7/6/155 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>d/m/Año (p. ej., 7/6/155 BE)</translation>
     </message>
     <message>
         <source>dd/mm/Year (e.g., 07/06/155 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/mm/Año (p. ej., 07/06/155 BE)</translation>
     </message>
     <message>
         <source>d Arabic(English)_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d Mes_árabe(inglés) Año</translation>
     </message>
     <message>
         <source>Arabic_Day, m Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Día_árabe, m Año</translation>
     </message>
     <message>
         <source>English_Day, m Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Día_inglés, m Año</translation>
     </message>
     <message>
         <source>Arabic(English)_Day Arabic(English)_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Día_árabe(inglés) Mes_árabe(inglés) Año</translation>
     </message>
     <message>
         <source>Arabic_Day d, Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Día_árabe d, Mes_árabe Año</translation>
     </message>
     <message>
         <source>English_Day d, English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Día_inglés d, Mes_inglés Año</translation>
     </message>
     <message>
         <source>Arabic_Day, m Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Día_árabe, m Mes_árabe Año</translation>
     </message>
     <message>
         <source>English_Day, m English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Día_inglés, m Mes_inglés Año</translation>
     </message>
 </context>
 </TS>

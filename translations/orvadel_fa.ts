@@ -5,63 +5,63 @@
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>wl-copy به‌موقع پاسخ نداد</translation>
     </message>
     <message>
         <source>wl-copy could not set the Wayland clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>wl-copy نتوانست کلیپ‌بورد Wayland را تنظیم کند</translation>
     </message>
     <message>
         <source>no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر X نیست، و wl-copy (از wl-clipboard) برای تنظیم کلیپ‌بورد Wayland نصب نشده است</translation>
     </message>
     <message>
         <source>the clipboard server did not answer in time</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز کلیپ‌بورد به‌موقع پاسخ نداد</translation>
     </message>
     <message>
         <source>the clipboard server stopped reporting before it said whether it took the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز کلیپ‌بورد پیش از آن‌که بگوید کلیپ‌بورد را گرفت یا نه، از گزارش دادن باز ایستاد</translation>
     </message>
     <message>
         <source>the X display %1 gave the clipboard server no timestamp in time</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر X %1 به‌موقع مهر زمانی به کارساز کلیپ‌بورد نداد</translation>
     </message>
     <message>
         <source>the clipboard could not be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>کلیپ‌بورد گرفته نشد</translation>
     </message>
     <message>
         <source>the clipboard server said something not understood (byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز کلیپ‌بورد چیزی نامفهوم گفت (بایت %1)</translation>
     </message>
     <message>
         <source>could not find the clipboard server: the program&apos;s folder is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز کلیپ‌بورد پیدا نشد: پوشهٔ برنامه ناشناخته است</translation>
     </message>
     <message>
         <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگری نیست: نه DISPLAY تنظیم شده است و نه WAYLAND_DISPLAY</translation>
     </message>
     <message>
         <source>the X display %1 did not answer within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر X %1 در %2 ثانیه پاسخ نداد</translation>
     </message>
     <message>
         <source>the X display %1 refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر X %1 اتصال را نپذیرفت: کارساز X آن‌جا نیست، یا به این کاربر اجازهٔ ورود نمی‌دهد (XAUTHORITY)</translation>
     </message>
     <message>
         <source>DISPLAY=%1 does not name an X display and screen</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY=%1 نام یک نمایشگر X و صفحهٔ آن نیست</translation>
     </message>
     <message>
         <source>no X display: DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایشگر X نیست: DISPLAY تنظیم نشده است</translation>
     </message>
     <message>
         <source>cannot check the X display %1: no pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان نمایشگر X %1 را بررسی کرد: لوله‌ای نیست</translation>
     </message>
 </context>
 <context>
@@ -72,11 +72,16 @@
 Put today&apos;s Badí&apos; date on the clipboard, formatted as set in the preferences,
 and confirm with a chime or the bell. &quot;/s&quot; opens the preferences window.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>کاربرد: orvadel [OPTION]...
+        orvadel /s
+تاریخ Badí&apos; امروز را، با قالبی که در ترجیحات تنظیم شده است، در کلیپ‌بورد
+می‌گذارد و با یک نوا یا زنگ سیستم آن را تأیید می‌کند. &quot;/s&quot; پنجرهٔ ترجیحات را باز
+می‌کند.
+</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌ها:</translation>
     </message>
     <message>
         <source>Pattern tokens (every other character is copied as it stands):
@@ -89,7 +94,16 @@ and confirm with a chime or the bell. &quot;/s&quot; opens the preferences windo
   y     year of the Bahá&apos;í Era
 An empty pattern means &quot;d mmmm, y BE&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>نشانه‌های الگو (هر نویسهٔ دیگر همان‌گونه که هست رونوشت می‌شود):
+  d     روز ماه                   dd    همان، دو رقمی
+  ddda  روز هفته، نام عربی        ddde  روز هفته، نام انگلیسی
+  dddd  روز هفته، عربی (انگلیسی)
+  m     شمارهٔ ماه                 mm    همان، دو رقمی
+  mmma  ماه، نام عربی             mmme  ماه، نام انگلیسی
+  mmmm  ماه، عربی (انگلیسی)
+  y     سال عصر بهائی
+الگوی خالی یعنی &quot;d mmmm, y BE&quot;.
+</translation>
     </message>
     <message>
         <source>Calendars (the Calendar setting, or --calendar for one run):
@@ -101,7 +115,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
            computed by this program and are provisional until an official
            list is published; the equinox calendar reaches to 20 March 2352.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تقویم‌ها (تنظیم Calendar، یا --calendar برای یک اجرا):
+  fixed    Naw-Rúz هر سال در 21 مارس، چنان‌که تا 2015 در غرب برگزار می‌شد
+           (پیش‌فرض)
+  equinox  از 172 BE (2015)، Naw-Rúz در روز اعتدال مارس در تهران، چنان‌که جامعهٔ
+           جهانی بهائی برگزار می‌کند؛ پیش از 2015 همانند fixed. روزهای Naw-Rúz
+           پس از 2064 را این برنامه محاسبه می‌کند و تا انتشار فهرستی رسمی
+           موقت‌اند؛ تقویم اعتدال تا 20 مارس 2352 می‌رسد.
+</translation>
     </message>
     <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
@@ -116,7 +137,18 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   shows a month (19 Ayyám-i-Há, 20 &apos;Alá) as a grid from Saturday: each day&apos;s
   Badí&apos; day and civil month-day, * after the Feast, + after a Holy Day.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ایام متبرکه و ضیافات (--holy-days، --feasts، --ics، --month):
+  YEAR یک سال Badí&apos; است (183 BE در مارس 2026 آغاز شد)؛ --calendar اعمال می‌شود.
+  تقویم ثابت ایام متبرکه را در تاریخ‌های مدنی‌ای نگه می‌دارد که در غرب برگزار
+  می‌شوند؛ تقویم اعتدال در تاریخ‌های Badí&apos; آن‌ها، و مولودین مبارکین را بر پایهٔ
+  ماه نو. مولودین مبارکین آن پس از 2064 (221 BE) را این برنامه محاسبه می‌کند و
+  تا انتشار فهرستی رسمی موقت‌اند. هر روز از غروبِ شبِ پیش از تاریخش آغاز می‌شود.
+  --ics هر یک از ایام متبرکه، ضیافات، Ayyám-i-Há و روزهٔ سال‌های FIRST تا LAST
+  را به‌صورت رویدادهای تمام‌روز می‌نویسد تا یک برنامهٔ تقویم آن‌ها را وارد کند؛
+  وارد کردن دوباره آن‌ها را به‌روز می‌کند. --month یک ماه (19 Ayyám-i-Há،
+  20 &apos;Alá) را به‌صورت جدولی از شنبه نشان می‌دهد: برای هر روز، روز Badí&apos; و
+  ماه-روز مدنی، * پس از ضیافت، + پس از یک روز متبرک.
+</translation>
     </message>
     <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
@@ -129,7 +161,15 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   or no place is known, the day begins at 18:00 local time. --date means
   the daytime of its date; --at asks about any moment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز روز (تنظیم &quot;Day Starts At Sunset&quot;، یا --sunset):
+  روز Badí&apos; از غروب تا غروب است. به‌طور پیش‌فرض تاریخ همان تاریخ روز مدنی است؛
+  با روشن بودن این تنظیم، پس از غروب تاریخ Badí&apos; روز بعد است (بخش میلادی تاریخ
+  دوگانه تاریخ مدنی همان لحظه می‌ماند). غروب، غروبِ &quot;Latitude&quot; و &quot;Longitude&quot; است
+  اگر هر دو تنظیم شده باشند، وگرنه غروب شهر اصلی منطقهٔ زمانی سیستم در
+  zone1970.tab یا zone.tab از tzdata. جایی که خورشید غروب یا طلوع نمی‌کند، یا
+  مکانی شناخته نیست، روز از ساعت 18:00 به وقت محلی آغاز می‌شود. --date یعنی
+  روشنایی روزِ تاریخش؛ --at دربارهٔ هر لحظه‌ای می‌پرسد.
+</translation>
     </message>
     <message>
         <source>Files:
@@ -137,7 +177,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
                                          (~/.config/Orvadel/Orvadel.conf)
   feedback.wav beside the program        the chime
 </source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌ها:
+  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  ترجیحات
+                                         (~/.config/Orvadel/Orvadel.conf)
+  feedback.wav کنار برنامه               نوای زنگ
+</translation>
     </message>
     <message>
         <source>Exit status:
@@ -146,7 +190,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
      be written
   2  an unrecognised argument or option, or a bad option value
 </source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت خروج:
+  0  انجام شد
+  1  نمایشگری نیست، کلیپ‌بورد تنظیم نشد، یا خروجی نوشته نشد
+  2  آرگومان یا گزینهٔ ناشناخته، یا مقدار نادرست برای یک گزینه
+</translation>
     </message>
     <message>
         <source>Examples:
@@ -163,567 +211,580 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   orvadel --ics 183:185 &gt; bahai.ics     three years for a calendar application
   orvadel --month 183-14                Qawl 183 BE, its Feast marked *
 </source>
-        <translation type="unfinished"></translation>
+        <translation>نمونه‌ها:
+  orvadel --print                       متن امروز، برای نوار وضعیت
+  orvadel --print --date 2000-03-21     متن روزی دیگر
+  orvadel --print --pattern &apos;ddde d mmme y&apos;
+  orvadel --to-gregorian 157-1-1        2000-03-21 را چاپ می‌کند
+  orvadel --to-gregorian 183-19-1       نخستین روز Ayyám-i-Há (ماه 19؛
+                                        &apos;Alá ماه 20 است)
+  orvadel --print --calendar equinox --date 2028-03-20
+  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
+  orvadel --holy-days --calendar equinox  ایام متبرکهٔ امسال
+  orvadel --feasts 184                  ضیافات 184 BE (2027-28)
+  orvadel --ics 183:185 &gt; bahai.ics     سه سال برای یک برنامهٔ تقویم
+  orvadel --month 183-14                Qawl 183 BE، با نشان * بر ضیافتش
+</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
-        <translation type="unfinished"></translation>
+        <translation>ممکن است بیش از یک پنجرهٔ ترجیحات باز شود: </translation>
     </message>
     <message>
         <source>held by another process</source>
-        <translation type="unfinished"></translation>
+        <translation>در دست فرایندی دیگر است</translation>
     </message>
     <message>
         <source>permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی رد شد</translation>
     </message>
     <message>
         <source>this process is out of file descriptors</source>
-        <translation type="unfinished"></translation>
+        <translation>توصیفگرهای فایل این فرایند تمام شده است</translation>
     </message>
     <message>
         <source>the system is out of file descriptors</source>
-        <translation type="unfinished"></translation>
+        <translation>توصیفگرهای فایل سیستم تمام شده است</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای ناشناخته</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان در %1 گوش داد: %2</translation>
     </message>
     <message>
         <source>cannot lock %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان %1 را قفل کرد: %2</translation>
     </message>
     <message>
         <source>the preferences window that holds %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>پنجرهٔ ترجیحاتی که %1 را در دست دارد پاسخ نمی‌دهد</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ خود برنامه شناخته نیست</translation>
     </message>
     <message>
         <source>the sound module cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>ماژول صدا باز نمی‌شود</translation>
     </message>
     <message>
         <source>the sound module&apos;s entry point is null</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطهٔ ورود ماژول صدا تهی است</translation>
     </message>
     <message>
         <source>cannot run %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان %1 را اجرا کرد: %2</translation>
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بی‌آن‌که پیام را نشان دهد پایان یافت</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان در خروجی استاندارد نوشت: %1</translation>
     </message>
     <message>
         <source>cannot hand the text to wl-copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان متن را به wl-copy داد</translation>
     </message>
     <message>
         <source>cannot run wl-copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان wl-copy را اجرا کرد</translation>
     </message>
     <message>
         <source>could not hand the text to the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>متن به کارساز کلیپ‌بورد داده نشد</translation>
     </message>
     <message>
         <source>orvadel-preferences is started by orvadel; use &quot;orvadel /s&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>orvadel-preferences را orvadel اجرا می‌کند؛ از &quot;orvadel /s&quot; استفاده کنید</translation>
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینهٔ خط فرمان &quot;%1&quot; شناخته نشد. برای تنظیم ترجیحات از &quot;/s&quot; استفاده کنید</translation>
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پس از آخرین روز تقویم اعتدال (%2) است؛ تاریخ در تقویم ثابت داده می‌شود</translation>
     </message>
     <message>
         <source>cannot open the preferences: </source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان ترجیحات را باز کرد: </translation>
     </message>
     <message>
         <source>the sound module cannot be used, so the bell rang instead: </source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان ماژول صدا را به‌کار برد، پس به‌جای آن زنگ به صدا درآمد: </translation>
     </message>
     <message>
         <source>the clock&apos;s date lies outside the years 1 to 9999 that the calendar covers</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ ساعت بیرون از سال‌های 1 تا 9999 است که تقویم در بر می‌گیرد</translation>
     </message>
     <message>
         <source>the date is on the clipboard, but not on the primary selection: </source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ در کلیپ‌بورد هست، اما در گزینش اصلی نیست: </translation>
     </message>
     <message>
         <source>the date was not placed on the clipboard: </source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ در کلیپ‌بورد گذاشته نشد: </translation>
     </message>
     <message>
         <source>could not make the pipes to the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>لوله‌های کارساز کلیپ‌بورد ساخته نشد</translation>
     </message>
     <message>
         <source>could not make an anonymous file for the text</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل بی‌نامی برای متن ساخته نشد</translation>
     </message>
     <message>
         <source>could not start the clipboard server</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز کلیپ‌بورد راه‌اندازی نشد</translation>
     </message>
     <message>
         <source>write failed</source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن ناموفق بود</translation>
     </message>
 </context>
 <context>
     <name>Options</name>
     <message>
         <source>show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش این راهنما و خروج</translation>
     </message>
     <message>
         <source>show the name and version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نام و نسخه و خروج</translation>
     </message>
     <message>
         <source>write the text to stdout: no clipboard, no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن متن در stdout: بی‌کلیپ‌بورد، بی‌صدا</translation>
     </message>
     <message>
         <source>use this civil date instead of today</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌کار بردن این تاریخ مدنی به‌جای امروز</translation>
     </message>
     <message>
         <source>use this local time instead of now</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌کار بردن این زمان محلی به‌جای اکنون</translation>
     </message>
     <message>
         <source>use this pattern for this run (nothing is stored)</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌کار بردن این الگو در این اجرا (چیزی ذخیره نمی‌شود)</translation>
     </message>
     <message>
         <source>also place the text on the primary selection</source>
-        <translation type="unfinished"></translation>
+        <translation>گذاشتن متن در گزینش اصلی نیز</translation>
     </message>
     <message>
         <source>fixed or equinox, for this run (see below)</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed یا equinox، برای این اجرا (پایین‌تر را ببینید)</translation>
     </message>
     <message>
         <source>the Badí&apos; day begins at sunset, for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>روز Badí&apos; از غروب آغاز می‌شود، در این اجرا</translation>
     </message>
     <message>
         <source>the Badí&apos; day is the civil day, for this run</source>
-        <translation type="unfinished"></translation>
+        <translation>روز Badí&apos; همان روز مدنی است، در این اجرا</translation>
     </message>
     <message>
         <source>print the civil date of a Badí&apos; date</source>
-        <translation type="unfinished"></translation>
+        <translation>چاپ تاریخ مدنی یک تاریخ Badí&apos;</translation>
     </message>
     <message>
         <source>open the preferences window, as &quot;/s&quot; does</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پنجرهٔ ترجیحات، همانند &quot;/s&quot;</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست ایام متبرکهٔ یک سال Badí&apos; (پیش‌فرض: امسال)</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Feasts, Ayyám-i-Há and the Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست ضیافات، Ayyám-i-Há و روزهٔ یک سال Badí&apos;</translation>
     </message>
     <message>
         <source>all of them for those years as iCalendar on stdout</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ آن‌ها برای آن سال‌ها به‌صورت iCalendar در stdout</translation>
     </message>
     <message>
         <source>show a Badí&apos; month as a grid (default: this one)</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش یک ماه Badí&apos; به‌صورت جدول (پیش‌فرض: ماه کنونی)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; یک سال Badí&apos; نیست</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; lies outside the Badí&apos; years of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; بیرون از سال‌های Badí&apos; تقویم است</translation>
     </message>
     <message>
         <source>%1: there is no Badí&apos; year 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: سال Badí&apos; صفر وجود ندارد</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: &quot;%1&quot; یک ماه Badí&apos; به شکل YEAR-MONTH نیست</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation type="unfinished"></translation>
+        <translation>--month: &quot;%1&quot; ماه %2 ندارد (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; بازه‌ای از سال‌های Badí&apos; به شکل FIRST:LAST نیست</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends before it begins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; پیش از آغازش پایان می‌یابد</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 تاریخی به شکل YYYY-MM-DD نیست</translation>
     </message>
     <message>
         <source>--date: %1 lies outside the years %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 بیرون از سال‌های %2 تا %3 است</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 تاریخی به شکل YYYY-MM-DD نیست: سال را با چهار رقم بنویسید</translation>
     </message>
     <message>
         <source>--date: %1 is not a day of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>--date: %1 روزی از تقویم نیست</translation>
     </message>
     <message>
         <source>--at: %1 is not a local time of the form &apos;YYYY-MM-DD HH:MM&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 زمان محلی به شکل &apos;YYYY-MM-DD HH:MM&apos; نیست</translation>
     </message>
     <message>
         <source>--at: %1 is not a time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>--at: %1 ساعتی از روز نیست</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 is not a Badí&apos; date of the form YEAR-MONTH-DAY</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 تاریخ Badí&apos; به شکل YEAR-MONTH-DAY نیست</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 ماه %2 ندارد (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 روز %2 ندارد</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies outside the civil years %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 بیرون از سال‌های مدنی %2 تا %3 است</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 سال صفر ندارد (1 BE در 1844 آغاز شد؛ -1 سال پیش از آن است)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>--to-gregorian: %1 پس از آخرین روز تقویم اعتدال (%2 BE) است</translation>
     </message>
     <message>
         <source>%1 cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 را نمی‌توان با هم به‌کار برد</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> و </translation>
     </message>
     <message>
         <source>--%1 cannot be used with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 را نمی‌توان با %2 به‌کار برد</translation>
     </message>
     <message>
         <source>%1: one Badí&apos; year, not a range</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: یک سال Badí&apos;، نه یک بازه</translation>
     </message>
     <message>
         <source>--date and --at cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--date و --at را نمی‌توان با هم به‌کار برد</translation>
     </message>
     <message>
         <source>--sunset and --no-sunset cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--sunset و --no-sunset را نمی‌توان با هم به‌کار برد</translation>
     </message>
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>--calendar: &quot;%1&quot; نه fixed است و نه equinox</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>it is larger than 4 MiB, far more than settings take</source>
-        <translation type="unfinished"></translation>
+        <translation>بزرگ‌تر از 4 MiB است، بسیار بیش از آن‌چه تنظیمات می‌گیرند</translation>
     </message>
     <message>
         <source>no home folder is known (HOME is not set and the password database names none)</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ پوشهٔ خانگی شناخته نیست (HOME تنظیم نشده و پایگاه دادهٔ گذرواژه‌ها هم پوشه‌ای نام نمی‌برد)</translation>
     </message>
     <message>
         <source>a folder stands where the file should be</source>
-        <translation type="unfinished"></translation>
+        <translation>جایی که باید فایل باشد پوشه‌ای هست</translation>
     </message>
     <message>
         <source>it is a FIFO, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>یک FIFO است، نه یک فایل معمولی</translation>
     </message>
     <message>
         <source>it is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>یک دستگاه است، نه یک فایل معمولی</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>یک سوکت است، نه یک فایل معمولی</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>یک فایل معمولی نیست</translation>
     </message>
     <message>
         <source>it holds a serialized Qt value (@Variant), which Orvadel never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>یک مقدار سریال‌شدهٔ Qt (@Variant) در خود دارد، که Orvadel هرگز نمی‌نویسد</translation>
     </message>
     <message>
         <source>reading it would wait for more: it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن آن در انتظار دادهٔ بیشتر می‌ماند: یک فایل عادی نیست</translation>
     </message>
     <message>
         <source>another program holds the settings: their lock file %1 was still taken after 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامهٔ دیگری تنظیمات را در دست دارد: فایل قفل آن‌ها، %1، پس از 2 ثانیه هنوز گرفته بود</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 یک فایل است، نه یک پوشه</translation>
     </message>
     <message>
         <source>the file is a symbolic link to %1, whose folder %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پیوندی نمادین به %1 است که پوشهٔ آن، %2، وجود ندارد</translation>
     </message>
     <message>
         <source>the folder %1 does not exist and could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ %1 وجود ندارد و ساخته نشد</translation>
     </message>
     <message>
         <source>the file system that holds %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>سیستم فایلی که %1 را در خود دارد فقط‌خواندنی است</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل فقط‌خواندنی است</translation>
     </message>
     <message>
         <source>the folder %1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ %1 فقط‌خواندنی است</translation>
     </message>
     <message>
         <source>the file could not be written (is the disk full?)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل نوشته نشد (آیا دیسک پر است؟)</translation>
     </message>
     <message>
         <source>some lines are not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی سطرها معتبر نیستند</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل خوانده نمی‌شود</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither %4; using %5</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم &quot;%1&quot; در %2 برابر &quot;%3&quot; است، که %4 نیست؛ %5 به‌کار می‌رود</translation>
     </message>
     <message>
         <source>True, False nor a number</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ‌یک از True، False یا یک عدد</translation>
     </message>
     <message>
         <source>cannot read the settings in %1: %2; using the defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان تنظیمات را در %1 خواند: %2؛ مقادیر پیش‌فرض به‌کار می‌رود</translation>
     </message>
     <message>
         <source>cannot read all of the settings in %1: %2; using the values that could be read</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان همهٔ تنظیمات را در %1 خواند: %2؛ مقادیری که خوانده شد به‌کار می‌رود</translation>
     </message>
     <message>
         <source>Fixed nor Equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ‌یک از Fixed یا Equinox</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither True, False nor a number; using False</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم &quot;%1&quot; در %2 برابر &quot;%3&quot; است، که هیچ‌یک از True، False یا یک عدد نیست؛ False به‌کار می‌رود</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم &quot;%1&quot; در %2 برابر &quot;%3&quot; است، که %4؛ مکان منطقهٔ زمانی به‌کار می‌رود</translation>
     </message>
     <message>
         <source>not a number of degrees from -90 to 90</source>
-        <translation type="unfinished"></translation>
+        <translation>عددی از -90 تا 90 درجه نیست</translation>
     </message>
     <message>
         <source>not a number of degrees from -180 to 180</source>
-        <translation type="unfinished"></translation>
+        <translation>عددی از -180 تا 180 درجه نیست</translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقهٔ زمانی &quot;%1&quot; در جدول‌های منطقهٔ tzdata مکانی ندارد، پس روز Badí&apos; از ساعت 18:00 آغاز می‌شود؛ برای آغاز آن از غروب، &quot;%2&quot; و &quot;%3&quot; را در %4 تنظیم کنید</translation>
     </message>
     <message>
         <source>no known place</source>
-        <translation type="unfinished"></translation>
+        <translation>مکان شناخته‌شده‌ای نیست</translation>
     </message>
 </context>
 <context>
     <name>frmConfig</name>
     <message>
         <source>Set Date Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجیحات تاریخ</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>نمونه</translation>
     </message>
     <message>
         <source>Watch example above to see how choices affect default text to be sent to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>نمونهٔ بالا متنی را نشان می‌دهد که به کلیپ‌بورد فرستاده می‌شود.</translation>
     </message>
     <message>
         <source>Preceding text:</source>
-        <translation type="unfinished"></translation>
+        <translation>متن پیشین:</translation>
     </message>
     <message>
         <source>Select Bahá&apos;í date format from list:</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب تاریخ بهائی را برگزینید:</translation>
     </message>
     <message>
         <source>Following text:</source>
-        <translation type="unfinished"></translation>
+        <translation>متن پسین:</translation>
     </message>
     <message>
         <source>No Voice beep only</source>
-        <translation type="unfinished"></translation>
+        <translation>بی‌صدا، فقط بیپ</translation>
     </message>
     <message>
         <source>Use a Dual Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب تاریخ دوگانه</translation>
     </message>
     <message>
         <source>Naw-Rúz by the equinox</source>
-        <translation type="unfinished"></translation>
+        <translation>Naw-Rúz بر پایهٔ اعتدال</translation>
     </message>
     <message>
         <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز هر سال Badí&apos; از 172 BE (2015) در روز اعتدال بهاری در تهران، چنان‌که تقویم بهائی اکنون می‌کند، به‌جای همیشه 21 مارس.</translation>
     </message>
     <message>
         <source>Date Order</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیب تاریخ‌ها</translation>
     </message>
     <message>
         <source>Gregorian First</source>
-        <translation type="unfinished"></translation>
+        <translation>اول میلادی</translation>
     </message>
     <message>
         <source>Bahá&apos;í First</source>
-        <translation type="unfinished"></translation>
+        <translation>اول بهائی</translation>
     </message>
     <message>
         <source>Gregorian Format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب میلادی</translation>
     </message>
     <message>
         <source>Short Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ کوتاه</translation>
     </message>
     <message>
         <source>Long Date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ بلند</translation>
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Save and Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره و خروج (&amp;S)</translation>
     </message>
     <message>
         <source>Day begins at sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>آغاز روز از غروب</translation>
     </message>
     <message>
         <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقهٔ زمانی %1 مکان شناخته‌شده‌ای ندارد، پس روز از ساعت 18:00 آغاز می‌شود؛ برای آغاز آن از غروب، &quot;%2&quot; و &quot;%3&quot; را در %4 تنظیم کنید.</translation>
     </message>
     <message>
         <source>%1: sunset today %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: غروب امروز %2</translation>
     </message>
     <message>
         <source>%1: no sunset today, the day begins at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: امروز غروبی نیست، روز از %2 آغاز می‌شود</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترجیحات در %1 ذخیره نشد: %2.</translation>
     </message>
     <message>
         <source>d Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d ماه_عربی سال</translation>
     </message>
     <message>
         <source>d English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d ماه_انگلیسی سال</translation>
     </message>
     <message>
         <source>d/m/Year (e.g., 7/6/155 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>d/m/سال (مثلاً 7/6/155 BE)</translation>
     </message>
     <message>
         <source>dd/mm/Year (e.g., 07/06/155 BE)</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/mm/سال (مثلاً 07/06/155 BE)</translation>
     </message>
     <message>
         <source>d Arabic(English)_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>d ماه_عربی(انگلیسی) سال</translation>
     </message>
     <message>
         <source>Arabic_Day, m Year</source>
-        <translation type="unfinished"></translation>
+        <translation>روز_عربی، m سال</translation>
     </message>
     <message>
         <source>English_Day, m Year</source>
-        <translation type="unfinished"></translation>
+        <translation>روز_انگلیسی، m سال</translation>
     </message>
     <message>
         <source>Arabic(English)_Day Arabic(English)_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>روز_عربی(انگلیسی) ماه_عربی(انگلیسی) سال</translation>
     </message>
     <message>
         <source>Arabic_Day d, Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>روز_عربی d، ماه_عربی سال</translation>
     </message>
     <message>
         <source>English_Day d, English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>روز_انگلیسی d، ماه_انگلیسی سال</translation>
     </message>
     <message>
         <source>Arabic_Day, m Arabic_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>روز_عربی، m ماه_عربی سال</translation>
     </message>
     <message>
         <source>English_Day, m English_Month Year</source>
-        <translation type="unfinished"></translation>
+        <translation>روز_انگلیسی، m ماه_انگلیسی سال</translation>
     </message>
 </context>
 </TS>
