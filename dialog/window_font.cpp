@@ -71,6 +71,10 @@ bool PushButtonFits(const QPushButton& button) {
 bool GroupTitleFits(const QGroupBox& frame) {
     QStyleOptionGroupBox option;
     option.initFrom(&frame);
+    // Adwaita puts the title's box of a right-to-left frame its margin past
+    // the frame's right edge, though it draws the title inside; the room is
+    // the same either way round, so it is measured from the left.
+    option.direction = Qt::LeftToRight;
     option.text = frame.title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     option.textAlignment = frame.alignment();

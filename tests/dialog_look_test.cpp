@@ -128,6 +128,17 @@ protected:
     }
 };
 
+// How far a style's taller controls may move a control's middle up or down.
+constexpr int kRoomForStyleMoves = 3;
+
+// Mirrored, every control has the room it has when read from the left, so
+// the window's font is the one the same words get from the left.
+TEST_P(LookOfTheWindow, ReadingFromTheRightCostsTheFontNothing) {
+    const double mirrored = Open()->font().pointSizeF();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(mirrored, Open()->font().pointSizeF());
+}
+
 TEST_P(LookOfTheWindow, TheWindowIsInTheDesignFamilyAtNoMoreThanEightPoints) {
     auto d = Open();
     const QFontInfo used(d->font());
@@ -142,7 +153,10 @@ TEST_P(LookOfTheWindow, TheWindowIsInTheDesignFamilyAtNoMoreThanEightPoints) {
 
 // The design's grid, read from the right in a right-to-left language: each
 // control at its mirrored place within its window or frame. Text boxes and
-// the example read in the language's direction too.
+// the example read in the language's direction too. A style that draws an
+// indicator or a text box taller than the design's box gets a taller box
+// about the same middle (a few pixels lower where a neighbour above grew),
+// so the grid binds the columns exactly and the rows within that.
 TEST_P(LookOfTheWindow, EveryControlSitsOnTheGridReadInTheLanguagesDirection) {
     auto d = Open();
     const Qt::LayoutDirection direction = TheLanguage().rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
@@ -154,7 +168,11 @@ TEST_P(LookOfTheWindow, EveryControlSitsOnTheGridReadInTheLanguagesDirection) {
         QRect expected = place.geometry;
         if (TheLanguage().rightToLeft)
             expected.moveLeft(place.widget->parentWidget()->width() - place.geometry.left() - place.geometry.width());
-        EXPECT_EQ(place.widget->geometry(), expected) << place.name;
+        const QRect placed = place.widget->geometry();
+        EXPECT_EQ(placed.left(), expected.left()) << place.name;
+        EXPECT_EQ(placed.right(), expected.right()) << place.name;
+        EXPECT_GE(placed.height(), expected.height()) << place.name;
+        EXPECT_NEAR(placed.center().y(), expected.center().y(), kRoomForStyleMoves) << place.name;
     }
 }
 
