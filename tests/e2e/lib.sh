@@ -202,7 +202,7 @@ CONF
     dbus-daemon --config-file="$WORK/session-bus.conf" --nofork --nopidfile --nosyslog 2>"$WORK/dbus.log" &
     CLEANUP_PIDS+=($!)
     # The socket is made when the daemon listens on it.
-    wait_until 10 test -S "$WORK/session-bus" || { echo "dbus-daemon did not start"; cat "$WORK/dbus.log"; exit 1; }
+    wait_until 30 test -S "$WORK/session-bus" || { echo "dbus-daemon did not start"; cat "$WORK/dbus.log"; exit 1; }
 }
 
 # start_notification_service [CAPABILITY...]: the stand-in, with these
@@ -212,7 +212,7 @@ start_notification_service() {
     /usr/bin/python3 "$RECORDER" "$NOTIFICATIONS" "$WORK/recorder.ready" "$@" 2>"$WORK/recorder.log" &
     RECORDER_PID=$!
     CLEANUP_PIDS+=("$RECORDER_PID")
-    wait_until 10 test -e "$WORK/recorder.ready" ||
+    wait_until 30 test -e "$WORK/recorder.ready" ||
         { echo "the stand-in notification service did not start"; cat "$WORK/recorder.log"; exit 1; }
 }
 
