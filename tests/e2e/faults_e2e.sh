@@ -262,7 +262,10 @@ fifo_behind_link() {
     stamp_in_2000
 }
 
-# A prefix of a megabyte, stored by hand: the window still appears at once.
+# A prefix of a megabyte, stored by hand: the window still appears (it took
+# minutes when the example was fitted by trying every cut). About 1 s on a
+# plain build; a sanitizer build on a loaded machine has taken 10.5 s, so the
+# bound is 30 s.
 long_prefix_preferences() {
     fresh_settings < <(printf 'Prefix=%s\n' "$(head -c 1000000 /dev/zero | tr '\0' x)")
     SIZE_BEFORE=$(stat -c %s "$SETTINGS_FILE")
@@ -357,7 +360,7 @@ a limit of eight descriptors|few_descriptors|1|orvadel: the date was not placed 
 5 MB of blank lines as the settings: --print|blank_lines_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|untouched
 a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read the settings in SETTINGS: it is larger than 4 MiB, far more than settings take; using the defaults|5|1 Bahá 157 BE
 a symbolic link to a FIFO as the settings file: the stamp|fifo_behind_link|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE
-a stored prefix of 1 MB: the preferences appear and close|long_prefix_preferences|0||10|untouched
+a stored prefix of 1 MB: the preferences appear and close|long_prefix_preferences|0||30|untouched
 a live program holding the settings' lock: Save|locked_settings_save|0|orvadel: The preferences could not be saved to SETTINGS: another program holds the settings: their lock file SETTINGS.lock was still taken after 2 seconds.|20|untouched
 --print with stdout closed|closed_stdout_print|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --to-gregorian with stdout closed|closed_stdout_conversion|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
