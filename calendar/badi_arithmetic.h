@@ -112,8 +112,20 @@ constexpr BadiDate BadiDateAt(BadiYear year, DayOffset offset, bool leap) {
 }
 
 // Throws std::out_of_range when the equinox calendar is asked past its end.
+// From Naw-Rúz to the end of its civil year are at most 287 days, months 1
+// to 16, whatever the year's length: only a day before this civil year's
+// Naw-Rúz needs a Naw-Rúz other than the one the year holds, and that is the
+// earlier one. So a day of a published year never asks for a computed one.
 constexpr BadiDate ToBadiDate(CivilDate date, BadiCalendar calendar = BadiCalendar::Fixed) {
-    const BadiYearSpan year = YearHolding(date, calendar);
+    if (calendar == BadiCalendar::Equinox && PastLastEquinoxDay(date.Days()))
+        throw std::out_of_range("Badí' date past the end of the equinox calendar");
+    const int civilYear = date.Year();
+    const auto nawRuz = NawRuzOf(civilYear, calendar);
+    if (date.Days() >= nawRuz) {
+        const long offset = (date.Days() - nawRuz).count();  // 0 .. 287
+        return BadiDateAt(BadiYearBeginningIn(civilYear), static_cast<DayOffset>(offset), false);
+    }
+    const BadiYearSpan year = YearFrom(civilYear - 1, NawRuzOf(civilYear - 1, calendar), nawRuz);
     const long offset = (date.Days() - year.nawRuz).count();  // 0 .. 365
     return BadiDateAt(BadiYearBeginningIn(year.civilYear), static_cast<DayOffset>(offset), year.leap);
 }
@@ -123,7 +135,7 @@ constexpr BadiDate ToBadiDate(CivilDate date, BadiCalendar calendar = BadiCalend
 // refuses it, although the Naw-Rúz that begins the year after is known.
 constexpr BadiYear BadiYearOf(CivilDate date, BadiCalendar calendar = BadiCalendar::Fixed) {
     const int civilYear = date.Year();
-    if (calendar == BadiCalendar::Equinox && civilYear >= kFirstEquinoxYear && date.Days() > LastEquinoxDay())
+    if (calendar == BadiCalendar::Equinox && PastLastEquinoxDay(date.Days()))
         throw std::out_of_range("Badí' date past the end of the equinox calendar");
     return BadiYearBeginningIn(date.Days() >= NawRuzOf(civilYear, calendar) ? civilYear : civilYear - 1);
 }
@@ -150,8 +162,7 @@ constexpr CivilDate BadiToCivil(BadiYear year, BadiMonth month, BadiDay day,
     const BadiYearSpan span = YearFrom(startYear, nawRuz, NawRuzOf(startYear + 1, calendar));
     const int offset = day + MonthStartDay(month, span.leap) - 1;  // -65537 .. 65533
     const CivilDate result(span.nawRuz + std::chrono::days{offset});  // throws outside 1..9999
-    if (calendar == BadiCalendar::Equinox && result.Year() >= kFirstEquinoxYear &&
-        result.Days() > LastEquinoxDay())
+    if (calendar == BadiCalendar::Equinox && PastLastEquinoxDay(result.Days()))
         throw std::out_of_range("Badí' date past the end of the equinox calendar");
     return result;
 }

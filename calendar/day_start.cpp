@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/day_start.h"
 
+#include <algorithm>
+
 namespace orvadel {
 
 using std::chrono::days;
@@ -10,9 +12,15 @@ using std::chrono::sys_days;
 Instant InstantOfLocal(std::chrono::local_seconds clock, const UtcOffsetAt& offset) {
     const Instant asIfUt{clock.time_since_epoch()};
     // Twice: the offset at the first guess is right unless the clocks change
-    // between the guess and the time itself.
-    const Instant guess = asIfUt - offset(asIfUt);
-    return asIfUt - offset(guess);
+    // between the guess and the time itself. Near a change the two offsets
+    // asked for are the one before it and the one after it.
+    const std::chrono::seconds first = offset(asIfUt);
+    const std::chrono::seconds second = offset(asIfUt - first);
+    const Instant reading = asIfUt - second;
+    if (reading + offset(reading) == asIfUt) return reading;
+    // No instant shows `clock`: it lies in a gap, where the clocks went
+    // forward, so the smaller offset is the one before the gap.
+    return asIfUt - std::min(first, second);
 }
 
 Instant LocalNoon(sys_days day, const UtcOffsetAt& offset) {

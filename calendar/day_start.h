@@ -26,8 +26,11 @@ using Instant = std::chrono::sys_seconds;
 using UtcOffsetAt = std::function<std::chrono::seconds(Instant)>;
 
 // The instant the clocks of `offset` show `clock`. A time that the clocks
-// skip or show twice when they change comes out as one of the instants an
-// hour apart around it.
+// show twice is one of the two, the earlier west of Greenwich and the later
+// east of it, as `date -d` reads them too; one that they skip is read with the
+// offset before the change, and so lies as far after the gap as it was
+// typed into it (00:30 in a gap from 00:00 to 01:00 is 01:30, the same
+// civil date), as Python's zoneinfo takes it.
 Instant InstantOfLocal(std::chrono::local_seconds clock, const UtcOffsetAt& offset);
 
 // 12:00 by the clocks of `offset` on the civil date `day`. A change of the

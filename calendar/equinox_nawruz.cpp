@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/equinox_nawruz.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "calendar/delta_t.h"
@@ -52,9 +53,19 @@ EquinoxReckoning ReckonEquinoxNawRuz(int civilYear) {
     return {utDay + one, equinox, sunset, astro::SunsetJdUt(utDay + one, astro::kTehran)};
 }
 
+namespace {
+// Written only while the table is made, under the function-local static's
+// guard; read by tests that show which paths never make it.
+std::atomic<int> yearsReckoned{0};
+}  // namespace
+
+int ComputedEquinoxYearsReckoned() { return yearsReckoned.load(); }
+
 std::chrono::sys_days ComputedEquinoxNawRuz(int civilYear) {
-    static const YearsReckonedOnce<kLastOfficialEquinoxYear + 1, kLastEquinoxYear> table(
-        [](int year) { return ReckonEquinoxNawRuz(year).nawRuz; });
+    static const YearsReckonedOnce<kLastOfficialEquinoxYear + 1, kLastEquinoxYear> table([](int year) {
+        yearsReckoned.fetch_add(1);
+        return ReckonEquinoxNawRuz(year).nawRuz;
+    });
     return table.At(civilYear,
                     "the equinox calendar is computed only up to the last day of 508 BE (the day "
                     "before Naw-Rúz 2352); beyond it the day of Naw-Rúz cannot be known yet");

@@ -69,7 +69,21 @@ constexpr std::chrono::sys_days EquinoxNawRuz(int civilYear) {
 }
 
 // The last civil day the equinox calendar can convert: the day before
-// Naw-Rúz of kLastEquinoxYear.
+// Naw-Rúz of kLastEquinoxYear. Reckons the computed table.
 std::chrono::sys_days LastEquinoxDay();
+
+// Whether `day` lies after LastEquinoxDay(). The equinox of kLastEquinoxYear
+// falls on 19 to 21 March, so only a day of that March needs the computed
+// table to decide; a stamp of any earlier year never reckons it.
+constexpr bool PastLastEquinoxDay(std::chrono::sys_days day) {
+    constexpr std::chrono::year last{kLastEquinoxYear};
+    if (day < std::chrono::sys_days{last / std::chrono::March / 1}) return false;
+    if (day > std::chrono::sys_days{last / std::chrono::March / std::chrono::last}) return true;
+    return day > LastEquinoxDay();
+}
+
+// How many years the computed table has reckoned so far in this process:
+// none until a day that needs it is asked for, then all of them.
+int ComputedEquinoxYearsReckoned();
 
 }  // namespace orvadel

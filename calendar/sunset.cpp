@@ -54,11 +54,6 @@ double SiderealTime(double jd) {
                       t * t * (0.000387933 - t / 38710000.0));
 }
 
-double DeltaTDays(double jd) {
-    const double year = 2000.0 + (jd - kJ2000) / 365.25;
-    return DeltaTSeconds(year) / 86400.0;
-}
-
 // Hour angle of the Sun (degrees, westward from the meridian) at `jd` (UT).
 double HourAngle(double jd, double longitude, const Equatorial& sun) {
     return SiderealTime(jd) + sun.nutationRa + longitude - sun.rightAscension;
@@ -85,7 +80,7 @@ std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place, double 
     double jd = nearJd;
     Equatorial sun{};
     for (int round = 0; round < 10; ++round) {
-        sun = SunAt(jd + DeltaTDays(jd));
+        sun = SunAt(jd + DeltaTDaysAtJd(jd));
         const double step = -Signed(HourAngle(jd, place.longitude, sun)) / kSolarDegreesPerDay;
         jd += step;
         if (std::fabs(step) < 1e-8) break;
@@ -105,7 +100,7 @@ std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place, double 
         const double hourAngle = Normalised(HourAngle(jd, place.longitude, sun) + 90.0) - 90.0;
         const double step = (setHourAngle - hourAngle) / kSolarDegreesPerDay;
         jd += step;
-        sun = SunAt(jd + DeltaTDays(jd));
+        sun = SunAt(jd + DeltaTDaysAtJd(jd));
         if (std::fabs(step) < 1e-8) break;
     }
     cosine = SetHourAngleCosine(place.latitude, sun.declination, altitudeDegrees);
@@ -120,7 +115,7 @@ double SunsetJdUt(std::chrono::sys_days day, Place place, double altitudeDegrees
     // three or four rounds settle it to well under a second.
     double jd = JulianDayAtMidnight(day) + 0.75 - place.longitude / 360.0;
     for (int round = 0; round < 10; ++round) {
-        const Equatorial sun = SunAt(jd + DeltaTDays(jd));
+        const Equatorial sun = SunAt(jd + DeltaTDaysAtJd(jd));
         const double hourAngle =
             SiderealTime(jd) + sun.nutationRa + place.longitude - sun.rightAscension;
         const double declination = sun.declination * kDegree;

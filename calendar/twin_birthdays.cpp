@@ -21,15 +21,10 @@ static_assert(EquinoxBirthOfTheBab(2034) == sys_days{std::chrono::year{2034} / 1
 static_assert(EquinoxBirthOfTheBab(2053) == sys_days{std::chrono::year{2053} / 11 / 11});
 static_assert(EquinoxBirthOfTheBab(kLastOfficialEquinoxYear) == sys_days{std::chrono::year{2064} / 11 / 10});
 
-// ΔT in days at Julian Day `jd`, in the decimal years that the polynomials take.
-double DeltaTDaysAt(double jd) {
-    return astro::DeltaTSeconds(2000.0 + (jd - astro::kJ2000) / 365.25) / 86400.0;
-}
-
 // New moon `k` in Universal Time.
 double ConjunctionUt(astro::Lunation k) {
     const double jde = astro::NewMoonJde(k);
-    return jde - DeltaTDaysAt(jde);
+    return jde - astro::DeltaTDaysAtJd(jde);
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ TwinBirthdaysReckoning ReckonTwinBirthdays(int civilYear) {
     const double nawRuzStart = astro::SunsetJdUt(nawRuz - one, astro::kTehran);
     const double nawRuzEnd = astro::SunsetJdUt(nawRuz, astro::kTehran);
     // The first new moon after the close of Naw-Rúz, then seven more.
-    const astro::Lunation first = astro::LunationAtOrBefore(nawRuzEnd + DeltaTDaysAt(nawRuzEnd)) + 1;
+    const astro::Lunation first = astro::LunationAtOrBefore(nawRuzEnd + astro::DeltaTDaysAtJd(nawRuzEnd)) + 1;
     const double eighth = ConjunctionUt(first + 7);
     // As for the equinox: Tehran's sunset falls near 14h UT, inside the UT date
     // of the Tehran day it ends.

@@ -2,10 +2,11 @@
 #include "host/system_clock.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QLocale>
-#include <QTimeZone>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <stdexcept>
 
 #include "host/tzdata_places.h"
 
@@ -18,14 +19,22 @@ QDate ToQDate(CivilDate date) {
                  static_cast<int>(unsigned{ymd.day()}));
 }
 
+// The local time of `moment` by the C library's rules, after taking up a $TZ
+// that may have changed: glibc's localtime_r reads $TZ only once by itself.
+std::optional<std::tm> LocalTm(std::time_t moment) {
+    tzset();
+    std::tm local{};
+    if (localtime_r(&moment, &local) == nullptr) return std::nullopt;
+    return local;
+}
+
 }  // namespace
 
 CivilDate SystemClock::Today() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return CivilDate::FromYmd(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                              static_cast<unsigned>(local.tm_mday));
+    const auto local = LocalTm(std::time(nullptr));
+    if (!local) throw std::out_of_range("the clock lies outside the years the C library can convert");
+    return CivilDate::FromYmd(local->tm_year + 1900, static_cast<unsigned>(local->tm_mon + 1),
+                              static_cast<unsigned>(local->tm_mday));
 }
 
 QString SystemClock::ShortDate(CivilDate date) const {
@@ -41,11 +50,13 @@ Instant SystemClock::Now() const {
 }
 
 std::chrono::seconds SystemClock::UtcOffsetAt(Instant moment) const {
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(moment.time_since_epoch().count(), Qt::UTC);
-    return std::chrono::seconds{QTimeZone::systemTimeZone().offsetFromUtc(at)};
+    // The same rules that give Today(), so that the date, the sunset and
+    // --at never disagree, and agree with date(1) for every $TZ glibc takes.
+    const auto local = LocalTm(static_cast<std::time_t>(moment.time_since_epoch().count()));
+    return std::chrono::seconds{local ? local->tm_gmtoff : 0};
 }
 
-QString SystemClock::ZoneId() const { return QString::fromUtf8(QTimeZone::systemTimeZoneId()); }
+QString SystemClock::ZoneId() const { return LocalZoneName(std::getenv("TZ"), TzdataFolder()); }
 
 std::optional<astro::Place> SystemClock::ZonePlace() const { return TzdataPlaceOf(ZoneId(), TzdataFolder()); }
 

@@ -12,8 +12,9 @@ public:
     CivilDate Today() const override;
     QString ShortDate(CivilDate date) const override;
     QString LongDate(CivilDate date) const override;
-    // The system clock (which faketime moves), the zone of QTimeZone's
-    // system zone (which follows $TZ), and its place in tzdata's tables.
+    // The system clock (which faketime moves); the offsets and the zone's
+    // name both from the C library's reading of $TZ (or /etc/localtime), as
+    // Today() is; and the zone's place in tzdata's tables.
     Instant Now() const override;
     std::chrono::seconds UtcOffsetAt(Instant moment) const override;
     QString ZoneId() const override;

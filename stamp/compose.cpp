@@ -22,7 +22,7 @@ QString FormatBadiText(CivilDate date, const QString& pattern, BadiCalendar cale
 }
 
 BadiCalendar CalendarFor(const Settings& settings, CivilDate today) {
-    if (settings.calendar == BadiCalendar::Equinox && today.Days() > LastEquinoxDay())
+    if (settings.calendar == BadiCalendar::Equinox && PastLastEquinoxDay(today.Days()))
         return BadiCalendar::Fixed;
     return settings.calendar;
 }

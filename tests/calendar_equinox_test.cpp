@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "calendar/badi_arithmetic.h"
@@ -172,6 +173,35 @@ TEST(EquinoxCalendar, EveryDayToTheEndFollowsFromTheDayBeforeAndConvertsBack) {
     EXPECT_EQ(previous, (BadiDate{508, 20, 19}));
     EXPECT_TRUE(yearLength == 365 || yearLength == 366) << "508 BE has " << yearLength << " days";
     EXPECT_EQ(years, 2352 - 2015);
+}
+
+// In a process of its own, so that no other test has made the table yet:
+// every day of the published years converts, both ways, without reckoning a
+// single computed year; the first day after them reckons all of them.
+TEST(EquinoxCalendar, PublishedYearsNeverMakeTheComputedTable) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [] {
+        if (ComputedEquinoxYearsReckoned() != 0) std::exit(2);
+        for (CivilDate date = Ymd(2015, 1, 1); date <= Ymd(kLastOfficialEquinoxYear, 12, 31); date = date.PlusDays(1)) {
+            const BadiDate badi = ToBadiDate(date, kEquinox);
+            if (BadiYearOf(date, kEquinox) != badi.year) std::exit(3);
+            if (FormatBadiDate(date, "d m y", kEquinox).empty()) std::exit(3);
+            if (PastLastEquinoxDay(date.Days())) std::exit(3);
+        }
+        if (ComputedEquinoxYearsReckoned() != 0) std::exit(4);
+        ToBadiDate(Ymd(kLastOfficialEquinoxYear + 1, 3, 1), kEquinox);
+        std::exit(ComputedEquinoxYearsReckoned() == kLastEquinoxYear - kLastOfficialEquinoxYear ? 0 : 5);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(EquinoxCalendar, OnlyItsLastMarchAsksForTheLastDay) {
+    const CivilDate last(LastEquinoxDay());
+    EXPECT_EQ(last.Ymd().month(), std::chrono::March);
+    EXPECT_FALSE(PastLastEquinoxDay(last.Days()));
+    EXPECT_TRUE(PastLastEquinoxDay(last.PlusDays(1).Days()));
+    EXPECT_FALSE(PastLastEquinoxDay(Ymd(kLastEquinoxYear, 2, 28).Days()));
+    EXPECT_TRUE(PastLastEquinoxDay(Ymd(kLastEquinoxYear, 4, 1).Days()));
 }
 
 TEST(EquinoxCalendar, RefusesDatesPastItsEnd) {

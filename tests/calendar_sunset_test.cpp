@@ -91,6 +91,12 @@ constexpr AlmanacRow kAlmanac[] = {
     {"Edge65Midsummer", {65.0, 25.47}, 180, 2026, 6, 21, 1782076868},  // 2026-06-22 00:21:07 EEST
     {"Edge65Midwinter", {65.0, 25.47}, 120, 2026, 12, 21, 1797854617},  // 2026-12-21 14:03:36 EET
     {"McMurdoSpring", {-77.85, 166.6667}, 720, 2026, 9, 20, 1789886581},  // 2026-09-20 18:43:00 NZST
+    // Far from the present, where ΔT is minutes to hours and only its model for
+    // the era puts the Sun in the right season.
+    {"London1844Equinox", {51.5083, -0.1253}, -2, 1844, 3, 21, -3969236668},  // 1844-03-21 18:14:17 LMT
+    {"NewYork1900Midsummer", {40.7142, -74.0064}, -300, 1900, 6, 21, -2194126174},  // 1900-06-21 19:30:25 EST
+    {"Tehran2300Equinox", {35.6892, 51.389}, 210, 2300, 3, 20, 10420584324},  // 2300-03-20 18:15:23 +0330
+    {"Sydney3000Winter", {-33.8667, 151.2167}, 600, 3000, 7, 1, 32519343600},  // 3000-07-01 17:00:00 AEST
 };
 
 std::optional<Instant> SunsetOf(const AlmanacRow& row) {
@@ -216,6 +222,54 @@ INSTANTIATE_TEST_SUITE_P(
                  Day(2026, 11, 28)},
         LabelRow{"TromsoFirstPolarNightAfterSix", kTromso, kTromsoWinter, At(2026, 11, 28, 18, 1, kCet),
                  Day(2026, 11, 29)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LocalRow {
+    const char* name;
+    UtcOffsetAt offset;
+    int year;
+    unsigned month;
+    unsigned day;
+    int hour;
+    int minute;
+    Instant expected;
+};
+
+class LocalTime : public testing::TestWithParam<LocalRow> {};
+
+// The typed civil date is the civil date of the instant, gap or no gap.
+TEST_P(LocalTime, IsTheInstantTheClocksShow) {
+    const LocalRow& row = GetParam();
+    const auto clock = std::chrono::local_days{Day(row.year, row.month, row.day).time_since_epoch()} +
+                       hours{row.hour} + minutes{row.minute};
+    const Instant instant = InstantOfLocal(clock, row.offset);
+    EXPECT_EQ(instant.time_since_epoch().count(), row.expected.time_since_epoch().count());
+    EXPECT_EQ(Text(CivilDateAt(instant, row.offset)), Text(Day(row.year, row.month, row.day)));
+}
+
+// Santiago, Havana and São Paulo have put their clocks forward at midnight,
+// skipping the first hour of the day.
+const auto kSantiagoSpring = Switching(At(2026, 9, 6, 0, 0, minutes{-240}), minutes{-240}, minutes{-180});
+const auto kHavanaSpring = Switching(At(2026, 3, 8, 0, 0, minutes{-300}), minutes{-300}, minutes{-240});
+const auto kNewYorkAutumn = Switching(At(2026, 11, 1, 2, 0, minutes{-240}), minutes{-240}, minutes{-300});
+const auto kLondonSpring = Switching(At(2026, 3, 29, 1, 0, minutes{0}), minutes{0}, minutes{60});
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, LocalTime,
+    testing::Values(
+        LocalRow{"Plain", Fixed(minutes{210}), 2026, 3, 20, 18, 15, At(2026, 3, 20, 18, 15, minutes{210})},
+        LocalRow{"JustBeforeAGap", kNewYorkSpring, 2026, 3, 8, 1, 59, At(2026, 3, 8, 1, 59, minutes{-300})},
+        LocalRow{"JustAfterAGap", kNewYorkSpring, 2026, 3, 8, 3, 0, At(2026, 3, 8, 3, 0, minutes{-240})},
+        // Inside a gap: as far past it as typed into it, by the offset before it.
+        LocalRow{"InTheNewYorkGap", kNewYorkSpring, 2026, 3, 8, 2, 30, At(2026, 3, 8, 3, 30, minutes{-240})},
+        LocalRow{"InTheLondonGap", kLondonSpring, 2026, 3, 29, 1, 30, At(2026, 3, 29, 2, 30, minutes{60})},
+        LocalRow{"InTheSantiagoGapAtMidnight", kSantiagoSpring, 2026, 9, 6, 0, 30,
+                 At(2026, 9, 6, 1, 30, minutes{-180})},
+        LocalRow{"SantiagoMidnightItself", kSantiagoSpring, 2026, 9, 6, 0, 0, At(2026, 9, 6, 1, 0, minutes{-180})},
+        LocalRow{"InTheHavanaGapAtMidnight", kHavanaSpring, 2026, 3, 8, 0, 59, At(2026, 3, 8, 1, 59, minutes{-240})},
+        // A repeated hour: the earlier reading west of Greenwich, the later east.
+        LocalRow{"RepeatedInNewYork", kNewYorkAutumn, 2026, 11, 1, 1, 30, At(2026, 11, 1, 1, 30, minutes{-240})},
+        LocalRow{"RepeatedInSydney", kSydneyAutumn, 2026, 4, 5, 2, 30, At(2026, 4, 5, 2, 30, minutes{600})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RunRow {

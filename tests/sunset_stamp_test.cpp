@@ -8,6 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cctype>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/system_clock.h"
 
 #include "host/tzdata_places.h"
 #include "stamp/main_routine.h"
@@ -74,6 +80,176 @@ TEST(TzdataPlaces, TriesZone1970FirstThenZoneTab) {
     EXPECT_NEAR(TzdataPlaceOf(QStringLiteral("Atlantic/Reykjavik"), path)->longitude, -21.85, 1e-9);
     EXPECT_FALSE(TzdataPlaceOf(QStringLiteral("Etc/UTC"), path));
 }
+
+// Coordinates off the globe give no place, as broken ones do.
+TEST(ZoneTable, HasNoPlaceForCoordinatesOutOfRange) {
+    const QString table = QString::fromLatin1(
+        "XX\t+9130-00007\tPast/North\n"
+        "XX\t+5130-18100\tPast/East\n"
+        "XX\t+5160-00007\tSixty/Minutes\n"
+        "XX\t+513060-0000731\tSixty/Seconds\n"
+        "XX\t+9000+18000\tEdge/OfTheGlobe\n");
+    for (const char* zone : {"Past/North", "Past/East", "Sixty/Minutes", "Sixty/Seconds"})
+        EXPECT_FALSE(PlaceInZoneTable(table, QString::fromLatin1(zone))) << zone;
+    const auto edge = PlaceInZoneTable(table, QStringLiteral("Edge/OfTheGlobe"));
+    ASSERT_TRUE(edge.has_value());
+    EXPECT_EQ(edge->latitude, 90.0);
+    EXPECT_EQ(edge->longitude, 180.0);
+}
+
+// A name that tzdata keeps as a link has the place of the zone it links to;
+// tzdata.zi says so, or else a symbolic link in the folder.
+struct LinkRow {
+    const char* name;
+    const char* zone;
+    const char* canonical;
+};
+
+class TzdataLinks : public ::testing::TestWithParam<LinkRow> {};
+
+TEST_P(TzdataLinks, LeadToTheCanonicalZoneAndItsPlace) {
+    const LinkRow& row = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path path = folder.path().toStdString();
+    WriteFile(folder.filePath(QStringLiteral("zone1970.tab")),
+              "UA\t+5026+03031\tEurope/Kyiv\tmost of Ukraine\n"
+              "US\t+404251-0740023\tAmerica/New_York\tEastern (most areas)\n");
+    WriteFile(folder.filePath(QStringLiteral("zone.tab")), "NO\t+5955+01045\tEurope/Oslo\n");
+    // Oslo is a zone of its own in Debian's tzdata, a link to Berlin in
+    // the upstream default: as a name with its own row it keeps its row.
+    WriteFile(folder.filePath(QStringLiteral("tzdata.zi")),
+              "# version 2025b\nZ Europe/Kyiv 2:2:4 - LMT 1880\nL Europe/Kyiv Europe/Kiev\n"
+              "L Europe/Berlin Europe/Oslo\nL America/New_York US/Eastern\nL US/Eastern Hop/Twice\n"
+              "L Loop/A Loop/B\nL Loop/B Loop/A\n");
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Links/Only")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Europe")));
+    WriteFile(folder.filePath(QStringLiteral("Europe/Kyiv")), "TZif");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../Europe/Kyiv"), folder.filePath(QStringLiteral("Links/Only/Kiev"))));
+
+    EXPECT_EQ(CanonicalZone(QString::fromLatin1(row.zone), path), QString::fromLatin1(row.canonical));
+    const auto place = TzdataPlaceOf(QString::fromLatin1(row.zone), path);
+    const auto expected = TzdataPlaceOf(QString::fromLatin1(row.canonical), path);
+    ASSERT_EQ(place.has_value(), expected.has_value());
+    if (place) {
+        EXPECT_EQ(place->latitude, expected->latitude);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TzdataLinks,
+    ::testing::Values(LinkRow{"KievIsKyiv", "Europe/Kiev", "Europe/Kyiv"},
+                      LinkRow{"UsEastern", "US/Eastern", "America/New_York"},
+                      LinkRow{"ALinkToALink", "Hop/Twice", "America/New_York"},
+                      LinkRow{"ASymbolicLinkOnly", "Links/Only/Kiev", "Europe/Kyiv"},
+                      LinkRow{"ALoopEnds", "Loop/A", "Loop/A"},
+                      LinkRow{"NotALink", "Europe/Kyiv", "Europe/Kyiv"},
+                      LinkRow{"NoSuchZone", "Nowhere/Atall", "Nowhere/Atall"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TzdataLinks, AZoneWithARowOfItsOwnKeepsIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    WriteFile(folder.filePath(QStringLiteral("zone1970.tab")), "DE\t+5230+01322\tEurope/Berlin\n");
+    WriteFile(folder.filePath(QStringLiteral("zone.tab")), "NO\t+5955+01045\tEurope/Oslo\n");
+    WriteFile(folder.filePath(QStringLiteral("tzdata.zi")), "L Europe/Berlin Europe/Oslo\n");
+    const auto oslo = TzdataPlaceOf(QStringLiteral("Europe/Oslo"), folder.path().toStdString());
+    ASSERT_TRUE(oslo.has_value());
+    EXPECT_NEAR(oslo->latitude, 59.0 + 55.0 / 60, 1e-9);
+}
+
+// A FIFO as a zone table gives nothing, at once; a hang is ended by the test
+// opening the FIFO's other end when the generous bound has passed.
+TEST(TzdataPlaces, AFifoAsAZoneTableIsPassedOverWithoutWaiting) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("zone1970.tab"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    WriteFile(folder.filePath(QStringLiteral("zone.tab")), kZoneTab);
+    auto lookup = std::async(std::launch::async, [&] {
+        return TzdataPlaceOf(QStringLiteral("Europe/London"), folder.path().toStdString());
+    });
+    const bool ended = lookup.wait_for(std::chrono::seconds{5}) == std::future_status::ready;
+    if (!ended) {
+        const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    EXPECT_TRUE(ended) << "the lookup waited on the FIFO";
+    const auto place = lookup.get();
+    ASSERT_TRUE(place.has_value());
+    EXPECT_NEAR(place->latitude, 51.5, 1e-9);  // zone.tab's row
+}
+
+// The zone the C library reads, named as tzdata names it, for every form of
+// $TZ that glibc takes; the system's tzdata supplies the zone files.
+struct ZoneNameRow {
+    const char* name;
+    const char* tz;  // nullptr: unset
+    const char* expected;
+};
+
+class LocalZone : public ::testing::TestWithParam<ZoneNameRow> {};
+
+TEST_P(LocalZone, IsNamedAsTheCLibraryReadsIt) {
+    const ZoneNameRow& row = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A /etc/localtime that links, through a link of tzdata's, to a zone.
+    const QString localtime = folder.filePath(QStringLiteral("localtime"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/zoneinfo/US/Eastern"), localtime));
+    EXPECT_EQ(LocalZoneName(row.tz, "/usr/share/zoneinfo", localtime.toStdString(), "/nonexistent"),
+              QString::fromLatin1(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LocalZone,
+    ::testing::Values(ZoneNameRow{"Unset", nullptr, "US/Eastern"},
+                      ZoneNameRow{"Empty", "", "UTC"},
+                      ZoneNameRow{"AreaCity", "America/Los_Angeles", "America/Los_Angeles"},
+                      ZoneNameRow{"Colon", ":America/Los_Angeles", "America/Los_Angeles"},
+                      ZoneNameRow{"Path", "/usr/share/zoneinfo/America/Los_Angeles", "America/Los_Angeles"},
+                      ZoneNameRow{"ColonPath", ":/usr/share/zoneinfo/Europe/Kiev", "Europe/Kiev"},
+                      ZoneNameRow{"PosixFolder", "/usr/share/zoneinfo/posix/Asia/Tehran", "Asia/Tehran"},
+                      ZoneNameRow{"PosixRule", "GMT+8", "GMT+8"},
+                      ZoneNameRow{"PosixRuleWithSummer", "XST5XDT,M3.2.0,M11.1.0", "XST5XDT,M3.2.0,M11.1.0"},
+                      ZoneNameRow{"NotAZoneFile", "/etc/passwd", "/etc/passwd"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ----- the system clock: offsets as date(1) gives them
+
+struct OffsetRow {
+    const char* name;
+    const char* tz;
+    long long unixSeconds;
+    long long offsetSeconds;
+};
+
+class SystemClockOffsets : public ::testing::TestWithParam<OffsetRow> {};
+
+TEST_P(SystemClockOffsets, AreTheCLibrarys) {
+    const OffsetRow& row = GetParam();
+    const QByteArray saved = qgetenv("TZ");
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", row.tz);
+    const SystemClock clock;
+    const auto offset = clock.UtcOffsetAt(Instant{seconds{row.unixSeconds}});
+    if (had) qputenv("TZ", saved); else qunsetenv("TZ");
+    EXPECT_EQ(offset.count(), row.offsetSeconds);
+}
+
+// 2026-12-14 17:30 PST is 1797298200; 2026-09-06 04:30 UTC is 1788669000.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SystemClockOffsets,
+    ::testing::Values(OffsetRow{"AreaCity", "America/Los_Angeles", 1797298200, -8 * 3600},
+                      OffsetRow{"Path", "/usr/share/zoneinfo/America/Los_Angeles", 1797298200, -8 * 3600},
+                      OffsetRow{"GmtPlusEightIsWestOfGreenwich", "GMT+8", 1797298200, -8 * 3600},
+                      OffsetRow{"UtcPlusThreeIsWestOfGreenwich", "UTC+3", 1797298200, -3 * 3600},
+                      OffsetRow{"Est5EdtInWinter", "EST5EDT", 1797298200, -5 * 3600},
+                      OffsetRow{"SantiagoAfterItsGap", "America/Santiago", 1788669000, -3 * 3600},
+                      OffsetRow{"SantiagoBeforeItsGap", "America/Santiago", 1788669000 - 3600, -4 * 3600},
+                      // Before zones, London kept its mean time: −0:01:15.
+                      OffsetRow{"LondonIn1844", "Europe/London", -3969236668, -75}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ----- the settings
 
@@ -170,6 +346,7 @@ struct RunRow {
     std::optional<astro::Place> zonePlace = kLondon;
     QByteArray output = {};
     QStringList warnings = {};
+    UtcOffsetAt offsets = {};
 };
 
 class SunsetRun : public ::testing::TestWithParam<RunRow> {};
@@ -181,6 +358,7 @@ TEST_P(SunsetRun, GivesTheDayThatHasBegun) {
     fake.clock.now = row.now;
     fake.clock.zone = row.zone;
     fake.clock.zonePlace = row.zonePlace;
+    fake.clock.offsets = row.offsets;
     RecordingOutput output;
     RecordingPreferences preferences;
     testing::RecordingFailureReport failures;
@@ -193,6 +371,11 @@ TEST_P(SunsetRun, GivesTheDayThatHasBegun) {
 }
 
 const QMap<QString, QString> kOn{{"Day Starts At Sunset", "True"}};
+constexpr astro::Place kSantiago{-33.45, -70.6667};
+const Instant kSantiagoMidnight{std::chrono::sys_days{std::chrono::year{2026} / 9 / 6} + hours{4}};
+const UtcOffsetAt kSantiagoSpring = [](Instant moment) {
+    return moment < kSantiagoMidnight ? seconds{hours{-4}} : seconds{hours{-3}};
+};
 const QMap<QString, QString> kOnDual{{"Day Starts At Sunset", "True"}, {"Dual Dates", "True"}};
 const QMap<QString, QString> kOnInSydney{
     {"Day Starts At Sunset", "True"}, {"Latitude", "-33.8667"}, {"Longitude", "151.2167"}};
@@ -231,6 +414,12 @@ INSTANTIATE_TEST_SUITE_P(
                "UTC", std::nullopt, "1 Masá'il 183 BE\n",
                {"the time zone \"UTC\" has no place in tzdata's zone tables, so the Badí' day begins at 18:00; "
                 "set \"Latitude\" and \"Longitude\" in FILE to begin it at sunset"}},
+        // Santiago puts its clocks forward at midnight: 00:30 is the same
+        // moment as 01:30, still 6 September (and before the sunset).
+        RunRow{"AtInAGapAtMidnightKeepsItsDate", {"--print", "--at", "2026-09-06 00:30"}, {}, {},
+               "America/Santiago", std::nullopt, "18 Asmá' 183 BE\n", {}, kSantiagoSpring},
+        RunRow{"AtInAGapAtMidnightDualDates", {"--print", "--at", "2026-09-06 00:30"}, kOnDual, {},
+               "America/Santiago", kSantiago, "short 2026-9-6, 18 Asmá' 183 BE\n", {}, kSantiagoSpring},
         RunRow{"DamagedLatitudeUsesTheZone", {"--print"},
                {{"Day Starts At Sunset", "True"}, {"Latitude", "x"}, {"Longitude", "151"}},
                kLondonSunset + minutes{1}, {}, kLondon, "1 Masá'il 183 BE\n",

@@ -52,7 +52,7 @@ public:
     QString ShortDate(CivilDate date) const override { return Describe("short", date); }
     QString LongDate(CivilDate date) const override { return Describe("long", date); }
     Instant Now() const override { return now ? *now : Clock::Now(); }
-    std::chrono::seconds UtcOffsetAt(Instant) const override { return offset; }
+    std::chrono::seconds UtcOffsetAt(Instant moment) const override { return offsets ? offsets(moment) : offset; }
     QString ZoneId() const override { return zone; }
     std::optional<astro::Place> ZonePlace() const override { return zonePlace; }
 
@@ -61,6 +61,8 @@ public:
     // the clock stands at noon UT of `today`, in a zone with no place.
     std::optional<Instant> now;
     std::chrono::seconds offset{0};
+    // Clocks that change, for a row that needs them; else `offset` always.
+    orvadel::UtcOffsetAt offsets;
     QString zone = QStringLiteral("UTC");
     std::optional<astro::Place> zonePlace;
 

@@ -49,6 +49,11 @@ PLACES = [
     ("Edge65Midsummer", 65.0000, 25.4700, "Europe/Helsinki", "2026-06-21"),
     ("Edge65Midwinter", 65.0000, 25.4700, "Europe/Helsinki", "2026-12-21"),
     ("McMurdoSpring", -77.8500, 166.6667, "Antarctica/McMurdo", "2026-09-20"),
+    # Far from the present, where ΔT is minutes to hours and its model matters.
+    ("London1844Equinox", 51.5083, -0.1253, "Europe/London", "1844-03-21"),
+    ("NewYork1900Midsummer", 40.7142, -74.0064, "America/New_York", "1900-06-21"),
+    ("Tehran2300Equinox", 35.6892, 51.3890, "Asia/Tehran", "2300-03-20"),
+    ("Sydney3000Winter", -33.8667, 151.2167, "Australia/Sydney", "3000-07-01"),
 ]
 
 
