@@ -262,6 +262,37 @@ fifo_behind_link() {
     stamp_in_2000
 }
 
+# A tzdata folder of its own ($TZDIR): London's zone file, and zone1970.tab
+# as a FIFO that nobody writes, or with London off the globe. zone.tab has
+# London, so a FIFO passed over still gives the sunset's place (at 12:00 on
+# 21 March 2000 the day is 1 Bahá either way); out of range, no place, so
+# the day began at 18:00 and 18:01 is already 2 Bahá (the Sun sets at 18:15).
+zone_folder() {  # zone_folder KIND: fills $WORK/tzdata-KIND, sets ZONES
+    fresh_settings <<<'Day%20Starts%20At%20Sunset=True'
+    ZONES="$WORK/tzdata-$1"
+    rm -rf "$ZONES"
+    mkdir -p "$ZONES/Europe"
+    cp -L /usr/share/zoneinfo/Europe/London "$ZONES/Europe/London"
+    printf 'GB\t+5130-00007\tEurope/London\n' >"$ZONES/zone.tab"
+}
+zone_stamp() { bounded env TZ=Europe/London TZDIR="$ZONES" faketime "$1" "$ORVADEL" 2>"$WORK/stderr"; }
+fifo_zone_table_stamp() { zone_folder fifo; mkfifo "$ZONES/zone1970.tab"; zone_stamp "2000-03-21 12:00:00"; }
+fifo_zone_table_preferences() {
+    zone_folder fifo
+    mkfifo "$ZONES/zone1970.tab"
+    started
+    TZ=Europe/London TZDIR="$ZONES" faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
+    local program=$! window
+    window=$(window_named "Set Date Preferences" 10) && "$X11_PROBE" close "$window"
+    wait_for "$BOUND" "$program"
+}
+zone_table_off_the_globe() {
+    zone_folder range
+    printf 'GB,GG,IM,JE\t+9130-00007\tEurope/London\n' >"$ZONES/zone1970.tab"
+    printf 'GB\t+5130-18100\tEurope/London\n' >"$ZONES/zone.tab"
+    zone_stamp "2000-03-21 18:01:00"
+}
+
 # A prefix of a megabyte, stored by hand: the window still appears (it took
 # minutes when the example was fitted by trying every cut). About 1 s on a
 # plain build; a sanitizer build on a loaded machine has taken 10.5 s, so the
@@ -362,6 +393,9 @@ a sparse settings file of 4 GB: the stamp|sparse_settings|0|orvadel: cannot read
 a symbolic link to a FIFO as the settings file: the stamp|fifo_behind_link|0|orvadel: cannot read the settings in SETTINGS: it is a FIFO, not a regular file; using the defaults|5|1 Bahá 157 BE
 a stored prefix of 1 MB: the preferences appear and close|long_prefix_preferences|0||30|untouched
 a live program holding the settings' lock: Save|locked_settings_save|0|orvadel: The preferences could not be saved to SETTINGS: another program holds the settings: their lock file SETTINGS.lock was still taken after 2 seconds.|20|untouched
+a FIFO as zone1970.tab: the stamp|fifo_zone_table_stamp|0||5|1 Bahá 157 BE
+a FIFO as zone1970.tab: the preferences|fifo_zone_table_preferences|0||15|untouched
+coordinates off the globe in the zone tables|zone_table_off_the_globe|0|orvadel: the time zone "Europe/London" has no place in tzdata's zone tables, so the Badí' day begins at 18:00; set "Latitude" and "Longitude" in SETTINGS to begin it at sunset|5|2 Bahá 157 BE
 --print with stdout closed|closed_stdout_print|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --to-gregorian with stdout closed|closed_stdout_conversion|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --help with stdout closed|closed_stdout_help|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched

@@ -47,6 +47,42 @@ check "no place: one line" \
 fresh_settings </dev/null
 check "--sunset --at in London" "1 Masá'il 183 BE" "$(TZ=Europe/London "$ORVADEL" --print --sunset --at '2026-12-11 20:00' 2>&1)"
 
+# --at in every form of TZ that glibc takes, agreeing with date(1): a path,
+# ':Area/City', POSIX rules (GMT+8 is eight hours west of Greenwich), names
+# that tzdata keeps as links, a midnight that the clocks skip, and a sunset
+# long before the present. London's keys set the sunset (15:51 GMT on
+# 11 December 2026) where a row gives them.
+# name | TZ | settings lines (\n-separated) | options | --at | expected output
+while IFS='|' read -r name zone settings options at expected; do
+    fresh_settings < <(printf '%b' "$settings")
+    # shellcheck disable=SC2086  # the options are words
+    OUT=$(timeout 20 env LC_ALL=C TZ="$zone" "$ORVADEL" --print $options --at "$at" 2>"$WORK/stderr")
+    STATUS=$?
+    check "--at, $name: status" 0 "$STATUS"
+    check "--at, $name: output" "$expected" "$OUT"
+    check "--at, $name: nothing on stderr" "" "$(cat "$WORK/stderr")"
+done <<'TABLE'
+Los Angeles by name, dual dates|America/Los_Angeles|Dual%20Dates=True\nLatitude=34.05\nLongitude=-118.25|--sunset|2026-12-14 17:30|14 Dec 2026, 4 Masá'il 183 BE
+Los Angeles by path, dual dates|/usr/share/zoneinfo/America/Los_Angeles|Dual%20Dates=True\nLatitude=34.05\nLongitude=-118.25|--sunset|2026-12-14 17:30|14 Dec 2026, 4 Masá'il 183 BE
+GMT+8, after London's sunset|GMT+8|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 08:00|1 Masá'il 183 BE
+GMT+8, before London's sunset|GMT+8|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 07:50|19 Qawl 183 BE
+UTC+3, after London's sunset|UTC+3|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 13:00|1 Masá'il 183 BE
+UTC+3, before London's sunset|UTC+3|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 12:50|19 Qawl 183 BE
+EST5EDT, after London's sunset|EST5EDT|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 11:00|1 Masá'il 183 BE
+Europe/Kiev is Kyiv|Europe/Kiev||--sunset|2026-12-11 17:00|1 Masá'il 183 BE
+:Europe/Kiev is Kyiv|:Europe/Kiev||--sunset|2026-12-11 17:00|1 Masá'il 183 BE
+Asia/Calcutta is Kolkata|Asia/Calcutta||--sunset|2026-12-11 17:30|1 Masá'il 183 BE
+Asia/Katmandu is Kathmandu|Asia/Katmandu||--sunset|2026-12-11 17:30|1 Masá'il 183 BE
+US/Eastern is New York|US/Eastern||--sunset|2026-12-11 17:00|1 Masá'il 183 BE
+GB is London|GB||--sunset|2026-12-11 17:00|1 Masá'il 183 BE
+New York by path|/usr/share/zoneinfo/America/New_York||--sunset|2026-12-11 17:00|1 Masá'il 183 BE
+Santiago, in the skipped first hour|America/Santiago||--pattern d_mmma_y|2026-09-06 00:30|18_Asmá'_183
+São Paulo, in the skipped first hour|America/Sao_Paulo||--no-sunset|2018-11-04 00:30|1 Qudrat 175 BE
+Havana, in the skipped first hour|America/Havana||--no-sunset|2026-03-08 00:30|7 'Alá 182 BE
+London 1844, before its sunset at 18:14|Europe/London||--sunset --pattern d|1844-03-21 16:20|1
+London 1844, after its sunset|Europe/London||--sunset --pattern d|1844-03-21 18:20|2
+TABLE
+
 # The completion offers the new options, and today's date after --at.
 complete_words() {  # complete_words WORD...: what bash offers for the last word
     bash --norc --noprofile -c 'source "$1" || exit 1
