@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <cctype>
 
-#include "host/tzdata_places.h"
-#include "stamp/main_routine.h"
-#include "stamp/options.h"
-#include "stamp/sunset_start.h"
+#include "system/tzdata_places.h"
+#include "cli/main_routine.h"
+#include "cli/options.h"
+#include "compose/sunset_start.h"
 #include "tests/doubles/fake_entry.h"
 #include "tests/doubles/fake_host.h"
 
