@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/alsa_sound_player.h"
+#include "sound/alsa_sound_player.h"
 
 namespace orvadel {
 namespace {

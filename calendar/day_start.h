@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "calendar/sunset.h"
+#include "astronomy/sunset.h"
 
 namespace orvadel {
 

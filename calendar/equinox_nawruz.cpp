@@ -4,10 +4,10 @@
 #include <atomic>
 #include <cmath>
 
-#include "calendar/delta_t.h"
-#include "calendar/julian_day.h"
-#include "calendar/march_equinox.h"
-#include "calendar/sunset.h"
+#include "astronomy/delta_t.h"
+#include "astronomy/julian_day.h"
+#include "astronomy/march_equinox.h"
+#include "astronomy/sunset.h"
 #include "calendar/years_reckoned_once.h"
 
 namespace orvadel {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "calendar/delta_t.h"
-#include "calendar/julian_day.h"
-#include "calendar/new_moon.h"
-#include "calendar/sunset.h"
+#include "astronomy/delta_t.h"
+#include "astronomy/julian_day.h"
+#include "astronomy/new_moon.h"
+#include "astronomy/sunset.h"
 #include "calendar/years_reckoned_once.h"
 
 namespace orvadel {

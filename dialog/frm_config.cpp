@@ -24,8 +24,8 @@
 #include "dialog/window_font.h"
 #include "dialog/window_icon.h"
 #include "dialog/wrapping_check_box.h"
-#include "stamp/compose.h"
-#include "host/translation.h"
+#include "compose/compose.h"
+#include "system/translation.h"
 
 namespace orvadel {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "dialog/style_room.h"
 #include "dialog/window_host.h"
-#include "stamp/settings.h"
-#include "stamp/sunset_start.h"
+#include "compose/settings.h"
+#include "compose/sunset_start.h"
 
 class QCheckBox;
 class QEvent;

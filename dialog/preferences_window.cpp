@@ -6,7 +6,7 @@
 #include "dialog/destroyed_window_watch.h"
 #include "dialog/frm_config.h"
 #include "dialog/single_window.h"
-#include "host/translation.h"
+#include "system/translation.h"
 
 namespace orvadel {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialog/window_host.h"
-#include "stamp/settings.h"
+#include "compose/settings.h"
 
 namespace orvadel {
 

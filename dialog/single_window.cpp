@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog/single_window.h"
-#include "host/translation.h"
+#include "system/translation.h"
 
 #include <QDeadlineTimer>
 #include <cerrno>

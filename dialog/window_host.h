@@ -4,9 +4,9 @@
 // builds none of those.
 #pragma once
 
-#include "host/clock.h"
-#include "host/messages.h"
-#include "host/settings_store.h"
+#include "interfaces/clock.h"
+#include "interfaces/messages.h"
+#include "interfaces/settings_store.h"
 
 namespace orvadel {
 

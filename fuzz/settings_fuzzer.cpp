@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "host/qt_settings_store.h"
-#include "stamp/settings.h"
+#include "system/qt_settings_store.h"
+#include "compose/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir folder;

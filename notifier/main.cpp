@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orvadel-notify: one desktop notification through the freedesktop
 // notification service on the session bus. orvadel starts it when a stamp
-// fails (see host/notify_program.h); it is not meant to be run by hand.
+// fails (see interfaces/notify_program.h); it is not meant to be run by hand.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "host/notify_program.h"
-#include "host/stderr_line.h"
+#include "interfaces/notify_program.h"
+#include "system/stderr_line.h"
 
 namespace {
 

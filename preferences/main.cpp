@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orvadel-preferences: the part of Orvadel that shows windows. orvadel starts
-// it (see host/preferences_program.h) for the preferences window and for the
+// it (see desktop/preferences_program.h) for the preferences window and for the
 // message box; it is not meant to be run by hand.
 #include <QApplication>
 #include <cstring>
 
 #include "dialog/preferences_window.h"
-#include "host/preferences_program.h"
-#include "host/qt_messages.h"
-#include "host/qt_settings_store.h"
-#include "host/stderr_line.h"
-#include "host/system_clock.h"
-#include "host/translation.h"
-#include "host/window_language.h"
-#include "stamp/settings.h"
+#include "desktop/preferences_program.h"
+#include "preferences/qt_messages.h"
+#include "system/qt_settings_store.h"
+#include "system/stderr_line.h"
+#include "system/system_clock.h"
+#include "system/translation.h"
+#include "preferences/window_language.h"
+#include "compose/settings.h"
 
 namespace {
 

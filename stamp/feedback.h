@@ -2,7 +2,7 @@
 // The sound that confirms a stamp.
 #pragma once
 
-#include "host/host.h"
+#include "interfaces/host.h"
 
 namespace orvadel {
 

@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "stamp/compose.h"
+#include "compose/compose.h"
 #include "stamp/feedback.h"
-#include "stamp/sunset_start.h"
-#include "host/translation.h"
+#include "compose/sunset_start.h"
+#include "system/translation.h"
 
 namespace orvadel {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "calendar/civil_date.h"
-#include "host/host.h"
-#include "stamp/settings.h"
+#include "interfaces/host.h"
+#include "compose/settings.h"
 
 namespace orvadel {
 

@@ -9,7 +9,7 @@
 #include "calendar/badi_arithmetic.h"
 #include "calendar/badi_patterns.h"
 #include "calendar/equinox_nawruz.h"
-#include "calendar/julian_day.h"
+#include "astronomy/julian_day.h"
 #include "tests/calendar_shorthands.h"
 
 namespace orvadel {

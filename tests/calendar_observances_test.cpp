@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "calendar/new_moon.h"
+#include "astronomy/new_moon.h"
 #include "calendar/observances.h"
 #include "calendar/twin_birthdays.h"
 #include "tests/calendar_shorthands.h"

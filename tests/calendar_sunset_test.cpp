@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calendar/day_start.h"
-#include "calendar/sunset.h"
+#include "astronomy/sunset.h"
 
 namespace orvadel {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/child_process.h"
+#include "process/child_process.h"
 
 namespace orvadel {
 namespace {

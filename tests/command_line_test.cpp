@@ -8,8 +8,8 @@
 #include <cctype>
 #include <vector>
 
-#include "stamp/main_routine.h"
-#include "stamp/options.h"
+#include "cli/main_routine.h"
+#include "cli/options.h"
 #include "tests/doubles/fake_entry.h"
 #include "tests/doubles/fake_host.h"
 

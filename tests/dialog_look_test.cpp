@@ -28,8 +28,8 @@
 #include <limits>
 
 #include "dialog/window_icon.h"
-#include "host/translation.h"
-#include "host/window_language.h"
+#include "system/translation.h"
+#include "preferences/window_language.h"
 #include "tests/dialog_fixture.h"
 
 namespace orvadel {

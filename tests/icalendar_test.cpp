@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calendar/observances.h"
-#include "stamp/icalendar.h"
+#include "listings/icalendar.h"
 
 namespace orvadel {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "stamp/month_grid.h"
+#include "listings/month_grid.h"
 
 namespace orvadel {
 namespace {

@@ -20,9 +20,9 @@
 #include <chrono>
 #include <thread>
 
-#include "host/bounded_read.h"
-#include "host/qt_settings_store.h"
-#include "stamp/settings.h"
+#include "system/bounded_read.h"
+#include "system/qt_settings_store.h"
+#include "compose/settings.h"
 
 namespace orvadel {
 namespace {

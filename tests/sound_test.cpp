@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "host/alsa_sound_player.h"
-#include "host/module_sound_player.h"
-#include "host/sound_module.h"
+#include "sound/alsa_sound_player.h"
+#include "desktop/module_sound_player.h"
+#include "interfaces/sound_module.h"
 #include "tests/doubles/fake_host.h"
 
 namespace orvadel {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "stamp/command_line.h"
-#include "stamp/compose.h"
+#include "cli/command_line.h"
+#include "compose/compose.h"
 #include "stamp/feedback.h"
-#include "stamp/settings.h"
+#include "compose/settings.h"
 #include "stamp/stamp.h"
 #include "tests/doubles/fake_host.h"
 

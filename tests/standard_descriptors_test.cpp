@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/standard_descriptors.h"
+#include "process/standard_descriptors.h"
 
 namespace orvadel {
 namespace {

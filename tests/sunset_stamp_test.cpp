@@ -13,12 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "host/system_clock.h"
+#include "system/system_clock.h"
 
-#include "host/tzdata_places.h"
-#include "stamp/main_routine.h"
-#include "stamp/options.h"
-#include "stamp/sunset_start.h"
+#include "system/tzdata_places.h"
+#include "cli/main_routine.h"
+#include "cli/options.h"
+#include "compose/sunset_start.h"
 #include "tests/doubles/fake_entry.h"
 #include "tests/doubles/fake_host.h"
 

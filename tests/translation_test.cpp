@@ -5,7 +5,7 @@
 
 #include <QMap>
 
-#include "host/translation.h"
+#include "system/translation.h"
 
 namespace orvadel {
 namespace {

@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "host/failure_report.h"
-#include "host/preferences_window.h"
-#include "host/standard_output.h"
+#include "interfaces/failure_report.h"
+#include "interfaces/preferences_window.h"
+#include "interfaces/standard_output.h"
 
 namespace orvadel::testing {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/host.h"
+#include "interfaces/host.h"
 #include "tests/doubles/qt_printers.h"
 
 namespace orvadel::testing {

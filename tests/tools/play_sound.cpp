@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "host/alsa_sound_player.h"
+#include "sound/alsa_sound_player.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// --holy-days, --feasts, --ics and --month: which years, in which calendar, and their text.
+#pragma once
+
+#include <QByteArray>
+#include <variant>
+
+#include "interfaces/host.h"
+#include "cli/options.h"
+
+namespace orvadel {
+
+// The text to write for a HolyDays, Feasts, ICalendar or Month request, or the exit status after
+// a warning: 2 for a year the calendar does not cover, 1 when today lies
+// outside the calendar. The calendar is --calendar's, else the stored one;
+// the year is the Badí' year of today in it when none was given.
+// `terminal`: the text goes to a terminal, where a Month grid highlights today.
+std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionRequest& request, bool terminal);
+
+}  // namespace orvadel

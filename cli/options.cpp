@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/options.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStringList>
+#include <stdexcept>
+#include <variant>
+
+#include "calendar/badi_arithmetic.h"
+#include "cli/version.h"
+#include "system/translation.h"
+
+namespace orvadel {
+namespace {
+
+// One row per option. The parser and the help text are both made from this
+// table, so they cannot disagree. A new option is a row here, a field in
+// StampOptions, and a few lines in ReadOptions that turn its value into that
+// field or into a BadValue.
+struct OptionRow {
+    const char* shortName;  // "" when there is none
+    const char* longName;
+    const char* valueName;  // "" for a flag
+    const char* help;
+};
+
+constexpr OptionRow kOptions[] = {
+    {"h", "help", "", QT_TRANSLATE_NOOP("Options", "show this help and exit")},
+    {"V", "version", "", QT_TRANSLATE_NOOP("Options", "show the name and version and exit")},
+    {"p", "print", "", QT_TRANSLATE_NOOP("Options", "write the text to stdout: no clipboard, no sound")},
+    {"d", "date", "YYYY-MM-DD", QT_TRANSLATE_NOOP("Options", "use this civil date instead of today")},
+    {"", "at", "'YYYY-MM-DD HH:MM'", QT_TRANSLATE_NOOP("Options", "use this local time instead of now")},
+    {"", "pattern", "PATTERN", QT_TRANSLATE_NOOP("Options", "use this pattern for this run (nothing is stored)")},
+    {"", "primary", "", QT_TRANSLATE_NOOP("Options", "also place the text on the primary selection")},
+    {"", "calendar", "NAME", QT_TRANSLATE_NOOP("Options", "fixed or equinox, for this run (see below)")},
+    {"", "sunset", "", QT_TRANSLATE_NOOP("Options", "the Badí' day begins at sunset, for this run")},
+    {"", "no-sunset", "", QT_TRANSLATE_NOOP("Options", "the Badí' day is the civil day, for this run")},
+    {"", "to-gregorian", "Y-M-D", QT_TRANSLATE_NOOP("Options", "print the civil date of a Badí' date")},
+    {"", "preferences", "", QT_TRANSLATE_NOOP("Options", "open the preferences window, as \"/s\" does")},
+    {"", "holy-days", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list a Badí' year's Holy Days (default: this year)")},
+    {"", "feasts", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast")},
+    {"", "ics", "[FIRST[:LAST]]", QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout")},
+    {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
+};
+
+// The options whose value may be left out: --holy-days alone is this year.
+constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month"};
+
+// QCommandLineParser has no optional values; "--holy-days" alone or before
+// another option becomes "--holy-days=", and "--holy-days 183" becomes
+// "--holy-days=183", so that the parser always finds a value.
+QStringList WithOptionalValues(const QStringList& words) {
+    QStringList joined;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        joined << word;
+        if (word == QLatin1String("--")) {
+            joined << words.mid(i + 1);
+            break;
+        }
+        for (const char* name : kOptionalValues) {
+            if (word != QLatin1String("--") + QLatin1String(name)) continue;
+            const bool valueFollows = i + 1 < words.size() && !words[i + 1].startsWith(QLatin1Char('-'));
+            joined.last() += QLatin1Char('=') + (valueFollows ? words[++i] : QString());
+        }
+    }
+    return joined;
+}
+
+// "YEAR" of the Badí' era, or empty for this year's; whether the calendar
+// covers the year is known only once the calendar is.
+std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString& option, const QString& text) {
+    if (text.isEmpty()) return std::optional<BadiYearRange>{};
+    static const QRegularExpression form(QStringLiteral("^-?\\d+$"));
+    bool fits = false;
+    const short year = text.toShort(&fits);
+    if (!form.match(text).hasMatch()) return Translate("Options", "%1: \"%2\" is not a Badí' year").arg(option, text);
+    if (!fits) return Translate("Options", "%1: \"%2\" lies outside the Badí' years of the calendar").arg(option, text);
+    if (year == 0) return Translate("Options", "%1: there is no Badí' year 0").arg(option);
+    return std::optional<BadiYearRange>{BadiYearRange{year, year}};
+}
+
+// "YEAR-MONTH" of the Badí' calendar, month 1 to 20, or empty for this month.
+std::variant<std::optional<BadiDate>, QString> ParseBadiMonth(const QString& text) {
+    if (text.isEmpty()) return std::optional<BadiDate>{};
+    static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)$"));
+    const auto match = form.match(text);
+    if (!match.hasMatch())
+        return Translate("Options", "--month: \"%1\" is not a Badí' month of the form YEAR-MONTH").arg(text);
+    auto year = ParseBadiYear(QStringLiteral("--month"), match.captured(1));
+    if (auto* problem = std::get_if<QString>(&year)) return *problem;
+    bool fits = false;
+    const short month = match.captured(2).toShort(&fits);
+    if (!fits || month < 1 || month > kAlaMonth)
+        return Translate("Options", "--month: \"%1\" has no month %2 (1-18, 19 Ayyám-i-Há, 20 'Alá)")
+            .arg(text, match.captured(2));
+    return std::optional<BadiDate>{BadiDate{std::get<std::optional<BadiYearRange>>(year)->first, month, 1}};
+}
+
+// "FIRST:LAST", or a single year as ParseBadiYear reads it.
+std::variant<std::optional<BadiYearRange>, QString> ParseBadiYears(const QString& option, const QString& text) {
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) return ParseBadiYear(option, text);
+    auto first = ParseBadiYear(option, text.left(colon));
+    auto last = ParseBadiYear(option, text.mid(colon + 1));
+    if (auto* problem = std::get_if<QString>(&first)) return *problem;
+    if (auto* problem = std::get_if<QString>(&last)) return *problem;
+    const auto from = std::get<std::optional<BadiYearRange>>(first);
+    const auto to = std::get<std::optional<BadiYearRange>>(last);
+    if (!from || !to)
+        return Translate("Options", "%1: \"%2\" is not a range of Badí' years FIRST:LAST").arg(option, text);
+    if (to->last < from->first) return Translate("Options", "%1: \"%2\" ends before it begins").arg(option, text);
+    return std::optional<BadiYearRange>{BadiYearRange{from->first, to->last}};
+}
+
+QCommandLineOption MakeOption(const OptionRow& row) {
+    QStringList names;
+    if (*row.shortName) names << QString::fromLatin1(row.shortName);
+    names << QString::fromLatin1(row.longName);
+    QCommandLineOption option(names, QString::fromUtf8(row.help));
+    if (*row.valueName) option.setValueName(QString::fromLatin1(row.valueName));
+    return option;
+}
+
+OptionRequest Rejected(const QByteArray& argument) {
+    OptionRequest request;
+    request.action = OptionRequest::Action::Reject;
+    request.rejected = argument;
+    return request;
+}
+
+OptionRequest Only(OptionRequest::Action action) {
+    OptionRequest request;
+    request.action = action;
+    return request;
+}
+
+OptionRequest BadValue(const QString& problem) {
+    OptionRequest request;
+    request.action = OptionRequest::Action::BadValue;
+    request.problem = problem;
+    return request;
+}
+
+// The argument, as typed, that holds the first option the parser did not know.
+QByteArray FirstUnknownArgument(const QList<QByteArray>& arguments, const QStringList& unknownNames) {
+    for (const QByteArray& argument : arguments) {
+        if (argument == "--") break;
+        if (argument.startsWith("--")) {
+            const QString name = QString::fromLocal8Bit(argument.mid(2).split('=').first());
+            if (unknownNames.contains(name)) return argument;
+        } else if (argument.startsWith('-') && argument.size() > 1) {
+            // A cluster of short options: the whole cluster is what was typed.
+            for (const QChar letter : QString::fromLocal8Bit(argument.mid(1)))
+                if (unknownNames.contains(QString(letter))) return argument;
+        }
+    }
+    return QByteArray("-") + unknownNames.first().toLocal8Bit();
+}
+
+// "YYYY-MM-DD" in the years 1 to 9999, or why not.
+std::variant<CivilDate, QString> ParseCivilDate(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)-(\\d{1,2})-(\\d{1,2})$"));
+    const auto match = form.match(text);
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    if (!match.hasMatch()) return Translate("Options", "--date: %1 is not a date of the form YYYY-MM-DD").arg(quoted);
+    bool small = false;
+    const qlonglong year = match.captured(1).toLongLong(&small);
+    if (!small || year < CivilDate::kFirstYear || year > CivilDate::kLastYear)
+        return Translate("Options", "--date: %1 lies outside the years %2 to %3")
+            .arg(quoted)
+            .arg(CivilDate::kFirstYear)
+            .arg(CivilDate::kLastYear);
+    // "26-3-21" is not quietly the year 26: the year is written in full, as ISO 8601 does.
+    if (match.capturedLength(1) != 4)
+        return Translate("Options", "--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits")
+            .arg(quoted);
+    try {
+        return CivilDate::FromYmd(static_cast<int>(year), match.captured(2).toUInt(), match.captured(3).toUInt());
+    } catch (const std::out_of_range&) {
+        return Translate("Options", "--date: %1 is not a day of the calendar").arg(quoted);
+    }
+}
+
+// "YYYY-MM-DD HH:MM" (or with a "T" between), local time, or why not.
+std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\S+)[ T](\\d{1,2}):(\\d{2})\\s*$"));
+    const auto match = form.match(text);
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    if (!match.hasMatch())
+        return Translate("Options", "--at: %1 is not a local time of the form 'YYYY-MM-DD HH:MM'").arg(quoted);
+    auto date = ParseCivilDate(match.captured(1));
+    if (auto* problem = std::get_if<QString>(&date))
+        return problem->replace(QLatin1String("--date: "), QLatin1String("--at: "));
+    const int hour = match.captured(2).toInt();
+    const int minute = match.captured(3).toInt();
+    if (hour > 23 || minute > 59) return Translate("Options", "--at: %1 is not a time of day").arg(quoted);
+    return LocalMoment{std::get<CivilDate>(date), hour * 60 + minute};
+}
+
+// "YEAR-MONTH-DAY" of the Badí' calendar, converted, or why not. The year may
+// be negative (before the era); days past a month's end run on into the next.
+std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar calendar) {
+    static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)-(\\d+)$"));
+    const auto match = form.match(text);
+    const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
+    if (!match.hasMatch())
+        return Translate("Options", "--to-gregorian: %1 is not a Badí' date of the form YEAR-MONTH-DAY").arg(quoted);
+    bool yearFits = false, monthFits = false, dayFits = false;
+    const short year = match.captured(1).toShort(&yearFits);
+    const short month = match.captured(2).toShort(&monthFits);
+    const short day = match.captured(3).toShort(&dayFits);
+    if (!monthFits || month < 1 || month > kAlaMonth)
+        return Translate("Options", "--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 'Alá)")
+            .arg(quoted, match.captured(2));
+    if (!dayFits || day < 1)
+        return Translate("Options", "--to-gregorian: %1 has no day %2").arg(quoted, match.captured(3));
+    const QString outside = Translate("Options", "--to-gregorian: %1 lies outside the civil years %2 to %3")
+                                .arg(quoted)
+                                .arg(CivilDate::kFirstYear)
+                                .arg(CivilDate::kLastYear);
+    if (!yearFits) return outside;
+    // The era counts 1 BE from Naw-Rúz 1844 and -1 for the year before it.
+    if (year == 0)
+        return Translate("Options", "--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)")
+            .arg(quoted);
+    try {
+        return BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day}, calendar);
+    } catch (const std::out_of_range&) {
+    }
+    // A day the fixed calendar still reaches lies past the equinox calendar's end.
+    try {
+        BadiToCivil(BadiYear{year}, BadiMonth{month}, BadiDay{day}, BadiCalendar::Fixed);
+        return Translate("Options", "--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)")
+            .arg(quoted)
+            .arg(BadiYearBeginningIn(kLastEquinoxYear - 1));
+    } catch (const std::out_of_range&) {
+        return outside;
+    }
+}
+
+}  // namespace
+
+bool UsesOptions(const QList<QByteArray>& arguments) {
+    for (const QByteArray& argument : arguments)
+        if (argument.startsWith('-')) return true;
+    return false;
+}
+
+OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    for (const OptionRow& row : kOptions) parser.addOption(MakeOption(row));
+
+    QStringList words{QStringLiteral("orvadel")};  // the parser skips the program's name
+    for (const QByteArray& argument : arguments) words << QString::fromLocal8Bit(argument);
+    const bool parsed = parser.parse(WithOptionalValues(words));
+    if (!parser.unknownOptionNames().isEmpty())
+        return Rejected(FirstUnknownArgument(arguments, parser.unknownOptionNames()));
+    if (!parsed) return BadValue(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) return Only(OptionRequest::Action::Help);
+    if (parser.isSet(QStringLiteral("version"))) return Only(OptionRequest::Action::Version);
+    if (!parser.positionalArguments().isEmpty()) {
+        // Arguments after the options keep their bytes: find the first one as given.
+        const QString first = parser.positionalArguments().first();
+        for (const QByteArray& argument : arguments)
+            if (QString::fromLocal8Bit(argument) == first) return Rejected(argument);
+        return Rejected(first.toLocal8Bit());
+    }
+
+    OptionRequest request;
+    QStringList actions;
+    for (const char* name : {"print", "preferences", "to-gregorian"})
+        if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
+    for (const char* name : {"holy-days", "feasts", "ics", "month"})
+        if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
+    if (actions.size() > 1)
+        return BadValue(
+            Translate("Options", "%1 cannot be used together").arg(actions.join(Translate("Options", " and "))));
+    const QString action = actions.isEmpty() ? QString() : actions.first();
+
+    // The lists of observances take --calendar alone.
+    const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts") ||
+                         action == QLatin1String("--ics") || action == QLatin1String("--month");
+    if (listing) {
+        for (const char* name : {"date", "pattern", "primary"})
+            if (parser.isSet(QString::fromLatin1(name)))
+                return BadValue(
+                    Translate("Options", "--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
+        if (action == QLatin1String("--month")) {
+            auto month = ParseBadiMonth(parser.value(QStringLiteral("month")));
+            if (auto* problem = std::get_if<QString>(&month)) return BadValue(*problem);
+            if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
+                request.years = BadiYearRange{chosen->year, chosen->year};
+                request.month = chosen->month;
+            }
+            request.action = OptionRequest::Action::Month;
+        } else {
+            auto years = ParseBadiYears(action, parser.value(action.mid(2)));
+            if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
+            request.years = std::get<std::optional<BadiYearRange>>(years);
+            if (request.years && request.years->first != request.years->last && action != QLatin1String("--ics"))
+                return BadValue(Translate("Options", "%1: one Badí' year, not a range").arg(action));
+            request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
+                             : action == QLatin1String("--ics")  ? OptionRequest::Action::ICalendar
+                                                                 : OptionRequest::Action::HolyDays;
+        }
+    }
+
+    // Each modifier and the actions it applies to.
+    const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
+        {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true},
+        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}};
+    for (const auto& modifier : modifiers) {
+        const QString name = QString::fromLatin1(modifier.name);
+        if (!parser.isSet(name)) continue;
+        const bool applies = listing || action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint) ||
+                             (action == QLatin1String("--to-gregorian") && modifier.forConversion);
+        if (!applies) return BadValue(Translate("Options", "--%1 cannot be used with %2").arg(name, action));
+    }
+
+    if (parser.isSet(QStringLiteral("date"))) {
+        auto date = ParseCivilDate(parser.value(QStringLiteral("date")));
+        if (auto* problem = std::get_if<QString>(&date)) return BadValue(*problem);
+        request.stamp.date = std::get<CivilDate>(date);
+    }
+    if (parser.isSet(QStringLiteral("at"))) {
+        if (parser.isSet(QStringLiteral("date")))
+            return BadValue(Translate("Options", "--date and --at cannot be used together"));
+        auto at = ParseLocalMoment(parser.value(QStringLiteral("at")));
+        if (auto* problem = std::get_if<QString>(&at)) return BadValue(*problem);
+        request.stamp.at = std::get<LocalMoment>(at);
+    }
+    if (parser.isSet(QStringLiteral("sunset")) && parser.isSet(QStringLiteral("no-sunset")))
+        return BadValue(Translate("Options", "--sunset and --no-sunset cannot be used together"));
+    if (parser.isSet(QStringLiteral("sunset"))) request.stamp.sunset = true;
+    if (parser.isSet(QStringLiteral("no-sunset"))) request.stamp.sunset = false;
+    if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
+    if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
+    if (parser.isSet(QStringLiteral("calendar"))) {
+        // Read as the Calendar setting is: trimmed, in any letter case.
+        const QString value = parser.value(QStringLiteral("calendar"));
+        const QString name = value.trimmed().toLower();
+        if (name == QLatin1String("fixed")) request.stamp.calendar = BadiCalendar::Fixed;
+        else if (name == QLatin1String("equinox")) request.stamp.calendar = BadiCalendar::Equinox;
+        else return BadValue(Translate("Options", "--calendar: \"%1\" is neither fixed nor equinox").arg(value));
+    }
+
+    if (action == QLatin1String("--print")) {
+        request.action = OptionRequest::Action::Print;
+    } else if (action == QLatin1String("--preferences")) {
+        request.action = OptionRequest::Action::Preferences;
+    } else if (action == QLatin1String("--to-gregorian")) {
+        auto converted = ParseBadiDate(parser.value(QStringLiteral("to-gregorian")),
+                                       request.stamp.calendar.value_or(BadiCalendar::Fixed));
+        if (auto* problem = std::get_if<QString>(&converted)) return BadValue(*problem);
+        request.action = OptionRequest::Action::ToGregorian;
+        request.converted = std::get<CivilDate>(converted);
+    }
+    return request;
+}
+
+QByteArray HelpText() {
+    // Each paragraph is translated as a whole, with its line breaks: a
+    // translation wraps its own lines within the same 80 columns.
+    QString text = Translate("Help",
+        "Usage: orvadel [OPTION]...\n"
+        "       orvadel /s\n"
+        "Put today's Badí' date on the clipboard, formatted as set in the preferences,\n"
+        "and confirm with a chime or the bell. \"/s\" opens the preferences window.\n");
+    text += QLatin1Char('\n') + Translate("Help", "Options:") + QLatin1Char('\n');
+    for (const OptionRow& row : kOptions) {
+        QByteArray names = *row.shortName ? QByteArray("  -") + row.shortName + ", " : QByteArray("      ");
+        names += QByteArray("--") + row.longName;
+        if (*row.valueName) names += QByteArray(" ") + row.valueName;
+        // A name too long for its column has its help on the next line.
+        if (names.size() >= 28) names += "\n" + QByteArray(28, ' ');
+        text += QString::fromUtf8(names.leftJustified(28, ' ')) + Translate("Options", row.help) + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n') + Translate("Help",
+        "Pattern tokens (every other character is copied as it stands):\n"
+        "  d     day of the month          dd    the same, two digits\n"
+        "  ddda  weekday, Arabic name      ddde  weekday, English name\n"
+        "  dddd  weekday, Arabic (English)\n"
+        "  m     month number              mm    the same, two digits\n"
+        "  mmma  month, Arabic name        mmme  month, English name\n"
+        "  mmmm  month, Arabic (English)\n"
+        "  y     year of the Bahá'í Era\n"
+        "An empty pattern means \"d mmmm, y BE\".\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Calendars (the Calendar setting, or --calendar for one run):\n"
+        "  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015\n"
+        "           (the default)\n"
+        "  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at\n"
+        "           Tehran, as the Bahá'í world keeps it; the same as fixed before 2015.\n"
+        "           The days of Naw-Rúz after 2064 are\n"
+        "           computed by this program and are provisional until an official\n"
+        "           list is published; the equinox calendar reaches to 20 March 2352.\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
+        "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"
+        "  fixed calendar keeps the Holy Days on the civil dates kept in the West; the\n"
+        "  equinox calendar on their Badí' dates, and the Twin Holy Birthdays by the\n"
+        "  new moon. Its Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"
+        "  program and are provisional until an official list is published. Every day\n"
+        "  begins at sunset on the evening before its date. --ics writes every Holy Day,\n"
+        "  Feast, Ayyám-i-Há and the Fast of years FIRST to LAST as all-day events, for\n"
+        "  a calendar application to import; importing again updates them. --month\n"
+        "  shows a month (19 Ayyám-i-Há, 20 'Alá) as a grid from Saturday: each day's\n"
+        "  Badí' day and civil month-day, * after the Feast, + after a Holy Day.\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "When the day begins (the \"Day Starts At Sunset\" setting, or --sunset):\n"
+        "  A Badí' day runs from sunset to sunset. By default the date is the civil\n"
+        "  day's; with the setting on, after sunset it is the next day's Badí' date\n"
+        "  (the Gregorian part of a dual date stays the civil date of the moment).\n"
+        "  The sunset is the one at \"Latitude\" and \"Longitude\" when both are\n"
+        "  set, else at the principal city of the system time zone in tzdata's\n"
+        "  zone1970.tab or zone.tab. Where the sun does not set or does not rise,\n"
+        "  or no place is known, the day begins at 18:00 local time. --date means\n"
+        "  the daytime of its date; --at asks about any moment.\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Files:\n"
+        "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences\n"
+        "                                         (~/.config/Orvadel/Orvadel.conf)\n"
+        "  feedback.wav beside the program        the chime\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  no display, the clipboard could not be set, or the output could not\n"
+        "     be written\n"
+        "  2  an unrecognised argument or option, or a bad option value\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Examples:\n"
+        "  orvadel --print                       today's text, for a status bar or prompt\n"
+        "  orvadel --print --date 2000-03-21     the text of another day\n"
+        "  orvadel --print --pattern 'ddde d mmme y'\n"
+        "  orvadel --to-gregorian 157-1-1        prints 2000-03-21\n"
+        "  orvadel --to-gregorian 183-19-1       the first of Ayyám-i-Há (month 19;\n"
+        "                                        'Alá is 20)\n"
+        "  orvadel --print --calendar equinox --date 2028-03-20\n"
+        "  orvadel --print --sunset --at '2026-12-11 20:00'\n"
+        "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
+        "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n"
+        "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n"
+        "  orvadel --month 183-14                Qawl 183 BE, its Feast marked *\n");
+    return text.toUtf8();
+}
+
+QByteArray VersionText() { return QByteArray("orvadel ") + kVersion + '\n'; }
+
+}  // namespace orvadel

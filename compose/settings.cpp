@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compose/settings.h"
+#include "system/translation.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace orvadel {
+
+std::optional<bool> ParseFlag(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    // Decided by the digits of the mantissa alone, so that no number is too
+    // long or its exponent too large to be a flag: a number is zero exactly
+    // when its mantissa is, whatever power of ten scales it.
+    static const QRegularExpression decimal(
+        QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    const QRegularExpressionMatch match = decimal.match(trimmed);
+    if (!match.hasMatch()) return std::nullopt;
+    const QStringView mantissa = match.capturedView(1);
+    return std::any_of(mantissa.begin(), mantissa.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
+QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<BadiCalendar> ParseCalendar(const QString& text) {
+    const QString trimmed = text.trimmed();
+    for (const BadiCalendar calendar : {BadiCalendar::Fixed, BadiCalendar::Equinox})
+        if (trimmed.compare(CalendarText(calendar), Qt::CaseInsensitive) == 0) return calendar;
+    return std::nullopt;
+}
+
+QString CalendarText(BadiCalendar calendar) {
+    return calendar == BadiCalendar::Equinox ? QStringLiteral("Equinox") : QStringLiteral("Fixed");
+}
+
+namespace {
+
+void ReadText(SettingsStore& store, const QString& key, QString& field) {
+    if (auto value = store.Read(key)) field = *value;
+}
+
+// A value that `parse` does not take keeps the field's default, and the
+// warning says what was found and what the key takes instead.
+template <typename Value, typename Parse, typename Text>
+void ReadChoice(SettingsStore& store, const QString& key, Value& field, Parse parse, Text text,
+                const char* accepted, QStringList& warnings) {
+    const auto value = store.Read(key);
+    if (!value) return;
+    if (const auto parsed = parse(*value)) {
+        field = *parsed;
+        return;
+    }
+    warnings << Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is neither %4; using %5")
+                    .arg(key, store.Location(), *value, Translate("Settings", accepted), text(field));
+}
+
+void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList& warnings) {
+    ReadChoice(store, key, field, ParseFlag, FlagText, QT_TRANSLATE_NOOP("Settings", "True, False nor a number"),
+               warnings);
+}
+
+}  // namespace
+
+QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlags gregorian) {
+    settings = Settings{};
+    QStringList warnings;
+    if (const auto problem = store.ReadProblem())
+        warnings << Translate("Settings", "cannot read the settings in %1: %2; using the defaults")
+                        .arg(store.Location(), *problem);
+    else if (const auto damage = store.ReadDamage())
+        warnings << Translate("Settings", "cannot read all of the settings in %1: %2; using the values that could "
+                                   "be read")
+                        .arg(store.Location(), *damage);
+    ReadText(store, keys::Pattern, settings.pattern);
+    ReadText(store, keys::Prefix, settings.prefix);
+    ReadText(store, keys::Suffix, settings.suffix);
+    ReadFlag(store, keys::DualDates, settings.dualDates, warnings);
+    ReadFlag(store, keys::Voice, settings.voice, warnings);
+    ReadChoice(store, keys::Calendar, settings.calendar, ParseCalendar, CalendarText,
+               QT_TRANSLATE_NOOP("Settings", "Fixed nor Equinox"), warnings);
+    if (settings.dualDates || gregorian == GregorianFlags::Always) {
+        ReadFlag(store, keys::GregorianShort, settings.gregorianShort, warnings);
+        ReadFlag(store, keys::GregorianFirst, settings.gregorianFirst, warnings);
+    }
+    return warnings;
+}
+
+std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settings) {
+    store.Write(keys::Pattern, settings.pattern);
+    store.Write(keys::Prefix, settings.prefix);
+    store.Write(keys::Suffix, settings.suffix);
+    store.Write(keys::DualDates, FlagText(settings.dualDates));
+    store.Write(keys::GregorianFirst, FlagText(settings.gregorianFirst));
+    store.Write(keys::GregorianShort, FlagText(settings.gregorianShort));
+    store.Write(keys::Voice, FlagText(settings.voice));
+    store.Write(keys::Calendar, CalendarText(settings.calendar));
+    return store.Commit();
+}
+
+}  // namespace orvadel

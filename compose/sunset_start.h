@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The opt-in Badí' day that begins at sunset: its settings, and the place
+// whose sunset counts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "calendar/day_start.h"
+#include "astronomy/sunset.h"
+#include "interfaces/clock.h"
+#include "interfaces/settings_store.h"
+
+namespace orvadel {
+
+struct SunsetStart {
+    bool enabled = false;
+    std::optional<double> latitude;   // degrees, north positive; nullopt: the time zone's
+    std::optional<double> longitude;  // degrees, east positive
+
+    bool operator==(const SunsetStart&) const = default;
+};
+
+namespace keys {
+inline const QString DayStartsAtSunset = QStringLiteral("Day Starts At Sunset");
+inline const QString Latitude = QStringLiteral("Latitude");
+inline const QString Longitude = QStringLiteral("Longitude");
+}  // namespace keys
+
+// A decimal number of degrees from −limit to limit ("51.5", "-0.1253"), or nullopt.
+std::optional<double> ParseDegrees(const QString& text, double limit);
+// The form the keys are stored in: empty for nullopt.
+QString DegreesText(std::optional<double> degrees);
+
+enum class PlaceWarnings {
+    WhenEnabled,  // the stamp: a damaged place cannot spoil a stamp that does not use it
+    Always,       // the preferences window shows the place either way
+};
+
+// Fills `sunset` from the store; a missing key keeps its default. A damaged
+// flag keeps False; a damaged or half-given place leaves both coordinates to
+// the time zone. The returned lines say which, in the form of the other
+// settings' lines.
+QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset,
+                            PlaceWarnings warnings = PlaceWarnings::WhenEnabled);
+
+// Writes the three keys, to be committed with the other settings.
+void WriteSunsetStart(SettingsStore& store, const SunsetStart& sunset);
+
+// Writes "Day Starts At Sunset" alone, for the window, which shows the flag
+// but not the place: when it is on, or to turn off one that is stored. A
+// store that never had the key is left without it, which reads as False.
+void WriteSunsetFlag(SettingsStore& store, bool enabled);
+
+// The place whose sunset ends the day, and how to name it.
+struct DayPlace {
+    std::optional<astro::Place> place;  // nullopt: no place is known, the day ends at 18:00
+    QString zone;                       // the time zone's name when the place is its city's
+};
+
+// The keys' place when both are given, else the time zone's. With neither,
+// `warnings` gets one line that says so and how to set the keys.
+DayPlace FindDayPlace(const SunsetStart& sunset, const Clock& clock, const QString& location, QStringList& warnings);
+
+// "Europe/London, 51.51° N 0.13° W", "51.51° N 0.13° W" or "no known place".
+QString DescribeDayPlace(const DayPlace& where);
+
+// The clock's offset as the calendar asks for it.
+UtcOffsetAt OffsetsOf(const Clock& clock);
+
+}  // namespace orvadel

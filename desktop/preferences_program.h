@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second program, orvadel-preferences, which lies beside orvadel and holds
+// everything that needs a GUI library: the preferences window and the message
+// box. Keeping them out of orvadel lets a stamp start without loading QtGui or
+// QtWidgets.
+//
+// Its command line is private to the two programs:
+//   orvadel-preferences                        the preferences window
+//   orvadel-preferences --message CAPTION TEXT a box showing TEXT, then status 0
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+#include "interfaces/preferences_window.h"
+#include "interfaces/process_facts.h"
+
+namespace orvadel {
+
+inline constexpr const char* kPreferencesProgramName = "orvadel-preferences";
+inline constexpr const char* kMessageOption = "--message";
+
+// Whether a window can be shown here: an X display that answers, unless the
+// user chose a Qt platform of their own (offscreen, wayland), which is theirs
+// to answer for. Returns why not, or nullopt.
+std::optional<QString> CheckWindowSystem();
+
+// Runs the box of orvadel-preferences and waits until it is dismissed. Returns
+// why it could not be shown, or nullopt.
+std::optional<QString> RunMessageBox(const std::filesystem::path& programDirectory, const QString& caption,
+                                     const QByteArray& text);
+
+// Replaces this process with orvadel-preferences, so that the window keeps the
+// process, its id and its status.
+class ExecPreferencesWindow final : public PreferencesWindow {
+public:
+    explicit ExecPreferencesWindow(const ProcessFacts& process) : process_(process) {}
+    std::optional<QString> Open() override;
+
+private:
+    const ProcessFacts& process_;
+};
+
+}  // namespace orvadel

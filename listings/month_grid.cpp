@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "listings/month_grid.h"
+
+#include <QString>
+#include <QStringList>
+
+#include "calendar/badi_patterns.h"
+#include "calendar/observances.h"
+#include "compose/compose.h"
+
+namespace orvadel {
+namespace {
+
+constexpr int kCellWidth = 9;  // "19 11-22*"
+const QString kReverse = QStringLiteral("\x1b[7m");
+const QString kPlain = QStringLiteral("\x1b[0m");
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Saturday is the first column.
+int Column(CivilDate date) { return static_cast<int>((date.Weekday().c_encoding() + 1) % 7); }
+
+}  // namespace
+
+QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std::optional<CivilDate> highlighted) {
+    const std::vector<Observance> observances = ObservancesOf(year, calendar);  // throws for an uncovered year
+    const CivilDate first = BadiToCivil(year, month, 1, calendar);
+    // Ayyám-i-Há has four or five days: the month ends where the next begins.
+    const int length = month == kAlaMonth
+                           ? kMonthLength
+                           : BadiToCivil(year, static_cast<BadiMonth>(month + 1), 1, calendar).DaysSince(first);  // 4 .. 19
+
+    const auto& name = MonthNames[static_cast<std::size_t>(month)];
+    QString text = QStringLiteral("%1 (%2) %3 BE, %4 calendar\n")
+                       .arg(FromView(name.arabic), FromView(name.english))
+                       .arg(year)
+                       .arg(calendar == BadiCalendar::Equinox ? QStringLiteral("equinox") : QStringLiteral("fixed"));
+    text += QStringLiteral("%1 to %2\n").arg(IsoDate(first.Days()), IsoDate(first.PlusDays(length - 1).Days()));
+    for (const char* weekday : {"Sat", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri"})
+        text += QString::fromLatin1(weekday).leftJustified(kCellWidth + 1);
+    text = text.trimmed() + QLatin1Char('\n');
+
+    QStringList legend;
+    QString line = QString(Column(first) * (kCellWidth + 1), QLatin1Char(' '));
+    for (int offset = 0; offset < length; ++offset) {
+        const CivilDate day = first.PlusDays(offset);
+        QChar mark = QLatin1Char(' ');
+        for (const Observance& o : observances) {
+            if (o.first != day || o.kind == ObservanceKind::AyyamIHa || o.kind == ObservanceKind::Fast) continue;
+            if (o.kind == ObservanceKind::HolyDay || mark == QLatin1Char(' '))
+                mark = o.kind == ObservanceKind::HolyDay ? QLatin1Char('+') : QLatin1Char('*');
+            legend << QStringLiteral("%1 %2  %3").arg(offset + 1, 2).arg(IsoDate(day.Days()), FromView(o.name));
+        }
+        const auto ymd = day.Ymd();
+        QString cell = QStringLiteral("%1 %2-%3")
+                           .arg(offset + 1, 2)
+                           .arg(unsigned{ymd.month()}, 2, 10, QLatin1Char('0'))
+                           .arg(unsigned{ymd.day()}, 2, 10, QLatin1Char('0'));
+        if (highlighted && *highlighted == day) cell = kReverse + cell + kPlain;
+        line += cell + mark;
+        if (Column(day) == 6 || offset == length - 1) {
+            while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+            text += line + QLatin1Char('\n');
+            line.clear();
+        } else {
+            line += QLatin1Char(' ');
+        }
+    }
+    for (const Observance& o : observances)
+        if ((o.kind == ObservanceKind::AyyamIHa || o.kind == ObservanceKind::Fast) && o.first == first)
+            legend << QStringLiteral("   %1 to %2  %3").arg(IsoDate(o.first.Days()), IsoDate(o.last.Days()), FromView(o.name));
+    if (!legend.isEmpty()) text += QLatin1Char('\n') + legend.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    text += QStringLiteral("Each day begins at sunset on the evening before.\n");
+    return text.toUtf8();
+}
+
+}  // namespace orvadel

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "preferences/qt_messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "system/stderr_line.h"
+
+namespace orvadel {
+
+void ShowMessageBox(const QString& caption, const QByteArray& text) {
+    QMessageBox box(QMessageBox::Information, caption, QString::fromLocal8Bit(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);  // the argument is shown as typed, never as markup
+    box.exec();
+}
+
+void QtMessages::ShowMessage(const QString& caption, const QByteArray& text) {
+    WriteStderrLine(text);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) ShowMessageBox(caption, text);
+}
+
+void QtMessages::Warn(const QString& line) { WriteStderrLine(line.toLocal8Bit()); }
+
+}  // namespace orvadel
