@@ -13,9 +13,9 @@
 namespace orvadel {
 namespace {
 
-// The notifier's own wait for the service, plus its start and its connection
+// The notifier's own waits for the service, plus its start and its connection
 // to the bus; past this it is stuck, and the box takes over.
-constexpr std::chrono::milliseconds kNotifierDeadline = kNotifyAnswerDeadline + std::chrono::seconds{2};
+constexpr std::chrono::milliseconds kNotifierDeadline = kNotifyCalls * kNotifyAnswerDeadline + std::chrono::seconds{2};
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/preferences_program.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,17 +43,14 @@ std::optional<QString> RunMessageBox(const std::filesystem::path& programDirecto
     const std::string path = ProgramPath(programDirectory);
     const QByteArray captionBytes = caption.toLocal8Bit();
     const char* argv[] = {kWindowArgv0, kMessageOption, captionBytes.constData(), text.constData(), nullptr};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    // The box writes its own complaints where ours go.
-    const Handed handed[] = {{STDIN_FILENO, STDIN_FILENO}, {STDOUT_FILENO, STDOUT_FILENO}, {STDERR_FILENO, STDERR_FILENO}};
-    Child box = StartChild({path.c_str(), argv, handed, 3});
+    // The box stays until its user dismisses it, which may be never: a hotkey
+    // daemon or a script waits on our status, not on the box. So it is left
+    // to itself, in a session of its own (a closed terminal does not take it
+    // along), and with /dev/null for its standard descriptors, so that it
+    // holds open no pipe of whoever reads our output.
+    Child box = StartChild({path.c_str(), argv, nullptr, 0, true});
     if (box.pid < 0) return CannotRun(path, errno);
-    // The box stays until its user dismisses it: no deadline.
-    const std::optional<int> status = AwaitExit(box);
-    if (!status) return CannotRun(path, errno);
-    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-        return Translate("Messages", "%1 ended without showing the message").arg(QString::fromLocal8Bit(path.c_str()));
+    LetGo(box);
     return std::nullopt;
 }
 

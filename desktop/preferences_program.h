@@ -6,7 +6,8 @@
 //
 // Its command line is private to the two programs:
 //   orvadel-preferences                        the preferences window
-//   orvadel-preferences --message CAPTION TEXT a box showing TEXT, then status 0
+//   orvadel-preferences --message CAPTION TEXT a warning box showing TEXT, then
+//                                              status 0 once it is dismissed
 #pragma once
 
 #include <QByteArray>
@@ -27,8 +28,9 @@ inline constexpr const char* kMessageOption = "--message";
 // to answer for. Returns why not, or nullopt.
 std::optional<QString> CheckWindowSystem();
 
-// Runs the box of orvadel-preferences and waits until it is dismissed. Returns
-// why it could not be shown, or nullopt.
+// Starts the box of orvadel-preferences and leaves it on screen on its own:
+// returns at once, without waiting for it to be dismissed. Returns why it
+// could not be started, or nullopt.
 std::optional<QString> RunMessageBox(const std::filesystem::path& programDirectory, const QString& caption,
                                      const QByteArray& text);
 

@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <initializer_list>
 
+#include "dialog/arrow_clear_combo_box.h"
 #include "dialog/character_limit.h"
 #include "dialog/example_text.h"
 #include "dialog/preset_patterns.h"
@@ -108,7 +109,7 @@ void frmConfig::BuildControls() {
 
     lblBEdatePref = Place(PlainLabel(Translate("frmConfig", "Select Bahá'í date format from list:"), this),
                           1575, 1785, 2715, 240);
-    cmbPrefs = Place(new QComboBox(this), 1575, 2040, 4185, 315);
+    cmbPrefs = Place(new ArrowClearComboBox(this), 1575, 2040, 4185, 315);
     cmbPrefs->setEditable(false);
 
     lblSuffix = Place(PlainLabel(Translate("frmConfig", "Following text:"), this), 1575, 2475, 1215, 240);

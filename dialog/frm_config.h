@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "dialog/arrow_clear_combo_box.h"
 #include "dialog/style_room.h"
 #include "dialog/window_host.h"
 #include "compose/settings.h"
@@ -12,7 +13,6 @@
 
 class QCheckBox;
 class QEvent;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -44,7 +44,7 @@ public:
     QLabel* lblPrefix;
     QLineEdit* txtPrefix;
     QLabel* lblBEdatePref;
-    QComboBox* cmbPrefs;
+    ArrowClearComboBox* cmbPrefs;
     QLabel* lblSuffix;
     QLineEdit* txtSuffix;
     QCheckBox* chkVoice;  // "No Voice beep only": ticked, the bell rings instead of the chime

@@ -16,9 +16,11 @@ int RunPreferencesWindow(const WindowHost& host, Settings& settings) {
     // takes from the application name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kPreferencesDesktopFileName));
     QCoreApplication::setApplicationName(QString::fromLatin1(kPreferencesDesktopFileName));
-    SingleWindow single(SingleWindowDirectory());
+    SingleWindow single(SingleWindowDirectory(), ThisDisplay());
     const SingleWindow::Claim claim = single.Take();
     if (claim.role == SingleWindow::Role::Forwarded) return 0;
+    // On another display the window held there is out of reach: this one
+    // opens its own, and the later Save of the two is the one kept.
     if (claim.role == SingleWindow::Role::Unguarded)
         host.messages.Warn(Translate("Messages", "more than one preferences window may open: ") + claim.problem);
     frmConfig window(host, settings);

@@ -11,10 +11,12 @@ class Messages {
 public:
     virtual ~Messages() = default;
 
-    // Shows `text` with an OK button and `caption` as the title, and returns
-    // once it is dismissed. Also written to stderr, byte for byte as given
-    // (text from the command line need not be valid UTF-8); stderr is all
-    // that is left when there is no display.
+    // Shows `text` with a warning icon, an OK button and `caption` as the
+    // title. Where the box is a program of its own (the stamp's), this
+    // returns once it is started and leaves it on screen; inside the window
+    // program it returns once the box is dismissed. Also written to stderr,
+    // byte for byte as given (text from the command line need not be valid
+    // UTF-8); stderr is all that is left when there is no display.
     virtual void ShowMessage(const QString& caption, const QByteArray& text) = 0;
     // One line on stderr.
     virtual void Warn(const QString& line) = 0;

@@ -4,12 +4,12 @@
 // fails (see interfaces/notify_program.h); it is not meant to be run by hand.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStringList>
 #include <QVariantMap>
-#include <algorithm>
 #include <chrono>
 
 #include "interfaces/notify_program.h"
@@ -34,23 +34,32 @@ bool SessionBusNamed() {
     return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
 }
 
+const QString kServiceName = QStringLiteral("org.freedesktop.Notifications");
+
 QDBusMessage ServiceCall(const QString& method) {
     return QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        kServiceName, QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), method);
 }
 
-QDBusMessage CallBy(QDBusConnection& bus, const QDBusMessage& call, const QDeadlineTimer& deadline) {
-    // A timeout of 0 would mean QtDBus's own default of 25 s.
-    const int left = static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
-    return bus.call(call, QDBus::Block, left);
+QDBusMessage CallBounded(QDBusConnection& bus, const QDBusMessage& call) {
+    const auto bound = std::chrono::duration_cast<std::chrono::milliseconds>(orvadel::kNotifyAnswerDeadline);
+    return bus.call(call, QDBus::Block, static_cast<int>(bound.count()));
+}
+
+// No answer in time, as QtDBus reports it (the bus's own NoReply, or its
+// local timer's Timeout): the call went out and nobody said it failed.
+bool Unanswered(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ErrorMessage) return false;
+    const QDBusError::ErrorType type = QDBusError(reply).type();
+    return type == QDBusError::NoReply || type == QDBusError::Timeout;
 }
 
 // A service that reads the body as markup would take a reason's "<" or "&"
 // (from a DISPLAY value or a file name) for a tag or an entity: it gets the
 // text escaped. One that does not shows the body as it stands.
-QString BodyFor(QDBusConnection& bus, const QString& body, const QDeadlineTimer& deadline) {
-    const QDBusMessage reply = CallBy(bus, ServiceCall(QStringLiteral("GetCapabilities")), deadline);
+QString BodyFor(QDBusConnection& bus, const QString& body) {
+    const QDBusMessage reply = CallBounded(bus, ServiceCall(QStringLiteral("GetCapabilities")));
     const bool markup = reply.type() == QDBusMessage::ReplyMessage &&
                         reply.arguments().value(0).toStringList().contains(QStringLiteral("body-markup"));
     if (!markup) return body;
@@ -64,14 +73,18 @@ int Notify(const QString& summary, const QString& body) {
     if (!SessionBusNamed()) return orvadel::kNotNotified;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return orvadel::kNotNotified;
-    const QDeadlineTimer deadline(std::chrono::duration_cast<std::chrono::milliseconds>(orvadel::kNotifyAnswerDeadline));
     QDBusMessage call = ServiceCall(QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(kNormalUrgency)},
                             {QStringLiteral("desktop-entry"), QString::fromLatin1(kApplicationId)}};
     call << QStringLiteral("Orvadel") << 0u << QString::fromLatin1(kApplicationId) << summary
-         << BodyFor(bus, body, deadline) << QStringList() << hints << kServiceDefaultExpiry;
-    const QDBusMessage reply = CallBy(bus, call, deadline);
-    return reply.type() == QDBusMessage::ReplyMessage ? 0 : orvadel::kNotNotified;
+         << BodyFor(bus, body) << QStringList() << hints << kServiceDefaultExpiry;
+    const QDBusMessage reply = CallBounded(bus, call);
+    if (reply.type() == QDBusMessage::ReplyMessage) return 0;
+    // A slow service has the notification all the same, and shows it when it
+    // gets to it; only a name that nobody owns, or an error, means it went
+    // nowhere.
+    if (Unanswered(reply) && bus.interface()->isServiceRegistered(kServiceName).value()) return 0;
+    return orvadel::kNotNotified;
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 namespace orvadel {
 
 void ShowMessageBox(const QString& caption, const QByteArray& text) {
-    QMessageBox box(QMessageBox::Information, caption, QString::fromLocal8Bit(text), QMessageBox::Ok);
+    // Every box tells of something that went wrong (a failed stamp, an
+    // argument not understood, settings not saved): a warning, not news.
+    QMessageBox box(QMessageBox::Warning, caption, QString::fromLocal8Bit(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);  // the argument is shown as typed, never as markup
     box.exec();
 }

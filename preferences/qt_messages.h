@@ -5,8 +5,9 @@
 
 namespace orvadel {
 
-// A modal box with one OK button; returns once it is dismissed. Needs a
-// QApplication. The text is shown as given, never read as markup.
+// A modal box with a warning icon and one OK button; returns once it is
+// dismissed. Needs a QApplication. The text is shown as given, never read as
+// markup.
 void ShowMessageBox(const QString& caption, const QByteArray& text);
 
 // The messages of the preferences program: stderr, and a QMessageBox when a

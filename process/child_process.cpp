@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -59,14 +62,10 @@ Child StartChild(const ChildProgram& program) {
         return Child{};
     }
     // A pidfd (close-on-exec by itself) becomes readable when the child ends,
-    // so that its exit is waited for like any descriptor.
+    // so that its exit is waited for like any descriptor. A kernel before 5.3
+    // has none, and a sandbox's seccomp filter may refuse it: the child runs
+    // all the same, and is then waited for by asking waitpid (AwaitExit).
     child.exitFd = static_cast<int>(syscall(SYS_pidfd_open, child.pid, 0));
-    if (child.exitFd < 0) {
-        const int error = errno;
-        EndChild(child);
-        errno = error;
-        return Child{};
-    }
     return child;
 }
 
@@ -85,10 +84,35 @@ std::optional<int> Reap(Child& child) {
     return status;
 }
 
+// Without a pidfd: asks waitpid, without blocking, until the child has ended
+// or the deadline passes. The pause between two questions grows from 1 ms to
+// 20 ms, so that a child that ends at once costs little and a long wait costs
+// about fifty wake-ups a second. No SIGCHLD handler: the signal's disposition
+// belongs to the whole process (and to Qt in the window program).
+std::optional<int> PollExit(Child& child, const Deadline& deadline) {
+    long pauseMs = 1;
+    for (;;) {
+        int status = 0;
+        const pid_t reaped = waitpid(child.pid, &status, WNOHANG);
+        if (reaped == child.pid) {
+            child = Child{};
+            return status;
+        }
+        if (reaped < 0 && errno != EINTR) return std::nullopt;
+        const int left = deadline.LeftMs();
+        if (left == 0) return std::nullopt;
+        const long ms = std::min<long>(pauseMs, left);
+        timespec pause{ms / 1000, (ms % 1000) * 1000000};
+        nanosleep(&pause, nullptr);
+        pauseMs = std::min<long>(pauseMs * 2, 20);
+    }
+}
+
 }  // namespace
 
 std::optional<int> AwaitExit(Child& child, const Deadline& deadline) {
     if (child.pid < 0) return std::nullopt;
+    if (child.exitFd < 0) return PollExit(child, deadline);
     if (WaitReadable(child.exitFd, deadline) != Waited::kReadable) return std::nullopt;
     return Reap(child);
 }

@@ -31,7 +31,9 @@ struct ChildProgram {
     bool ownSession = false;
 };
 
-// A started child: its pid and a descriptor that becomes readable when it exits.
+// A started child: its pid and a descriptor that becomes readable when it
+// exits, or -1 where the system gives none (the child is then waited for by
+// asking waitpid).
 struct Child {
     pid_t pid = -1;
     int exitFd = -1;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one way this program waits with a limit: until a descriptor can be
 // read, or a deadline on the monotonic clock passes. Whatever else is waited
-// for is first made a descriptor: a child's exit (a pidfd), a worker's answer
-// (a pipe it writes to), a server's report (its pipe). poll's relative
-// timeout also holds where the wall clock is faked (faketime).
+// for is first made a descriptor: a child's exit (a pidfd, where the system
+// gives one; see AwaitExit), a worker's answer (a pipe it writes to), a
+// server's report (its pipe). poll's relative timeout also holds where the
+// wall clock is faked (faketime).
 #pragma once
 
 #include <chrono>

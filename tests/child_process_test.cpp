@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstddef>
 
 #include <chrono>
 #include <string>
@@ -95,6 +102,84 @@ TEST(AwaitExit, LeavesAChildThatOutlivesTheDeadlineToBeEnded) {
     EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << "reaped";
     EXPECT_EQ(errno, ECHILD);
 }
+
+// A kernel without pidfd_open, or a sandbox that refuses it: the children
+// still start and are still waited for. Each row runs in a process of its own
+// with a seccomp filter that makes pidfd_open fail with the row's errno, as a
+// container's or a browser's sandbox does; the filter cannot be lifted, so
+// the test's own process stays untouched.
+struct RefusedPidfd {
+    const char* name;
+    int error;
+};
+
+void RefusePidfdOpen(int error) {
+#if defined(__x86_64__)
+    constexpr unsigned kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr unsigned kArch = AUDIT_ARCH_AARCH64;
+#else
+#error "the test's seccomp filter knows no other architecture"
+#endif
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_pidfd_open, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        _exit(90);
+}
+
+// What the sandboxed process found; 0 when all held.
+int WaitWithoutPidfd(int error) {
+    RefusePidfdOpen(error);
+    if (syscall(SYS_pidfd_open, getpid(), 0) != -1 || errno != error) return 91;  // the filter is in force
+    const char* exiting[] = {"sh", "-c", "exit 7", nullptr};
+    Child ends = StartChild({"/bin/sh", exiting});
+    if (ends.pid < 0) return 92;
+    if (ends.exitFd != -1) return 93;
+    const std::optional<int> status = AwaitExit(ends, Deadline(60s));
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 7) return 94;
+    if (ends.pid != -1) return 95;  // reaped and forgotten
+
+    const char* sleeping[] = {"sleep", "600", nullptr};
+    Child outlives = StartChild({"/bin/sleep", sleeping});
+    if (outlives.pid < 0) return 96;
+    const pid_t pid = outlives.pid;
+    const auto before = std::chrono::steady_clock::now();
+    if (AwaitExit(outlives, Deadline(300ms))) return 97;
+    if (std::chrono::steady_clock::now() - before < 300ms) return 98;  // the deadline, not sooner
+    if (outlives.pid != pid || kill(pid, 0) != 0) return 99;           // still running, still ours
+    EndChild(outlives);
+    if (waitpid(pid, nullptr, WNOHANG) != -1 || errno != ECHILD) return 100;  // reaped
+
+    Child waited = StartChild({"/bin/sh", exiting});
+    const std::optional<int> unbounded = AwaitExit(waited);
+    if (!unbounded || !WIFEXITED(*unbounded) || WEXITSTATUS(*unbounded) != 7) return 101;
+    return 0;
+}
+
+class PidfdRefused : public testing::TestWithParam<RefusedPidfd> {};
+
+TEST_P(PidfdRefused, ChildrenStillStartAndAreWaitedForByTheirDeadline) {
+    const pid_t sandboxed = fork();
+    ASSERT_GE(sandboxed, 0);
+    if (sandboxed == 0) _exit(WaitWithoutPidfd(GetParam().error));
+    int status = 0;
+    ASSERT_EQ(waitpid(sandboxed, &status, 0), sandboxed);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the first check that failed (see WaitWithoutPidfd)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, PidfdRefused,
+                         testing::Values(RefusedPidfd{"TooOldForPidfds", ENOSYS},
+                                         RefusedPidfd{"SandboxRefusesPidfds", EPERM}),
+                         [](const testing::TestParamInfo<RefusedPidfd>& row) { return std::string(row.param.name); });
 
 TEST(WaitReadable, TimesOutOnASilentPipeAndSeesAnEndOfFile) {
     int fds[2];

@@ -231,11 +231,8 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
         EXPECT_LT(advance(frame, frame->title()), frame->width() - 16);
     }
     {
-        QStyleOptionComboBox option;
-        option.initFrom(d->cmbPrefs);
-        option.frame = true;
-        const QRect field = d->cmbPrefs->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                                 QStyle::SC_ComboBoxEditField, d->cmbPrefs);
+        // The room the list's text is drawn in, clear of the arrow.
+        const QRect field = d->cmbPrefs->TextRect();
         for (int i = 0; i < d->cmbPrefs->count(); ++i) {
             SCOPED_TRACE(d->cmbPrefs->itemText(i).toStdString());
             EXPECT_LE(d->cmbPrefs->fontMetrics().horizontalAdvance(d->cmbPrefs->itemText(i)), field.width());
@@ -293,6 +290,44 @@ TEST_P(LookOfTheWindow, EveryTextBoxAndIndicatorIsDrawnWhole) {
         EXPECT_EQ(button->visibleRegion().intersected(indicator), QRegion(indicator))
             << "visible: " << show(button->visibleRegion().intersected(indicator).boundingRect());
     }
+}
+
+// The pattern list's text, drawn in full, leaves every pixel of the arrow's
+// place as it is without any text: in Adwaita read from the right the style
+// sets the text against the right edge, where it also draws the arrow.
+TEST_P(LookOfTheWindow, ThePatternListsTextStaysClearOfItsArrow) {
+    auto d = OpenActive();
+    QComboBox* list = d->cmbPrefs;
+    int longest = 0;
+    for (int i = 1; i < list->count(); ++i)
+        if (list->fontMetrics().horizontalAdvance(list->itemText(i)) >
+            list->fontMetrics().horizontalAdvance(list->itemText(longest)))
+            longest = i;
+    list->setCurrentIndex(longest);
+    const QString text = list->itemText(longest);
+    SCOPED_TRACE(text.toStdString());
+    const QImage withText = list->grab().toImage();
+    list->setItemText(longest, QString());
+    const QImage withoutText = list->grab().toImage();
+    list->setItemText(longest, text);
+    ASSERT_EQ(withText.size(), withoutText.size());
+
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    ASSERT_FALSE(arrow.isEmpty());
+    const qreal scale = withText.devicePixelRatio();
+    int touched = 0, drawn = 0;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x) {
+            if (withText.pixel(x, y) == withoutText.pixel(x, y)) continue;
+            ++drawn;
+            if (arrow.contains(QPoint(static_cast<int>(x / scale), static_cast<int>(y / scale)))) ++touched;
+        }
+    EXPECT_GT(drawn, 0) << "the text is drawn at all";
+    EXPECT_EQ(touched, 0) << "pixels of the text in the arrow's place " << arrow.x() << ".." << arrow.right();
 }
 
 struct ExampleRow {

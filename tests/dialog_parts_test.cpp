@@ -7,10 +7,19 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLocalServer>
 #include <QFontInfo>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,10 +29,13 @@
 #include "dialog/example_text.h"
 #include "dialog/readable_colour.h"
 #include "dialog/single_window.h"
+#include "preferences/qt_messages.h"
 #include "tests/doubles/qt_printers.h"
 
 namespace orvadel {
 namespace {
+
+using namespace std::chrono_literals;
 
 // --- the example's fitting --------------------------------------------------
 // A fixed-pitch font makes the room countable: the area holds ten characters
@@ -304,34 +316,126 @@ TEST(ReadableColour, EveryGreyWindowGetsAReadableRed) {
     }
 }
 
+// --- the message box ------------------------------------------------------------
+// Every box tells of a fault: a warning icon, and the text as given, never
+// read as markup.
+TEST(MessageBox, CarriesAWarningIconAndThePlainText) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        icon = box->icon();
+        text = box->text();
+        format = box->textFormat();
+        box->accept();
+    });
+    look.start(10);
+    ShowMessageBox(QStringLiteral("Orvadel"), QByteArrayLiteral("the clock's <b>date</b> lies outside"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(text, QStringLiteral("the clock's <b>date</b> lies outside"));
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 // --- one window at a time ---------------------------------------------------
 class OneWindow : public ::testing::Test {
 protected:
     QTemporaryDir directory;
 };
 
-TEST_F(OneWindow, TheFirstTakesTheLockAndASecondRaisesItsWindow) {
-    SingleWindow first(directory.path());
-    const auto claim = first.Take();
-    ASSERT_EQ(claim.role, SingleWindow::Role::First) << claim.problem.toStdString();
-    QWidget window;
-    first.RaiseOnRequest(&window);
-    window.showMinimized();
-    ASSERT_TRUE(window.isMinimized());
+const QString kThisDisplay = QStringLiteral("xcb :7");
 
-    SingleWindow second(directory.path());
-    const auto secondClaim = second.Take();
-    EXPECT_EQ(secondClaim.role, SingleWindow::Role::Forwarded) << secondClaim.problem.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 5000));
-    EXPECT_TRUE(window.isVisible());
+// A later process's claim, made on a thread of its own while this one's event
+// loop lets the first answer, as the first process's own loop would.
+SingleWindow::Claim LaterClaim(const QString& directory, const QString& display) {
+    auto claim = std::async(std::launch::async, [&] { return SingleWindow(directory, display).Take(5000, 5000); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return claim.wait_for(0s) == std::future_status::ready; }, 60000));
+    return claim.get();
+}
+
+// name | the later process's display | its role | whether the first window comes forward
+struct LaterRow {
+    const char* name;
+    QString display;
+    SingleWindow::Role role;
+    bool raised;
+};
+
+TEST_F(OneWindow, ALaterProcessIsAnsweredByTheFirstForItsDisplay) {
+    const LaterRow rows[] = {
+        {"on the same display: its window comes forward", kThisDisplay, SingleWindow::Role::Forwarded, true},
+        {"on another display with the same runtime folder: it shows its own", QStringLiteral("xcb :8"),
+         SingleWindow::Role::Elsewhere, false},
+    };
+    for (const LaterRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        SingleWindow first(directory.path(), kThisDisplay);
+        const auto claim = first.Take();
+        ASSERT_EQ(claim.role, SingleWindow::Role::First) << claim.problem.toStdString();
+        QWidget window;
+        first.RaiseOnRequest(&window);
+        window.showMinimized();
+        ASSERT_TRUE(window.isMinimized());
+
+        const auto later = LaterClaim(directory.path(), row.display);
+        EXPECT_EQ(later.role, row.role) << later.problem.toStdString();
+        EXPECT_EQ(later.problem, QString());
+        if (row.raised) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 5000));
+            EXPECT_TRUE(window.isVisible());
+        } else {
+            // The first decides before it answers: nothing is left to come.
+            EXPECT_TRUE(window.isMinimized());
+        }
+    }
+}
+
+// A holder that is stopped (SIGSTOP) or hung still has its connections taken
+// by the kernel, but never answers one: not trusted to show anything.
+TEST_F(OneWindow, AHolderThatTakesTheConnectionButNeverAnswersIsNotTrusted) {
+    QLockFile held(directory.filePath("org.orvadel.Orvadel.Preferences.lock"));
+    ASSERT_TRUE(held.tryLock(0));
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(directory.filePath("org.orvadel.Orvadel.Preferences.socket")));
+    SingleWindow next(directory.path(), kThisDisplay);
+    QElapsedTimer clock;
+    clock.start();
+    const auto claim = next.Take(300, 300);
+    EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
+    EXPECT_TRUE(claim.problem.contains("does not answer")) << claim.problem.toStdString();
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST(DisplayName, NamesOneDisplayOneWayAndTwoDisplaysTwoWays) {
+    // name | platform | DISPLAY | WAYLAND_DISPLAY | the display named
+    const struct {
+        const char* name;
+        const char* platform;
+        const char* x11;
+        const char* wayland;
+        const char* named;
+    } rows[] = {
+        {"X, plain", "xcb", ":3", "", "xcb :3"},
+        {"X, with a screen", "xcb", ":3.0", "", "xcb :3"},
+        {"X, by the unix host", "xcb", "unix:3.1", "", "xcb :3"},
+        {"X, a remote host", "xcb", "far.example:10.0", "", "xcb far.example:10"},
+        {"Wayland, its socket", "wayland", ":3", "wayland-1", "wayland wayland-1"},
+        {"Wayland, the default socket", "wayland-egl", "", "", "wayland wayland-0"},
+        {"offscreen", "offscreen", ":3", "", "offscreen"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DisplayName(row.platform, row.x11, row.wayland), QString::fromLatin1(row.named)) << row.name;
 }
 
 TEST_F(OneWindow, TheLockIsFreeAgainOnceTheFirstHasGone) {
     {
-        SingleWindow first(directory.path());
+        SingleWindow first(directory.path(), kThisDisplay);
         ASSERT_EQ(first.Take().role, SingleWindow::Role::First);
     }
-    SingleWindow next(directory.path());
+    SingleWindow next(directory.path(), kThisDisplay);
     EXPECT_EQ(next.Take().role, SingleWindow::Role::First);
 }
 
@@ -347,7 +451,7 @@ TEST_F(OneWindow, ALockLeftByADeadProcessIsTakenOver) {
     ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
     socket.close();
 
-    SingleWindow next(directory.path());
+    SingleWindow next(directory.path(), kThisDisplay);
     const auto claim = next.Take(1000);
     EXPECT_EQ(claim.role, SingleWindow::Role::First) << claim.problem.toStdString();
 }
@@ -355,7 +459,7 @@ TEST_F(OneWindow, ALockLeftByADeadProcessIsTakenOver) {
 TEST_F(OneWindow, AHolderThatNeverAnswersIsGivenUpOnInTime) {
     QLockFile held(directory.filePath("org.orvadel.Orvadel.Preferences.lock"));
     ASSERT_TRUE(held.tryLock(0));
-    SingleWindow next(directory.path());
+    SingleWindow next(directory.path(), kThisDisplay);
     QElapsedTimer clock;
     clock.start();
     const auto claim = next.Take(300);
@@ -365,7 +469,7 @@ TEST_F(OneWindow, AHolderThatNeverAnswersIsGivenUpOnInTime) {
 }
 
 TEST_F(OneWindow, AnUnwritableFolderLeavesTheWindowUnguarded) {
-    SingleWindow next(directory.filePath("missing/folder"));
+    SingleWindow next(directory.filePath("missing/folder"), kThisDisplay);
     const auto claim = next.Take(300);
     EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);
     EXPECT_TRUE(claim.problem.startsWith("cannot lock " + directory.filePath("missing/folder"))) << claim.problem.toStdString();
@@ -388,7 +492,7 @@ TEST_F(OneWindow, NoFreeDescriptorIsNamedAsSuch) {
     rlimit none = saved;
     none.rlim_cur = static_cast<rlim_t>(lowestFree);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    SingleWindow next(directory.path());
+    SingleWindow next(directory.path(), kThisDisplay);
     const auto claim = next.Take(300);
     setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_EQ(claim.role, SingleWindow::Role::Unguarded);

@@ -141,6 +141,59 @@ kill "$OTHER"
 ended_within 5 "$FIRST" && wait "$FIRST"
 check "the first window still closes as usual" 0 "$?"
 
+# --- a first window that cannot be reached ---------------------------------------------
+# A first /s that is stopped (its connections still taken by the kernel) or
+# that shows its window on another display with the same runtime folder: a
+# later /s must show a window here, not end with 0 and nothing on screen.
+stopped_first() {  # the first /s here, stopped once its window shows
+    "$ORVADEL" /s 2>/dev/null &  # without faketime, whose own process would take the signal
+    FIRST=$!
+    FIRST_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1)
+    kill -STOP "$FIRST"
+    SECOND_DISPLAY=$DISPLAY
+}
+first_elsewhere() {  # the first /s on a second X server
+    local here=$DISPLAY
+    start_xvfb
+    OTHER_DISPLAY=$DISPLAY
+    "$ORVADEL" /s 2>/dev/null &
+    FIRST=$!
+    FIRST_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1)
+    export DISPLAY=$here
+    SECOND_DISPLAY=$here
+}
+new_window_here() {
+    local id
+    for id in $(timeout 5 xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null); do
+        [ "$id" != "$FIRST_WINDOW" ] && SECOND_WINDOW=$id && return 0
+    done
+    return 1
+}
+# name | setup | seconds for the window to show | stderr of the later /s
+while IFS='|' read -r name setup bound line; do
+    fresh_settings <<<'Prefix=kept'
+    FIRST="" FIRST_WINDOW="" SECOND_WINDOW=""
+    "$setup"
+    check "$name: the first window shows" yes "$( [ -n "$FIRST_WINDOW" ] && echo yes )"
+    started=$(milliseconds)
+    DISPLAY=$SECOND_DISPLAY "$ORVADEL" /s 2>"$WORK/stderr-second" &
+    SECOND=$!
+    shown=""
+    wait_until "$bound" new_window_here && shown=yes  # not in a subshell: it sets SECOND_WINDOW
+    took=$(( $(milliseconds) - started ))
+    check "$name: the later /s shows a window here within $bound s (took $took ms)" yes "$shown"
+    [ -n "$SECOND_WINDOW" ] && "$X11_PROBE" close "$SECOND_WINDOW"
+    ended_within 10 "$SECOND" && wait "$SECOND"
+    check "$name: and ends with 0 once it is closed" 0 "$?"
+    check "$name: its stderr" "$line" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr-second")"
+    kill -CONT "$FIRST" 2>/dev/null
+    kill "$FIRST" 2>/dev/null
+    wait "$FIRST" 2>/dev/null
+done <<TABLE
+a first /s that is stopped|stopped_first|15|orvadel: more than one preferences window may open: the preferences window that holds $XDG_RUNTIME_DIR/org.orvadel.Orvadel.Preferences.lock does not answer
+a first /s on another display|first_elsewhere|10|
+TABLE
+
 # --- after a crash ---------------------------------------------------------------
 fresh_settings <<<'Prefix=kept'
 "$ORVADEL" /s 2>"$WORK/stderr" &  # without faketime, whose own process would take the signal

@@ -67,9 +67,9 @@ for argument in "$long" 'say "hi"' $'two\nlines' $'caf\xe9 \xff'; do
 done
 "$ORVADEL" $'two\nlines "quoted"' 2>/dev/null &
 program=$!
-xdotool windowfocus --sync "$(window_named Orvadel 10)" key Return 2>/dev/null
 wait_for 10 "$program"
-check "an odd argument with a display: status 2 once the box is dismissed" 2 "$?"
+check "an odd argument with a display: status 2 without waiting for the box" 2 "$?"
+xdotool windowfocus --sync "$(window_named Orvadel 10)" key Return 2>/dev/null
 check "and the clipboard is untouched" "untouched" "$(clipboard)"
 
 # --- twenty stamps at once ---------------------------------------------------------
@@ -423,19 +423,56 @@ no_display_on_a_terminal() {
     return "$status"
 }
 # No notification service, and a display that answers: the message box, here
-# for a clock the calendar does not reach. Its caption and text are read from
-# the command line of the program that shows it; it is dismissed once seen.
+# for a clock the calendar does not reach. The stamp does not wait for it: a
+# hotkey daemon or a script waits on the status. Its stderr is a pipe, which
+# the box must not hold open: the pipeline ends with the stamp. The box is
+# then looked for; its caption and text are read from the command line of
+# the program that shows it, and it is dismissed once seen.
+box_process() {  # the message box's process on this display, if one runs
+    local pid
+    for pid in $(pgrep -f -- "^orvadel --message Orvadel "); do
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid" && return
+    done
+}
 no_service_box() {
     stop_notification_service
-    faketime -f +8000y "$ORVADEL" 2>"$WORK/stderr" &
-    local program=$!
+    local start status
+    start=$(milliseconds)
+    timeout -k 2 30 faketime -f +8000y "$ORVADEL" 2>&1 >/dev/null | cat >"$WORK/stderr"
+    status=${PIPESTATUS[0]}
+    STAMP_TOOK=$(( $(milliseconds) - start ))
     BOX=$(window_named Orvadel 15)
     if [ -n "$BOX" ]; then
-        BOX_SHOWS=$(tr '\0' '|' <"/proc/$(xdotool getwindowpid "$BOX")/cmdline")
+        local pid
+        pid=$(xdotool getwindowpid "$BOX")
+        BOX_SHOWS=$(tr '\0' '|' <"/proc/$pid/cmdline")
+        BOX_SESSION=$( [ "$(ps -o sid= -p "$pid" | tr -d ' ')" = "$pid" ] && echo own)
         xdotool windowfocus --sync "$BOX" key Return
+        box_closed() { [ -z "$(box_process)" ]; }
+        wait_until 15 box_closed
     fi
-    wait_for 15 "$program"
-    local status=$?
+    start_notification_service
+    return "$status"
+}
+# A notification service that takes its time: each call answered 2.5 s after
+# it came. The notification reaches it, and is therefore not followed by the
+# box. The stamp has started the box, if it did, before it ends. No faketime:
+# it would reach the notifier's timers; the stamp fails through a stand-in
+# clipboard server that answers what nobody knows, on a display that answers.
+slow_service_stamp() {
+    stop_notification_service
+    start_notification_service --answer-after=2.5
+    local folder="$WORK/slow service" start status
+    copy_program "$folder"
+    cp "$(dirname "$ORVADEL")/orvadel-preferences" "$folder/"
+    printf '#!/bin/bash\nprintf Z >&4\n' >"$folder/orvadel-selection-server"
+    start=$(milliseconds)
+    timeout -k 2 30 "$folder/orvadel" 2>"$WORK/stderr"
+    status=$?
+    STAMP_TOOK=$(( $(milliseconds) - start ))
+    BOX_STARTED=$(box_process)
+    [ -z "$BOX_STARTED" ] || kill "$BOX_STARTED"
+    stop_notification_service
     start_notification_service
     return "$status"
 }
@@ -460,29 +497,44 @@ no_service_no_display() {
 }
 
 no_display_reason="the date was not placed on the clipboard: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"
-# name | row | status | stderr | body
-while IFS='|' read -r name row status line body; do
+# name | row | status | stderr | seconds | body
+while IFS='|' read -r name row status line BOUND body; do
     : >"$NOTIFICATIONS"
     : >"$WORK/stderr"
-    BOX="" BOX_SHOWS=""
+    BOX="" BOX_SHOWS="" BOX_SESSION="" BOX_STARTED="" STAMP_TOOK=""
+    started
     "$row"
     actual=$?
+    took=$(( $(milliseconds) - $(cat "$WORK/started") ))
     check "$name: status $status" "$status" "$actual"
     check "$name: stderr as ever" "$line" "$(cat "$WORK/stderr")"
     check "$name: the notification" "$( [ -n "$body" ] && notification "$body")" "$(notifications)"
-    [ "$row" = no_service_box ] &&
-        check "$name: the box showed the line" \
-            "orvadel|--message|Orvadel|the clock's date lies outside the years 1 to 9999 that the calendar covers|" \
-            "$BOX_SHOWS"
+    check "$name: within $BOUND s (took $took ms)" yes "$( [ "$took" -lt $((BOUND * 1000)) ] && echo yes )"
+    case "$row" in
+        no_service_box)
+            check "$name: the stamp and its pipe end within 3 s, the box not waited for (took $STAMP_TOOK ms)" \
+                yes "$( [ -n "$STAMP_TOOK" ] && [ "$STAMP_TOOK" -lt 3000 ] && echo yes )"
+            check "$name: the box showed the line after the stamp ended" \
+                "orvadel|--message|Orvadel|the clock's date lies outside the years 1 to 9999 that the calendar covers|" \
+                "$BOX_SHOWS"
+            check "$name: the box runs in a session of its own" own "$BOX_SESSION" ;;
+        slow_service_stamp)
+            # Two waits of about 2 s for the answers, and the notifier's
+            # start: a service that answered at once would take no 3 s.
+            check "$name: the stamp waits out the answers and ends within 10 s (took $STAMP_TOOK ms)" \
+                yes "$( [ -n "$STAMP_TOOK" ] && [ "$STAMP_TOOK" -ge 3000 ] && [ "$STAMP_TOOK" -lt 10000 ] && echo yes )"
+            check "$name: no box after the notification" "" "$BOX_STARTED" ;;
+    esac
 done <<TABLE
-no display at all|no_display_stamp|1|orvadel: $no_display_reason|$no_display_reason
-an X display that refuses us|refused_display_stamp|1|orvadel: the date was not placed on the clipboard: the X display $NO_SUCH_DISPLAY refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)|the date was not placed on the clipboard: the X display $NO_SUCH_DISPLAY refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)
-Wayland without wl-copy|wayland_without_wl_copy|1|orvadel: the date was not placed on the clipboard: no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard|the date was not placed on the clipboard: no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard
-stderr on a terminal: no notification|no_display_on_a_terminal|1|orvadel: $no_display_reason|
-no notification service, an X display: the box|no_service_box|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|
-no notification service, no display: stderr alone|no_service_no_display|1|orvadel: $no_display_reason|
-a DISPLAY that looks like markup, plain service|markup_display_stamp|1|orvadel: the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen|the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen
-a DISPLAY that looks like markup, markup service|markup_display_stamp_to_markup_service|1|orvadel: the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen|the date was not placed on the clipboard: DISPLAY=&lt;b&gt;&amp;amp; does not name an X display and screen
+no display at all|no_display_stamp|1|orvadel: $no_display_reason|5|$no_display_reason
+an X display that refuses us|refused_display_stamp|1|orvadel: the date was not placed on the clipboard: the X display $NO_SUCH_DISPLAY refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)|5|the date was not placed on the clipboard: the X display $NO_SUCH_DISPLAY refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)
+Wayland without wl-copy|wayland_without_wl_copy|1|orvadel: the date was not placed on the clipboard: no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard|5|the date was not placed on the clipboard: no X display, and wl-copy (from wl-clipboard) is not installed to set the Wayland clipboard
+stderr on a terminal: no notification|no_display_on_a_terminal|1|orvadel: $no_display_reason|5|
+no notification service, an X display: the box|no_service_box|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|30|
+a notification service that answers after 2.5 s: no box|slow_service_stamp|1|orvadel: the date was not placed on the clipboard: the clipboard server said something not understood (byte 90)|30|the date was not placed on the clipboard: the clipboard server said something not understood (byte 90)
+no notification service, no display: stderr alone|no_service_no_display|1|orvadel: $no_display_reason|30|
+a DISPLAY that looks like markup, plain service|markup_display_stamp|1|orvadel: the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen|5|the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen
+a DISPLAY that looks like markup, markup service|markup_display_stamp_to_markup_service|1|orvadel: the date was not placed on the clipboard: DISPLAY=<b>&amp; does not name an X display and screen|30|the date was not placed on the clipboard: DISPLAY=&lt;b&gt;&amp;amp; does not name an X display and screen
 TABLE
 
 summary
