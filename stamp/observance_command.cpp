@@ -85,8 +85,14 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
             // DTSTAMP is the moment of the export, from the clock whatever --at says.
             Instant exported;
             try {
+                // The local date is asked too: under a clock faked before
+                // 1970 the instant and the date have been seen to disagree,
+                // and either out of range means the clock is.
+                (void)host.clock.Today();
                 exported = host.clock.Now();
-                (void)CivilDate(std::chrono::floor<std::chrono::days>(exported));
+                const auto utcDay = std::chrono::floor<std::chrono::days>(exported);
+                if (CivilDate::FromYmd(1, 1, 1).Days() > utcDay || utcDay > CivilDate::FromYmd(9999, 12, 31).Days())
+                    throw std::out_of_range("the clock lies outside the years 1 to 9999");
             } catch (const std::out_of_range&) {
                 host.messages.Warn(ClockOutsideTheCalendar());
                 return 1;
