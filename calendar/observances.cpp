@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "calendar/badi_patterns.h"
 #include "calendar/twin_birthdays.h"
 
 namespace orvadel {
@@ -74,9 +75,29 @@ void CheckCovered(BadiYear year, BadiCalendar calendar) {
                                 " that the calendar covers");
 }
 
+// The Badí' year that begins on the last published Naw-Rúz ends on a
+// computed one: of its days, those from Ayyám-i-Há on (whose length and the
+// Fast's place depend on the next Naw-Rúz) are reckoned, the rest published.
+constexpr BadiYear kLastPublishedYear = BadiYearBeginningIn(kLastOfficialEquinoxYear);
+static_assert(kLastPublishedYear == 221);
+
+constexpr bool IsProvisional(BadiYear year, BadiMonth firstMonth, BadiCalendar calendar) {
+    if (calendar != BadiCalendar::Equinox) return false;
+    return year > kLastPublishedYear || (year == kLastPublishedYear && firstMonth >= kIntercalaryMonth);
+}
+static_assert(!IsProvisional(221, 18, BadiCalendar::Equinox) && IsProvisional(221, 20, BadiCalendar::Equinox));
+static_assert(!IsProvisional(300, 1, BadiCalendar::Fixed));
+
+Observance Span(CivilDate first, CivilDate last, BadiCalendar calendar, ObservanceKind kind, std::string_view name,
+                bool workSuspended, std::string_view commemoration, std::string_view alsoFeast = {}) {
+    const BadiDate badi = ToBadiDate(first, calendar);
+    return {first,         last,      badi, kind, name, workSuspended, commemoration,
+            alsoFeast, IsProvisional(badi.year, badi.month, calendar)};
+}
+
 Observance OneDay(CivilDate date, BadiCalendar calendar, ObservanceKind kind, std::string_view name,
-                  bool workSuspended, std::string_view commemoration) {
-    return {date, date, ToBadiDate(date, calendar), kind, name, workSuspended, commemoration};
+                  bool workSuspended, std::string_view commemoration, std::string_view alsoFeast = {}) {
+    return Span(date, date, calendar, kind, name, workSuspended, commemoration, alsoFeast);
 }
 
 CivilDate HolyDayDate(const HolyDay& holyDay, BadiYear year, int civilYear, BadiCalendar calendar) {
@@ -92,25 +113,42 @@ CivilDate HolyDayDate(const HolyDay& holyDay, BadiYear year, int civilYear, Badi
 
 }  // namespace
 
+std::string ListedName(const Observance& day) {
+    if (day.alsoFeast.empty()) return std::string(day.name);
+    return std::string(day.name) + " and the " + std::string(day.alsoFeast);
+}
+
+std::string_view ListedMonthName(BadiMonth month) {
+    if (month == kIntercalaryMonth) return kAyyamIHaName;
+    return MonthNames.at(static_cast<std::size_t>(month)).arabic;  // throws outside 1 .. 20
+}
+
+std::string ListedBadiDate(const BadiDate& date) {
+    return std::to_string(date.day) + " " + std::string(ListedMonthName(date.month)) + " " + std::to_string(date.year);
+}
+
 std::vector<Observance> ObservancesOf(BadiYear year, BadiCalendar calendar) {
     CheckCovered(year, calendar);
     const int civilYear = CivilYearOfNawRuz(year);  // 1 .. 9998
     std::vector<Observance> days;
-    days.reserve(kHolyDays.size() + 19 + 2);
+    days.reserve(kHolyDays.size() + 18 + 2);
+    // Naw-Rúz is 1 Bahá in both calendars, so the Feast of Bahá is kept in
+    // its entry rather than as a second one on the same day.
+    static_assert(kHolyDays[0].month == 1 && kHolyDays[0].day == 1 && kHolyDays[0].civilMonth == 3 &&
+                  kHolyDays[0].civilDay == 21);
     for (const HolyDay& holyDay : kHolyDays)
         days.push_back(OneDay(HolyDayDate(holyDay, year, civilYear, calendar), calendar, ObservanceKind::HolyDay,
-                              holyDay.name, holyDay.workSuspended, holyDay.commemoration));
-    for (BadiMonth month = 1; month <= kAlaMonth; ++month) {
+                              holyDay.name, holyDay.workSuspended, holyDay.commemoration,
+                              &holyDay == &kHolyDays[0] ? kFeastNames[1] : std::string_view{}));
+    for (BadiMonth month = 2; month <= kAlaMonth; ++month) {
         if (month == kIntercalaryMonth) continue;
         days.push_back(OneDay(BadiToCivil(year, month, 1, calendar), calendar, ObservanceKind::Feast,
                               kFeastNames[static_cast<std::size_t>(month)], false, ""));
     }
     const CivilDate ayyamIHa = BadiToCivil(year, kIntercalaryMonth, 1, calendar);
     const CivilDate fast = BadiToCivil(year, kAlaMonth, 1, calendar);
-    days.push_back({ayyamIHa, fast.PlusDays(-1), ToBadiDate(ayyamIHa, calendar), ObservanceKind::AyyamIHa,
-                    kAyyamIHaName, false, ""});
-    days.push_back({fast, fast.PlusDays(kMonthLength - 1), ToBadiDate(fast, calendar), ObservanceKind::Fast,
-                    kFastName, false, ""});
+    days.push_back(Span(ayyamIHa, fast.PlusDays(-1), calendar, ObservanceKind::AyyamIHa, kAyyamIHaName, false, ""));
+    days.push_back(Span(fast, fast.PlusDays(kMonthLength - 1), calendar, ObservanceKind::Fast, kFastName, false, ""));
     // Stable, so that on a shared day the Holy Day stays ahead of the Feast.
     std::stable_sort(days.begin(), days.end(),
                      [](const Observance& a, const Observance& b) { return a.first < b.first; });

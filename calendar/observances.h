@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +35,32 @@ struct Observance {
     std::string_view name;
     bool workSuspended;
     std::string_view commemoration;  // the hour it is kept at, or empty
+    // The Feast kept on the same day, in the same entry: Naw-Rúz is the day of
+    // the Feast of Bahá in both calendars. Empty for every other day.
+    std::string_view alsoFeast;
+    // Some day of it hangs on a Naw-Rúz or a new moon that this program
+    // reckons rather than one from the published list (equinox calendar only).
+    bool provisional;
 
     constexpr bool operator==(const Observance&) const = default;
 };
+
+// What a listing calls it: "Naw-Rúz and the Feast of Bahá" for the day that is both.
+std::string ListedName(const Observance& day);
+
+// True for a day the Feasts are listed with: the Feasts, Naw-Rúz (the Feast
+// of Bahá), Ayyám-i-Há and the Fast.
+constexpr bool IsFeastListed(const Observance& day) {
+    return day.kind != ObservanceKind::HolyDay || !day.alsoFeast.empty();
+}
+
+// A month's name as the listings write it. The intercalary days keep the one
+// spelling of their observance, "Ayyám-i-Há"; the stamp's patterns keep
+// MonthNames' own.
+std::string_view ListedMonthName(BadiMonth month);
+
+// "1 Ayyám-i-Há 183": a Badí' date as the listings write it.
+std::string ListedBadiDate(const BadiDate& date);
 
 // The first Badí' year whose every day lies in the civil years 1..9999.
 inline constexpr BadiYear kFirstObservanceYear = BadiYearBeginningIn(CivilDate::kFirstYear);
@@ -48,7 +72,7 @@ constexpr BadiYear LastObservanceYear(BadiCalendar calendar) {
 }
 
 // The Holy Days, the 19 Feasts, Ayyám-i-Há and the Fast of Badí' year `year`,
-// in date order (a Holy Day before the Feast on the same day). Throws
+// in date order, Naw-Rúz and the Feast of Bahá as one. Throws
 // std::out_of_range, saying why, for year 0 and a year outside
 // kFirstObservanceYear .. LastObservanceYear(calendar).
 std::vector<Observance> ObservancesOf(BadiYear year, BadiCalendar calendar);

@@ -15,6 +15,14 @@ QByteArray TrimSpaces(const QByteArray& text) {
     return text.mid(begin, end - begin);
 }
 
+// The argument keeps its bytes, whatever they are: only the words around it
+// pass through the translation.
+QByteArray Quoting(const QString& sentence, const QByteArray& argumentText) {
+    const qsizetype at = sentence.indexOf(QLatin1String("%1"));
+    if (at < 0) return sentence.toLocal8Bit();
+    return sentence.left(at).toLocal8Bit() + argumentText + sentence.mid(at + 2).toLocal8Bit();
+}
+
 }  // namespace
 
 Command ParseCommandLine(const QByteArray& argumentText) {
@@ -25,13 +33,19 @@ Command ParseCommandLine(const QByteArray& argumentText) {
 }
 
 QByteArray UnrecognisedArgumentMessage(const QByteArray& argumentText) {
-    // The argument keeps its bytes, whatever they are: only the words around
-    // it pass through the translation.
-    const QString sentence =
-        Translate("Messages", "Command-line option \"%1\" not recognised. Use \"/s\" to set preferences");
-    const qsizetype at = sentence.indexOf(QLatin1String("%1"));
-    if (at < 0) return sentence.toLocal8Bit();
-    return sentence.left(at).toLocal8Bit() + argumentText + sentence.mid(at + 2).toLocal8Bit();
+    return Quoting(
+        Translate("Messages", "Command-line option \"%1\" not recognised. Use \"/s\" to set preferences"),
+        argumentText);
+}
+
+QByteArray UnrecognisedOnTerminal(const QByteArray& argumentText, const std::optional<QString>& nearest) {
+    if (nearest)
+        return Quoting(Translate("Messages", "unrecognised option \"%1\"; did you mean %2? See \"orvadel --help\"")
+                           .replace(QLatin1String("%2"), *nearest),
+                       argumentText);
+    return Quoting(Translate("Messages", "unrecognised argument \"%1\"; see \"orvadel --help\", or \"orvadel /s\" "
+                                         "for the preferences"),
+                   argumentText);
 }
 
 }  // namespace orvadel

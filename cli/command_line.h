@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace orvadel {
 
@@ -18,5 +19,9 @@ Command ParseCommandLine(const QByteArray& argumentText);
 // The reply to an argument that is not "/s", quoting it byte for byte as it
 // was given.
 QByteArray UnrecognisedArgumentMessage(const QByteArray& argumentText);
+
+// The same for a terminal, where --help is at hand: the nearest known option
+// when one is close (`nearest`), and the way to the list of them.
+QByteArray UnrecognisedOnTerminal(const QByteArray& argumentText, const std::optional<QString>& nearest);
 
 }  // namespace orvadel

@@ -51,7 +51,14 @@ int StampAndReport(const Host& host, const EntryHost& entry, const StampOptions&
     return 1;
 }
 
-int Reject(const QByteArray& argument, const Host& host) {
+// On a terminal the line says it all, with the option meant if one is near;
+// a box there would only keep the shell waiting. A hotkey's user, who reads
+// no stderr, gets the box.
+int Reject(const QByteArray& argument, const Host& host, const EntryHost& entry) {
+    if (entry.failures.StderrIsTerminal()) {
+        host.messages.WarnBytes(UnrecognisedOnTerminal(argument, NearestOption(argument)));
+        return 2;
+    }
     host.messages.ShowMessage(kApplicationTitle, UnrecognisedArgumentMessage(argument));
     return 2;
 }
@@ -70,7 +77,7 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
         case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
         case OptionRequest::Action::ToGregorian:
             return Write(IsoDate(request.converted->Days()).toLatin1() + '\n', host, entry);
-        case OptionRequest::Action::Reject: return Reject(request.rejected, host);
+        case OptionRequest::Action::Reject: return Reject(request.rejected, host, entry);
         case OptionRequest::Action::BadValue: break;
         case OptionRequest::Action::HolyDays:
         case OptionRequest::Action::Feasts:
@@ -96,7 +103,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const E
         case Command::Preferences: return OpenPreferences(host, entry);
         case Command::Unrecognised: break;
     }
-    return Reject(argumentText, host);
+    return Reject(argumentText, host, entry);
 }
 
 int Main(int argc, char** argv, const PreparedServer& prepared) {

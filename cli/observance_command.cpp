@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/observance_command.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "compose/compose.h"
@@ -10,6 +11,7 @@
 #include "compose/settings.h"
 #include "cli/version.h"
 #include "system/translation.h"
+#include "stamp/stamp.h"
 
 namespace orvadel {
 namespace {
@@ -29,45 +31,83 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     Settings settings;
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
     if (request.stamp.calendar) settings.calendar = *request.stamp.calendar;
+    const QString option = QString::fromLatin1(OptionName(request.action));
     BadiCalendar calendar = settings.calendar;
-    BadiYearRange years{};
     BadiMonth month = request.month.value_or(1);
+
+    // Today is the stamp's: --at, --sunset, --no-sunset and the stored
+    // setting decide it alike. A listing of given years asks for it only to
+    // mark it in a grid, and goes without the mark when the clock is off.
     std::optional<CivilDate> today;
-    if (request.years) {
-        years = *request.years;
-        if (terminal) today = host.clock.Today();
-    } else {
-        try {
-            today = host.clock.Today();
-            calendar = CalendarFor(settings, *today);
-            if (calendar != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(*today));
-            const BadiDate date = ToBadiDate(*today, calendar);
-            years = {date.year, date.year};
-            month = date.month;
-        } catch (const std::out_of_range&) {
-            host.messages.Warn(
-                Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers"));
+    if (!request.years || (terminal && request.action == OptionRequest::Action::Month)) {
+        QStringList warnings;
+        const auto days = DaysOfRun(host, request.stamp, warnings);
+        for (const QString& warning : warnings) host.messages.Warn(warning);
+        if (const auto* run = std::get_if<RunDays>(&days)) today = run->badi;
+        else if (!request.years) {
+            host.messages.Warn(std::get<QString>(days));
             return 1;
         }
     }
+    BadiYearRange years{};
+    if (request.years) {
+        years = *request.years;
+    } else {
+        calendar = CalendarFor(settings, *today);
+        if (calendar != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(*today));
+        const BadiDate date = ToBadiDate(*today, calendar);  // any day of 1 .. 9999 has one
+        years = {date.year, date.year};
+        month = date.month;
+    }
+    // The option reader refuses years before the era; only a clock in its
+    // first months brings one here.
+    if (years.first < 1) {
+        host.messages.Warn(Translate("Options", "%1: %2 BE lies before 1 BE, the first year of the Badí' era (1844)")
+                               .arg(option)
+                               .arg(years.first));
+        return 2;
+    }
+    if (years.last > LastObservanceYear(calendar)) {
+        host.messages.Warn(Translate("Messages", "%1: %2 BE lies past the last year of the %3 calendar (%4 BE)")
+                               .arg(option)
+                               .arg(years.last)
+                               .arg(calendar == BadiCalendar::Equinox ? QStringLiteral("equinox")
+                                                                      : QStringLiteral("fixed"))
+                               .arg(LastObservanceYear(calendar)));
+        return 2;
+    }
+
     QByteArray text;
     try {
         if (request.action == OptionRequest::Action::Month)
             return MonthGrid(years.first, month, calendar, terminal ? today : std::nullopt);
         if (request.action == OptionRequest::Action::ICalendar) {
-            const std::string file = ICalendarFile(years.first, years.last, calendar, host.clock.Today(), kVersion);
+            // DTSTAMP is the moment of the export, from the clock whatever --at says.
+            Instant exported;
+            try {
+                // The local date is asked too: under a clock faked before
+                // 1970 the instant and the date have been seen to disagree,
+                // and either out of range means the clock is.
+                (void)host.clock.Today();
+                exported = host.clock.Now();
+                const auto utcDay = std::chrono::floor<std::chrono::days>(exported);
+                if (CivilDate::FromYmd(1, 1, 1).Days() > utcDay || utcDay > CivilDate::FromYmd(9999, 12, 31).Days())
+                    throw std::out_of_range("the clock lies outside the years 1 to 9999");
+            } catch (const std::out_of_range&) {
+                host.messages.Warn(ClockOutsideTheCalendar());
+                return 1;
+            }
+            const std::string file = ICalendarFile(years.first, years.last, calendar, exported, kVersion);
             return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
         }
         for (int year = years.first; year <= years.last; ++year) {
-            if (year == 0) continue;
             if (!text.isEmpty()) text += '\n';
             text += request.action == OptionRequest::Action::Feasts
                         ? FeastListing(static_cast<BadiYear>(year), calendar)
                         : HolyDayListing(static_cast<BadiYear>(year), calendar);
         }
     } catch (const std::out_of_range& error) {
-        host.messages.Warn(QStringLiteral("%1: %2").arg(QString::fromLatin1(OptionName(request.action)),
-                                                       QString::fromUtf8(error.what())));
+        host.messages.Warn(QStringLiteral("%1: %2").arg(option, QString::fromUtf8(error.what())));
         return 2;
     }
     return text;

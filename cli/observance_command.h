@@ -11,9 +11,10 @@
 namespace orvadel {
 
 // The text to write for a HolyDays, Feasts, ICalendar or Month request, or the exit status after
-// a warning: 2 for a year the calendar does not cover, 1 when today lies
-// outside the calendar. The calendar is --calendar's, else the stored one;
-// the year is the Badí' year of today in it when none was given.
+// a warning: 2 for a year the calendar does not cover, 1 when today (the
+// stamp's, see DaysOfRun) is needed and lies outside the calendar, or the
+// clock does for the export's DTSTAMP. The calendar is --calendar's, else
+// the stored one; the year is the Badí' year of today in it when none was given.
 // `terminal`: the text goes to a terminal, where a Month grid highlights today.
 std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionRequest& request, bool terminal);
 

@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 #include <variant>
 
 #include "calendar/badi_arithmetic.h"
@@ -49,7 +51,8 @@ constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month"
 
 // QCommandLineParser has no optional values; "--holy-days" alone or before
 // another option becomes "--holy-days=", and "--holy-days 183" becomes
-// "--holy-days=183", so that the parser always finds a value.
+// "--holy-days=183" (and "--holy-days -1" "--holy-days=-1"), so that the
+// parser always finds a value.
 QStringList WithOptionalValues(const QStringList& words) {
     QStringList joined;
     for (qsizetype i = 0; i < words.size(); ++i) {
@@ -61,15 +64,18 @@ QStringList WithOptionalValues(const QStringList& words) {
         }
         for (const char* name : kOptionalValues) {
             if (word != QLatin1String("--") + QLatin1String(name)) continue;
-            const bool valueFollows = i + 1 < words.size() && !words[i + 1].startsWith(QLatin1Char('-'));
+            // No option begins with a dash and a digit: "-1" or "-1-5" is a year before the era, a value.
+            static const QRegularExpression negative(QStringLiteral("^-\\d"));
+            const bool valueFollows = i + 1 < words.size() && (!words[i + 1].startsWith(QLatin1Char('-')) ||
+                                                               negative.match(words[i + 1]).hasMatch());
             joined.last() += QLatin1Char('=') + (valueFollows ? words[++i] : QString());
         }
     }
     return joined;
 }
 
-// "YEAR" of the Badí' era, or empty for this year's; whether the calendar
-// covers the year is known only once the calendar is.
+// "YEAR" of the Badí' era, 1 BE or later, or empty for this year's; whether
+// the calendar covers the year is known only once the calendar is.
 std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString& option, const QString& text) {
     if (text.isEmpty()) return std::optional<BadiYearRange>{};
     static const QRegularExpression form(QStringLiteral("^-?\\d+$"));
@@ -78,6 +84,11 @@ std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString&
     if (!form.match(text).hasMatch()) return Translate("Options", "%1: \"%2\" is not a Badí' year").arg(option, text);
     if (!fits) return Translate("Options", "%1: \"%2\" lies outside the Badí' years of the calendar").arg(option, text);
     if (year == 0) return Translate("Options", "%1: there is no Badí' year 0").arg(option);
+    // The observances were first kept in the era's first year; the calendar
+    // itself reaches further back (--to-gregorian), the lists do not.
+    if (year < 1)
+        return Translate("Options", "%1: %2 BE lies before 1 BE, the first year of the Badí' era (1844)")
+            .arg(option, text);
     return std::optional<BadiYearRange>{BadiYearRange{year, year}};
 }
 
@@ -359,6 +370,41 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         request.converted = std::get<CivilDate>(converted);
     }
     return request;
+}
+
+namespace {
+
+// Letters inserted, deleted, replaced or two neighbours swapped.
+qsizetype EditDistance(const QString& a, const QString& b) {
+    std::vector<std::vector<qsizetype>> d(static_cast<std::size_t>(a.size() + 1),
+                                          std::vector<qsizetype>(static_cast<std::size_t>(b.size() + 1)));
+    for (qsizetype i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (qsizetype j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i)
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+std::optional<QString> NearestOption(const QByteArray& argument) {
+    if (!argument.startsWith("--") || argument.size() < 4) return std::nullopt;
+    const QString typed = QString::fromLocal8Bit(argument.mid(2).split('=').first()).toLower();
+    std::optional<QString> nearest;
+    qsizetype best = 0;
+    for (const OptionRow& row : kOptions) {
+        const QString name = QString::fromLatin1(row.longName);
+        const qsizetype distance = EditDistance(typed, name);
+        // Two letters off is a slip in a long name, not in "--at".
+        if (distance > std::min<qsizetype>(2, name.size() / 3) || (nearest && distance >= best)) continue;
+        nearest = QStringLiteral("--") + name;
+        best = distance;
+    }
+    return nearest;
 }
 
 QByteArray HelpText() {

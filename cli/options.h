@@ -55,6 +55,10 @@ bool UsesOptions(const QList<QByteArray>& arguments);
 // actions at once, or a modifier that does not apply to the action, are a bad value.
 OptionRequest ReadOptions(const QList<QByteArray>& arguments);
 
+// The known long option nearest to a mistyped "--name" or "--name=value"
+// ("--holy-days" for "--hoy-days"), when one lies within a letter or two of it.
+std::optional<QString> NearestOption(const QByteArray& argument);
+
 // What --help prints: every option, the pattern tokens, the files, the exit statuses.
 QByteArray HelpText();
 // What --version prints.

@@ -15,4 +15,6 @@ void TerminalMessages::ShowMessage(const QString& caption, const QByteArray& tex
 
 void TerminalMessages::Warn(const QString& line) { WriteStderrLine(line.toLocal8Bit()); }
 
+void TerminalMessages::WarnBytes(const QByteArray& line) { WriteStderrLine(line); }
+
 }  // namespace orvadel

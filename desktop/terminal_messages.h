@@ -14,6 +14,7 @@ public:
     explicit TerminalMessages(const ProcessFacts& process) : process_(process) {}
     void ShowMessage(const QString& caption, const QByteArray& text) override;
     void Warn(const QString& line) override;
+    void WarnBytes(const QByteArray& line) override;
 
 private:
     const ProcessFacts& process_;

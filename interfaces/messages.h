@@ -3,6 +3,7 @@
 // on the standard error stream.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace orvadel {
@@ -20,6 +21,9 @@ public:
     virtual void ShowMessage(const QString& caption, const QByteArray& text) = 0;
     // One line on stderr.
     virtual void Warn(const QString& line) = 0;
+    // One line on stderr, byte for byte as given, for a line that quotes the
+    // command line; a double that keeps text may take it as local 8-bit.
+    virtual void WarnBytes(const QByteArray& line) { Warn(QString::fromLocal8Bit(line)); }
 };
 
 }  // namespace orvadel

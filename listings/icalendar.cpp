@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/icalendar.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
-
-#include "calendar/badi_patterns.h"
-#include "listings/observance_listing.h"
 
 namespace orvadel {
 namespace {
@@ -35,20 +33,25 @@ std::string_view Category(ObservanceKind kind) {
     return "";
 }
 
-bool IsProvisional(const Observance& day, BadiCalendar calendar) {
-    const bool reachesNextNawRuz = day.kind == ObservanceKind::AyyamIHa || day.kind == ObservanceKind::Fast;
-    return IsProvisional(day.badi.year, calendar, reachesNextNawRuz);
+// 20261213T184502Z: a UTC moment, as DTSTAMP takes it.
+std::string BasicUtc(Instant moment) {
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::hh_mm_ss time{moment - day};
+    char text[16];
+    std::snprintf(text, sizeof text, "T%02d%02d%02dZ", static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
+    return BasicDate(CivilDate(day)) + text;
 }
 
 std::string Description(const Observance& day, BadiCalendar calendar) {
-    const std::string badi = FormatBadiDate(day.first, "d mmma y BE", calendar);
-    std::string text = day.first == day.last ? badi : badi + " to " + FormatBadiDate(day.last, "d mmma y BE", calendar);
+    const std::string badi = ListedBadiDate(day.badi) + " BE";
+    std::string text = day.first == day.last ? badi : badi + " to " + ListedBadiDate(ToBadiDate(day.last, calendar)) + " BE";
     text += " (" + std::string(CalendarName(calendar)) + " calendar). ";
     text += day.first == day.last ? "Begins at sunset on the evening before."
                                   : "Each day begins at sunset on the evening before.";
     if (day.kind == ObservanceKind::HolyDay) text += day.workSuspended ? " Work suspended." : " Work not suspended.";
     if (!day.commemoration.empty()) text += " Commemorated " + std::string(day.commemoration) + ".";
-    if (IsProvisional(day, calendar)) text += " Computed by Orvadel; provisional until officially published.";
+    if (day.provisional) text += " Computed by Orvadel; provisional until officially published.";
     return text;
 }
 
@@ -60,9 +63,11 @@ void Event(std::string& file, const Observance& day, BadiCalendar calendar, cons
     Line(file, "DTSTAMP:" + stamp);
     Line(file, "DTSTART;VALUE=DATE:" + BasicDate(day.first));
     Line(file, "DTEND;VALUE=DATE:" + BasicDate(day.last.PlusDays(1)));  // the day after, as RFC 5545 counts
-    Line(file, "SUMMARY:" + EscapeText(day.name));
+    Line(file, "SUMMARY:" + EscapeText(ListedName(day)));
     Line(file, "DESCRIPTION:" + EscapeText(Description(day, calendar)));
-    Line(file, "CATEGORIES:" + EscapeText("Bahá'í") + "," + EscapeText(Category(day.kind)));
+    std::string categories = EscapeText("Bahá'í") + "," + EscapeText(Category(day.kind));
+    if (!day.alsoFeast.empty()) categories += "," + EscapeText(Category(ObservanceKind::Feast));
+    Line(file, "CATEGORIES:" + categories);
     Line(file, "TRANSP:TRANSPARENT");  // a whole day kept, not a busy one
     Line(file, "END:VEVENT");
 }
@@ -120,9 +125,9 @@ std::string EventUid(const Observance& day) {
     return std::to_string(day.badi.year) + "-" + slug + "@orvadel.org";
 }
 
-std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, CivilDate stampDay,
+std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
                           std::string_view version) {
-    const std::string stamp = BasicDate(stampDay) + "T000000Z";
+    const std::string stamp = BasicUtc(exported);
     std::string file;
     Line(file, "BEGIN:VCALENDAR");
     Line(file, "VERSION:2.0");

@@ -7,6 +7,8 @@
 // of its day, never on the calendar or the program's version, so that a file
 // imported again (another calendar, a later year range, a newer Orvadel)
 // updates the events it already brought in instead of adding them twice.
+// Naw-Rúz, the day of the Feast of Bahá too, is one event under the UID
+// Naw-Rúz always had. Clients that ignore UIDs add every event again.
 #pragma once
 
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "calendar/badi_calendar.h"
 #include "calendar/civil_date.h"
+#include "calendar/day_start.h"
 #include "calendar/observances.h"
 
 namespace orvadel {
@@ -27,13 +30,14 @@ std::string FoldContentLine(std::string_view line);
 std::string EscapeText(std::string_view text);
 
 // "183-declaration-of-the-bab@orvadel.org": the Badí' year and the name in
-// lower-case ASCII.
+// lower-case ASCII (Naw-Rúz's alone, for the entry it shares with the Feast).
 std::string EventUid(const Observance& day);
 
 // The whole file for Badí' years `first` .. `last` (year 0 skipped).
-// `stampDay` is the day of the DTSTAMP, at 00:00 UTC. Throws
+// `exported` is the moment of the export, every event's DTSTAMP, so that a
+// client can tell a later export from an earlier one. Throws
 // std::out_of_range for a year the calendar does not cover.
-std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, CivilDate stampDay,
+std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
                           std::string_view version);
 
 }  // namespace orvadel

@@ -22,6 +22,12 @@ QString FromView(std::string_view text) {
 // Saturday is the first column.
 int Column(CivilDate date) { return static_cast<int>((date.Weekday().c_encoding() + 1) % 7); }
 
+// Its name, and a word for a day this program reckoned.
+QString Legend(const Observance& o) {
+    const QString name = QString::fromStdString(ListedName(o));
+    return o.provisional ? name + QStringLiteral(" (provisional)") : name;
+}
+
 }  // namespace
 
 QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std::optional<CivilDate> highlighted) {
@@ -34,7 +40,7 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
 
     const auto& name = MonthNames[static_cast<std::size_t>(month)];
     QString text = QStringLiteral("%1 (%2) %3 BE, %4 calendar\n")
-                       .arg(FromView(name.arabic), FromView(name.english))
+                       .arg(FromView(ListedMonthName(month)), FromView(name.english))
                        .arg(year)
                        .arg(calendar == BadiCalendar::Equinox ? QStringLiteral("equinox") : QStringLiteral("fixed"));
     text += QStringLiteral("%1 to %2\n").arg(IsoDate(first.Days()), IsoDate(first.PlusDays(length - 1).Days()));
@@ -51,7 +57,7 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
             if (o.first != day || o.kind == ObservanceKind::AyyamIHa || o.kind == ObservanceKind::Fast) continue;
             if (o.kind == ObservanceKind::HolyDay || mark == QLatin1Char(' '))
                 mark = o.kind == ObservanceKind::HolyDay ? QLatin1Char('+') : QLatin1Char('*');
-            legend << QStringLiteral("%1 %2  %3").arg(offset + 1, 2).arg(IsoDate(day.Days()), FromView(o.name));
+            legend << QStringLiteral("%1 %2  %3").arg(offset + 1, 2).arg(IsoDate(day.Days()), Legend(o));
         }
         const auto ymd = day.Ymd();
         QString cell = QStringLiteral("%1 %2-%3")
@@ -70,7 +76,7 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
     }
     for (const Observance& o : observances)
         if ((o.kind == ObservanceKind::AyyamIHa || o.kind == ObservanceKind::Fast) && o.first == first)
-            legend << QStringLiteral("   %1 to %2  %3").arg(IsoDate(o.first.Days()), IsoDate(o.last.Days()), FromView(o.name));
+            legend << QStringLiteral("   %1 to %2  %3").arg(IsoDate(o.first.Days()), IsoDate(o.last.Days()), Legend(o));
     if (!legend.isEmpty()) text += QLatin1Char('\n') + legend.join(QLatin1Char('\n')) + QLatin1Char('\n');
     text += QStringLiteral("Each day begins at sunset on the evening before.\n");
     return text.toUtf8();

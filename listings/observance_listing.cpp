@@ -19,13 +19,11 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString BadiText(CivilDate date, BadiCalendar calendar) {
-    return FormatBadiText(date, QStringLiteral("d mmma y"), calendar);
-}
-
-// Work suspended and the hour of commemoration, or the last day of a span.
-QString Notes(const Observance& day) {
+// Work suspended and the hour of commemoration, or the last day of a span;
+// "provisional" on a day reckoned here, when the title cannot say it of all.
+QString Notes(const Observance& day, bool markProvisional) {
     QStringList notes;
+    if (markProvisional && day.provisional) notes << QStringLiteral("provisional");
     if (day.first != day.last)
         notes << QStringLiteral("until %1 (%2 days)").arg(IsoDate(day.last.Days())).arg(day.last.DaysSince(day.first) + 1);
     if (day.workSuspended) notes << QStringLiteral("work suspended");
@@ -34,12 +32,20 @@ QString Notes(const Observance& day) {
 }
 
 // Columns padded to their widest entry, so that names and notes line up.
-QByteArray Listing(const QString& title, const std::vector<Observance>& days, BadiCalendar calendar) {
+// The title says "provisional" of a list whose every day is; of a list that
+// holds some, each of those says it.
+QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const std::vector<Observance>& days) {
+    const auto provisional = [](const Observance& day) { return day.provisional; };
+    const bool all = !days.empty() && std::all_of(days.begin(), days.end(), provisional);
+    const bool some = std::any_of(days.begin(), days.end(), provisional);
+    QString title = ListingTitle(what, year, calendar, all);
+    if (some && !all) title += QStringLiteral(" (days marked provisional are computed by this program)");
     QList<QStringList> rows;
     for (const Observance& day : days)
         rows << QStringList{IsoDate(day.first.Days()),
                             QString::fromLatin1(kWeekdays[day.first.Weekday().c_encoding()]),
-                            BadiText(day.first, calendar), FromView(day.name), Notes(day)};
+                            QString::fromStdString(ListedBadiDate(day.badi)), QString::fromStdString(ListedName(day)),
+                            Notes(day, !all)};
     std::array<qsizetype, 4> widths{};
     for (const QStringList& row : rows)
         for (std::size_t column = 0; column < widths.size(); ++column)
@@ -55,19 +61,16 @@ QByteArray Listing(const QString& title, const std::vector<Observance>& days, Ba
 }
 
 
+// Naw-Rúz, which is also the Feast of Bahá, belongs to both lists.
 std::vector<Observance> OfKind(BadiYear year, BadiCalendar calendar, bool holyDays) {
     std::vector<Observance> days = ObservancesOf(year, calendar);
-    std::erase_if(days, [&](const Observance& day) { return (day.kind == ObservanceKind::HolyDay) != holyDays; });
+    std::erase_if(days, [&](const Observance& day) {
+        return holyDays ? day.kind != ObservanceKind::HolyDay : !IsFeastListed(day);
+    });
     return days;
 }
 
 }  // namespace
-
-bool IsProvisional(BadiYear year, BadiCalendar calendar, bool toTheNextNawRuz) {
-    // The year that begins on the last published Naw-Rúz ends on a computed one.
-    const BadiYear lastPublished = BadiYearBeginningIn(kLastOfficialEquinoxYear);
-    return calendar == BadiCalendar::Equinox && (year > lastPublished || (toTheNextNawRuz && year == lastPublished));
-}
 
 QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, bool provisional) {
     QString title = QStringLiteral("%1 of %2 BE, %3 calendar")
@@ -80,11 +83,11 @@ QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, boo
 }
 
 QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar) {
-    return Listing(ListingTitle("Holy Days", year, calendar, IsProvisional(year, calendar, false)), OfKind(year, calendar, true), calendar);
+    return Listing("Holy Days", year, calendar, OfKind(year, calendar, true));
 }
 
 QByteArray FeastListing(BadiYear year, BadiCalendar calendar) {
-    return Listing(ListingTitle("Feasts", year, calendar, IsProvisional(year, calendar, true)), OfKind(year, calendar, false), calendar);
+    return Listing("Feasts", year, calendar, OfKind(year, calendar, false));
 }
 
 }  // namespace orvadel

@@ -12,16 +12,14 @@ namespace orvadel {
 
 // A first line naming the year and the calendar, then one line per Holy Day in
 // date order: civil date (ISO), weekday, Badí' date, name and short notes.
+// Days the program reckoned rather than took from the published list are
+// marked provisional, in the first line when every one is.
 // Throws std::out_of_range for a year the calendar does not cover.
 QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar);
 
 // The same for the 19 Feasts, with Ayyám-i-Há and the Fast as one line each,
 // naming their last day.
 QByteArray FeastListing(BadiYear year, BadiCalendar calendar);
-
-// True where the equinox calendar gives computed days rather than published
-// ones: after 221 BE, and in 221 BE itself for a list that reaches its end.
-bool IsProvisional(BadiYear year, BadiCalendar calendar, bool toTheNextNawRuz);
 
 // The first line of both: "Holy Days of 183 BE, fixed calendar".
 QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, bool provisional);

@@ -11,65 +11,89 @@
 namespace orvadel {
 namespace {
 
-struct RunDays {
-    CivilDate badi;   // the label of the Badí' day
-    CivilDate civil;  // the civil date of the moment
-};
-
-// --date is the daytime of its date. Without the sunset start and without
-// --at, today is the clock's date as it always was; otherwise the moment
-// (now or --at) is placed among the sunsets.
-RunDays DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings) {
-    if (options.date) return {*options.date, *options.date};
-    SunsetStart sunset;
-    warnings << LoadSunsetStart(host.store, sunset,
-                                options.sunset == true ? PlaceWarnings::Always : PlaceWarnings::WhenEnabled);
-    const bool atSunset = options.sunset.value_or(sunset.enabled);
-    if (!atSunset && !options.at) {
-        const CivilDate today = host.clock.Today();
-        return {today, today};
-    }
-    const UtcOffsetAt offset = OffsetsOf(host.clock);
-    const Instant moment =
-        options.at ? InstantOfLocal(std::chrono::local_days{options.at->date.Days().time_since_epoch()} +
-                                        std::chrono::minutes{options.at->minuteOfDay},
-                                    offset)
-                   : host.clock.Now();
-    const CivilDate civil(CivilDateAt(moment, offset));
-    if (!atSunset) return {civil, civil};
-    const DayPlace where = FindDayPlace(sunset, host.clock, host.store.Location(), warnings);
-    return {CivilDate(BadiDayLabel(moment, where.place, offset)), civil};
+// "9999-12-31 23:59", as --at was given.
+QString LocalMomentText(const LocalMoment& at) {
+    return QStringLiteral("%1 %2:%3")
+        .arg(IsoDate(at.date.Days()))
+        .arg(at.minuteOfDay / 60, 2, 10, QLatin1Char('0'))
+        .arg(at.minuteOfDay % 60, 2, 10, QLatin1Char('0'));
 }
 
-// The line for a day outside the calendar's years.
-QString OutsideTheCalendar() {
-    return Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers");
+// The text of the run, or the line that says why there is none.
+struct Composed {
+    std::optional<QString> text;
+    QString problem;
+};
+
+Composed Compose(const Host& host, Settings& settings, const StampOptions& options) {
+    for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
+    if (options.pattern) settings.pattern = *options.pattern;
+    if (options.calendar) settings.calendar = *options.calendar;
+    QStringList warnings;
+    const auto days = DaysOfRun(host, options, warnings);
+    for (const QString& warning : warnings) host.messages.Warn(warning);
+    if (const QString* problem = std::get_if<QString>(&days)) return {std::nullopt, *problem};
+    const RunDays run = std::get<RunDays>(days);
+    try {
+        if (CalendarFor(settings, run.badi) != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(run.badi));
+        return {ComposeDateText(settings, run.badi, run.civil, host.clock), {}};
+    } catch (const std::out_of_range&) {
+        return {std::nullopt, Translate("Messages", "the Badí' date of %1 lies outside the calendar")
+                                  .arg(IsoDate(run.badi.Days()))};
+    }
 }
 
 }  // namespace
 
-std::optional<QString> ComposeRunText(const Host& host, Settings& settings, const StampOptions& options) {
-    for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
-    if (options.pattern) settings.pattern = *options.pattern;
-    if (options.calendar) settings.calendar = *options.calendar;
+std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings) {
+    if (options.date) return RunDays{*options.date, *options.date};
+    SunsetStart sunset;
+    warnings << LoadSunsetStart(host.store, sunset,
+                                options.sunset == true ? PlaceWarnings::Always : PlaceWarnings::WhenEnabled);
+    const bool atSunset = options.sunset.value_or(sunset.enabled);
+    // A clock set far off (or faked), or a moment at the calendar's very
+    // edge, leaves the years CivilDate holds; that is the user's to know, in
+    // one line naming which, not an abort.
     try {
-        QStringList warnings;
-        const RunDays days = DaysOfRun(host, options, warnings);
-        for (const QString& warning : warnings) host.messages.Warn(warning);
-        const CivilDate day = days.badi;
-        if (CalendarFor(settings, day) != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(day));
-        return ComposeDateText(settings, day, days.civil, host.clock);
+        if (!atSunset && !options.at) {
+            const CivilDate today = host.clock.Today();
+            return RunDays{today, today};
+        }
+        const UtcOffsetAt offset = OffsetsOf(host.clock);
+        const Instant moment =
+            options.at ? InstantOfLocal(std::chrono::local_days{options.at->date.Days().time_since_epoch()} +
+                                            std::chrono::minutes{options.at->minuteOfDay},
+                                        offset)
+                       : host.clock.Now();
+        const CivilDate civil(CivilDateAt(moment, offset));
+        if (!atSunset) return RunDays{civil, civil};
+        const DayPlace where = FindDayPlace(sunset, host.clock, host.store.Location(), warnings);
+        return RunDays{CivilDate(BadiDayLabel(moment, where.place, offset)), civil};
     } catch (const std::out_of_range&) {
-        // A clock set far off (or faked) leaves the calendar's range; that
-        // is the user's to know, in one line, not an abort.
-        host.messages.Warn(OutsideTheCalendar());
-        return std::nullopt;
+        if (options.at)
+            return Translate("Messages", "--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers")
+                .arg(QLatin1Char('"') + LocalMomentText(*options.at) + QLatin1Char('"'));
+        return ClockOutsideTheCalendar();
     }
 }
 
+QString ClockOutsideTheCalendar() {
+    return Translate("Messages", "the clock's date lies outside the years 1 to 9999 that the calendar covers");
+}
+
+std::optional<QString> ComposeRunText(const Host& host, Settings& settings, const StampOptions& options) {
+    Composed composed = Compose(host, settings, options);
+    if (!composed.text) host.messages.Warn(composed.problem);
+    return composed.text;
+}
+
 std::optional<QString> Stamp(const Host& host, Settings& settings, const StampOptions& options) {
-    const auto text = ComposeRunText(host, settings, options);
-    if (!text) return OutsideTheCalendar();
+    const Composed composed = Compose(host, settings, options);
+    if (!composed.text) {
+        host.messages.Warn(composed.problem);
+        return composed.problem;
+    }
+    const auto& text = composed.text;
     if (const auto problem = host.clipboard.Place(*text, options.selections, PlacingConfirmation(settings.voice))) {
         const QString reason =
             problem->onClipboard

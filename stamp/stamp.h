@@ -2,7 +2,9 @@
 // Stamping today's date onto the clipboard.
 #pragma once
 
+#include <QStringList>
 #include <optional>
+#include <variant>
 
 #include "calendar/civil_date.h"
 #include "interfaces/host.h"
@@ -25,6 +27,24 @@ struct StampOptions {
     std::optional<LocalMoment> at;         // instead of now; the date is the one of this moment
     std::optional<bool> sunset;            // instead of the stored "Day Starts At Sunset"
 };
+
+// The day a run is about: the label of the Badí' day and the civil date of
+// the moment. With the day begun at sunset the two differ after sunset.
+struct RunDays {
+    CivilDate badi;
+    CivilDate civil;
+};
+
+// --date is the daytime of its date. Without the sunset start and without
+// --at, today is the clock's date; otherwise the moment (now or --at) is
+// placed among the sunsets. The stamp and the listings take "today" from
+// here alike, reading the clock once. Warnings about the place of the sunset
+// are added to `warnings`. Instead of the days, the line that names what lies
+// outside the years 1 to 9999: the clock's date, or the day of --at.
+std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings);
+
+// The line for a clock that lies outside the years 1 to 9999.
+QString ClockOutsideTheCalendar();
 
 // Loads `settings` (each damaged value becomes a warning), applies `options`
 // and composes the text of the stamp; nullopt, after a warning, when the day

@@ -201,7 +201,7 @@ TEST(Observances, YearsOutsideTheCivilRangeAreRefused) {
 // order, each Holy Day on its day, each Feast on the first of its month.
 void CheckYear(BadiYear year, BadiCalendar calendar) {
     const auto days = ObservancesOf(year, calendar);
-    ASSERT_EQ(days.size(), 32u);
+    ASSERT_EQ(days.size(), 31u) << "Naw-Rúz is also the Feast of Bahá";
     const bool byBadiDate = calendar == kEquinox && year >= 172;
     const int civilYear = days.front().first.Year();
     const CivilDate nawRuz = BadiToCivil(year, 1, 1, calendar);
@@ -229,6 +229,13 @@ void CheckYear(BadiYear year, BadiCalendar calendar) {
                 EXPECT_EQ(day.last.PlusDays(1), nextNawRuz);
                 break;
             case ObservanceKind::HolyDay: {
+                if (!day.alsoFeast.empty()) {
+                    ++feasts;
+                    EXPECT_EQ(day.name, "Naw-Rúz");
+                    EXPECT_EQ(day.alsoFeast, "Feast of Bahá");
+                    EXPECT_EQ(day.badi, (BadiDate{year, 1, 1}));
+                    EXPECT_EQ(ListedName(day), "Naw-Rúz and the Feast of Bahá");
+                }
                 const auto rule = std::find_if(std::begin(kHolyDays), std::end(kHolyDays),
                                                [&](const HolyDayRow& r) { return r.name == day.name; });
                 ASSERT_NE(rule, std::end(kHolyDays)) << day.name;
@@ -253,6 +260,42 @@ void CheckYear(BadiYear year, BadiCalendar calendar) {
     }
     EXPECT_EQ(feasts, 19);
     EXPECT_EQ(days.front().first, nawRuz);
+}
+
+// Provisional is a property of each day: in 221 BE, the year that begins on
+// the last published Naw-Rúz, only the days that hang on the next (computed)
+// one are; every day after it is; the fixed calendar has none.
+struct ProvisionalRow {
+    const char* label;
+    BadiYear year;
+    BadiCalendar calendar;
+    std::string_view name;
+    bool provisional;
+};
+
+class Provisional : public ::testing::TestWithParam<ProvisionalRow> {};
+
+TEST_P(Provisional, IsDecidedPerDay) {
+    const ProvisionalRow row = GetParam();
+    EXPECT_EQ(Named(ObservancesOf(row.year, row.calendar), row.name).provisional, row.provisional);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Provisional,
+    ::testing::Values(ProvisionalRow{"FeastOfAlaOf221ByTheEquinox", 221, kEquinox, "Feast of 'Alá", true},
+                      ProvisionalRow{"TheFastOf221ByTheEquinox", 221, kEquinox, "The Fast", true},
+                      ProvisionalRow{"AyyamIHaOf221EndsOnAComputedDay", 221, kEquinox, "Ayyám-i-Há", true},
+                      ProvisionalRow{"FeastOfMulkOf221IsPublished", 221, kEquinox, "Feast of Mulk", false},
+                      ProvisionalRow{"TwinBirthdayOf221IsPublished", 221, kEquinox, "Birth of the Báb", false},
+                      ProvisionalRow{"FeastOfAlaOf220IsPublished", 220, kEquinox, "Feast of 'Alá", false},
+                      ProvisionalRow{"NawRuzOf222ByTheEquinox", 222, kEquinox, "Naw-Rúz", true},
+                      ProvisionalRow{"FeastOfAlaOf221Fixed", 221, kFixed, "Feast of 'Alá", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Observances, ListingsSpellAyyamIHaAsItsObservance) {
+    EXPECT_EQ(ListedMonthName(19), "Ayyám-i-Há");
+    EXPECT_EQ(ListedMonthName(14), "Qawl");
+    EXPECT_EQ(ListedBadiDate(BadiDate{183, 19, 1}), "1 Ayyám-i-Há 183");
 }
 
 TEST(Observances, EveryYearOfTheFixedCalendar) {

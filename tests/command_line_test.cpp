@@ -39,6 +39,8 @@ struct Row {
     std::optional<QString> clipboardFailure = {};
     bool stderrTerminal = false;  // stderr is read on a terminal
     QStringList reported = {};    // reasons shown on the desktop
+    bool outputTerminal = false;  // stdout is a terminal, where a month grid marks today
+    bool clockOutside = false;    // the clock lies outside the years 1 to 9999
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -48,6 +50,11 @@ const CivilDate kToday = CivilDate::FromYmd(2026, 12, 13);
 
 const QMap<QString, QString> kDualBahaiFirst = {{"Prefix", "Today: "}, {"Suffix", "."},
                                                 {"Dual Dates", "True"}, {"Gregorian First", "False"}};
+
+// A place for the sunset (London; the fake clock keeps UT), with and without the setting on.
+const QMap<QString, QString> kLondon = {{"Latitude", "51.5"}, {"Longitude", "-0.13"}};
+const QMap<QString, QString> kLondonAtSunset = {
+    {"Latitude", "51.5"}, {"Longitude", "-0.13"}, {"Day Starts At Sunset", "True"}};
 
 const Row kRows[] = {
     // --- the original form, unchanged ---------------------------------------------
@@ -181,20 +188,20 @@ const Row kRows[] = {
     // --- holy days and feasts ------------------------------------------------------------
     {.name = "holy days of this year", .arguments = {"--holy-days"}, .status = 0,
      .output = "Holy Days of 183 BE, fixed calendar\n"
-               "2026-03-21  Sat  1 Bahá 183      Naw-Rúz                    work suspended\n"
-               "2026-04-21  Tue  13 Jalál 183    First Day of Ridván        work suspended\n"
-               "2026-04-29  Wed  2 Jamál 183     Ninth Day of Ridván        work suspended\n"
-               "2026-05-02  Sat  5 Jamál 183     Twelfth Day of Ridván      work suspended\n"
-               "2026-05-23  Sat  7 'Azamat 183   Declaration of the Báb     work suspended; commemorated about "
+               "2026-03-21  Sat  1 Bahá 183      Naw-Rúz and the Feast of Bahá  work suspended\n"
+               "2026-04-21  Tue  13 Jalál 183    First Day of Ridván            work suspended\n"
+               "2026-04-29  Wed  2 Jamál 183     Ninth Day of Ridván            work suspended\n"
+               "2026-05-02  Sat  5 Jamál 183     Twelfth Day of Ridván          work suspended\n"
+               "2026-05-23  Sat  7 'Azamat 183   Declaration of the Báb         work suspended; commemorated about "
                "two hours after sunset on the evening before\n"
-               "2026-05-29  Fri  13 'Azamat 183  Ascension of Bahá'u'lláh   work suspended; commemorated at 3 a.m., "
+               "2026-05-29  Fri  13 'Azamat 183  Ascension of Bahá'u'lláh       work suspended; commemorated at 3 a.m., "
                "local standard time\n"
-               "2026-07-09  Thu  16 Rahmat 183   Martyrdom of the Báb       work suspended; commemorated about noon, "
+               "2026-07-09  Thu  16 Rahmat 183   Martyrdom of the Báb           work suspended; commemorated about noon, "
                "local standard time\n"
-               "2026-10-20  Tue  5 'Ilm 183      Birth of the Báb           work suspended\n"
-               "2026-11-12  Thu  9 Qudrat 183    Birth of Bahá'u'lláh       work suspended\n"
+               "2026-10-20  Tue  5 'Ilm 183      Birth of the Báb               work suspended\n"
+               "2026-11-12  Thu  9 Qudrat 183    Birth of Bahá'u'lláh           work suspended\n"
                "2026-11-26  Thu  4 Qawl 183      Day of the Covenant\n"
-               "2026-11-28  Sat  6 Qawl 183      Ascension of 'Abdu'l-Bahá  commemorated at 1 a.m., local standard time\n"},
+               "2026-11-28  Sat  6 Qawl 183      Ascension of 'Abdu'l-Bahá      commemorated at 1 a.m., local standard time\n"},
     {.name = "holy days of 172 by the equinox", .arguments = {"--holy-days", "172", "--calendar", "equinox"},
      .status = 0,
      .outputHas = {"Holy Days of 172 BE, equinox calendar\n", "2015-05-24  Sun  8 'Azamat 172   Declaration of the Báb",
@@ -208,13 +215,25 @@ const Row kRows[] = {
      .outputHas = {"Holy Days of 300 BE, equinox calendar (computed by this program, provisional until officially "
                    "published)\n"}},
     {.name = "feasts of this year", .arguments = {"--feasts"}, .status = 0,
-     .outputHas = {"Feasts of 183 BE, fixed calendar\n2026-03-21  Sat  1 Bahá 183        Feast of Bahá\n",
+     .outputHas = {"Feasts of 183 BE, fixed calendar\n"
+                   "2026-03-21  Sat  1 Bahá 183        Naw-Rúz and the Feast of Bahá  work suspended\n"
+                   "2026-04-09  Thu  1 Jalál 183       Feast of Jalál\n",
                    "2027-02-07  Sun  1 Mulk 183        Feast of Mulk\n"
-                   "2027-02-26  Fri  1 Ayyám-I-Há 183  Ayyám-i-Há          until 2027-03-01 (4 days)\n"
+                   "2027-02-26  Fri  1 Ayyám-i-Há 183  Ayyám-i-Há                     until 2027-03-01 (4 days)\n"
                    "2027-03-02  Tue  1 'Alá 183        Feast of 'Alá\n"
-                   "2027-03-02  Tue  1 'Alá 183        The Fast            until 2027-03-20 (19 days)\n"}},
+                   "2027-03-02  Tue  1 'Alá 183        The Fast                       until 2027-03-20 (19 days)\n"}},
     {.name = "feasts with five days of Ayyam i Ha", .arguments = {"--feasts", "156"}, .status = 0,
-     .outputHas = {"2000-02-26  Sat  1 Ayyám-I-Há 156  Ayyám-i-Há          until 2000-03-01 (5 days)\n"}},
+     .outputHas = {"2000-02-26  Sat  1 Ayyám-i-Há 156  Ayyám-i-Há                     until 2000-03-01 (5 days)\n"}},
+    {.name = "feasts of 221 by the equinox mark the days after the published list",
+     .arguments = {"--feasts", "221", "--calendar", "equinox"}, .status = 0,
+     .outputHas = {"Feasts of 221 BE, equinox calendar (days marked provisional are computed by this program)\n",
+                   "2065-02-06  Fri  1 Mulk 221        Feast of Mulk\n"
+                   "2065-02-25  Wed  1 Ayyám-i-Há 221  Ayyám-i-Há                     provisional; until 2065-02-28 "
+                   "(4 days)\n2065-03-01  Sun  1 'Alá 221        Feast of 'Alá                  provisional\n"}},
+    {.name = "ics of 221 by the equinox marks the Feast of Ala as the feasts list does",
+     .arguments = {"--ics=221", "--calendar", "equinox"}, .status = 0,
+     .outputHas = {"SUMMARY:Feast of 'Alá\r\nDESCRIPTION:1 'Alá 221 BE (equinox calendar). Begins at sunset on the even\r\n"
+                   " ing before. Computed by Orvadel\\; provisional until officially published.\r\n"}},
     {.name = "holy days of a year that is not a number", .arguments = {"--holy-days", "x"}, .status = 2,
      .warnings = {"--holy-days: \"x\" is not a Badí' year"}},
     {.name = "feasts of year 0", .arguments = {"--feasts=0"}, .status = 2,
@@ -222,7 +241,64 @@ const Row kRows[] = {
     {.name = "holy days past the equinox calendar", .arguments = {"--holy-days", "509", "--calendar", "equinox"},
      .status = 2, .warnings = {"--holy-days: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
     {.name = "feasts past the year 9999", .arguments = {"--feasts", "8156"}, .status = 2,
-     .warnings = {"--feasts: 8156 BE lies outside the Badí' years -1843 to 8155 that the calendar covers"}},
+     .warnings = {"--feasts: 8156 BE lies past the last year of the fixed calendar (8155 BE)"}},
+    {.name = "holy days before the era as the next argument", .arguments = {"--holy-days", "-1"}, .status = 2,
+     .warnings = {"--holy-days: -1 BE lies before 1 BE, the first year of the Badí' era (1844)"}},
+    {.name = "holy days before the era with equals", .arguments = {"--holy-days=-5"}, .status = 2,
+     .warnings = {"--holy-days: -5 BE lies before 1 BE, the first year of the Badí' era (1844)"}},
+    {.name = "month before the era as the next argument", .arguments = {"--month", "-1-5"}, .status = 2,
+     .warnings = {"--month: -1 BE lies before 1 BE, the first year of the Badí' era (1844)"}},
+    {.name = "ics range before the era as the next argument", .arguments = {"--ics", "-5:-1"}, .status = 2,
+     .warnings = {"--ics: -5 BE lies before 1 BE, the first year of the Badí' era (1844)"}},
+    {.name = "a negative value after a listing is its value, not an option", .arguments = {"--feasts", "-1x"},
+     .status = 2, .warnings = {"--feasts: \"-1x\" is not a Badí' year"}},
+    {.name = "an option after a listing is still an option", .arguments = {"--holy-days", "-p"}, .status = 2,
+     .warnings = {"--print and --holy-days cannot be used together"}},
+
+    // --- "today" of the listings is the stamp's ------------------------------------------
+    {.name = "holy days at a moment of the next year", .arguments = {"--holy-days", "--at", "2027-03-21 12:00"},
+     .status = 0, .outputHas = {"Holy Days of 184 BE, fixed calendar\n"}},
+    {.name = "holy days after sunset on the eve of Naw Ruz", .arguments = {"--holy-days", "--sunset", "--at",
+     "2027-03-20 19:00"}, .stored = kLondon, .status = 0, .outputHas = {"Holy Days of 184 BE, fixed calendar\n"}},
+    {.name = "holy days after sunset on the eve of Naw Ruz by the stored setting",
+     .arguments = {"--feasts", "--at", "2027-03-20 19:00"}, .stored = kLondonAtSunset, .status = 0,
+     .outputHas = {"Feasts of 184 BE, fixed calendar\n"}},
+    {.name = "no sunset for one run over the stored setting",
+     .arguments = {"--ics", "--no-sunset", "--at", "2027-03-20 19:00"}, .stored = kLondonAtSunset, .status = 0,
+     .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n"}},
+    {.name = "before sunset on the eve of Naw Ruz the year is the old one",
+     .arguments = {"--holy-days", "--sunset", "--at", "2027-03-20 17:00"}, .stored = kLondon, .status = 0,
+     .outputHas = {"Holy Days of 183 BE, fixed calendar\n"}},
+    {.name = "month after sunset marks the day begun", .arguments = {"--month", "--at", "2026-12-13 19:00"},
+     .stored = kLondonAtSunset, .status = 0, .outputHas = {"Masá'il (Questions) 183 BE", "\x1b[7m 3 12-14\x1b[0m"},
+     .outputTerminal = true},
+    {.name = "month of a given year marks the day begun at sunset", .arguments = {"--month=183-15", "--sunset",
+     "--at", "2026-12-13 19:00"}, .stored = kLondon, .status = 0, .outputHas = {"\x1b[7m 3 12-14\x1b[0m"},
+     .outputTerminal = true},
+
+    // --- a clock outside the calendar, and a moment at its edge ----------------------------
+    {.name = "month of a given year on a terminal with the clock outside the calendar",
+     .arguments = {"--month=183-1"}, .status = 0,
+     .outputHas = {"Bahá (Splendor) 183 BE, fixed calendar\n", " 1 03-21+ "}, .outputTerminal = true,
+     .clockOutside = true},
+    {.name = "ics of a given year with the clock outside the calendar blames the clock", .arguments = {"--ics=183"},
+     .status = 1, .warnings = {"the clock's date lies outside the years 1 to 9999 that the calendar covers"},
+     .clockOutside = true},
+    {.name = "holy days of this year with the clock outside the calendar", .arguments = {"--holy-days"},
+     .status = 1, .warnings = {"the clock's date lies outside the years 1 to 9999 that the calendar covers"},
+     .clockOutside = true},
+    {.name = "holy days of a given year need no clock", .arguments = {"--holy-days", "183"}, .status = 0,
+     .outputHas = {"Holy Days of 183 BE"}, .clockOutside = true},
+    {.name = "a moment after the last sunset of 9999 blames the moment, not the clock",
+     .arguments = {"-p", "--at", "9999-12-31 23:59", "--sunset"}, .stored = kLondon, .status = 1,
+     .warnings = {"--at: the day of \"9999-12-31 23:59\" lies outside the years 1 to 9999 that the calendar covers"}},
+    {.name = "a moment after the last sunset of 9999 in a listing",
+     .arguments = {"--feasts", "--at", "9999-12-31 23:59", "--sunset"}, .stored = kLondon, .status = 1,
+     .warnings = {"--at: the day of \"9999-12-31 23:59\" lies outside the years 1 to 9999 that the calendar covers"}},
+    {.name = "a stamp with the clock outside the calendar is reported", .arguments = {}, .status = 1,
+     .warnings = {"the clock's date lies outside the years 1 to 9999 that the calendar covers"},
+     .reported = {"the clock's date lies outside the years 1 to 9999 that the calendar covers"},
+     .clockOutside = true},
     {.name = "holy days with a date", .arguments = {"--holy-days", "-d", "2000-01-01"}, .status = 2,
      .warnings = {"--date cannot be used with --holy-days"}},
     {.name = "holy days and print together", .arguments = {"--print", "--holy-days"}, .status = 2,
@@ -236,11 +312,11 @@ const Row kRows[] = {
 
     {.name = "ics of this year", .arguments = {"--ics"}, .status = 0,
      .outputHas = {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvadel//Orvadel " ORVADEL_EXPECTED_VERSION "//EN\r\n",
-                   "UID:183-naw-ruz@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\nDTSTART;VALUE=DATE:20260321\r\n",
+                   "UID:183-naw-ruz@orvadel.org\r\nDTSTAMP:20261213T120000Z\r\nDTSTART;VALUE=DATE:20260321\r\n",
                    "END:VCALENDAR\r\n"}},
     {.name = "ics of three years by the equinox", .arguments = {"--ics", "183:185", "--calendar", "equinox"},
      .status = 0,
-     .outputHas = {"UID:185-birth-of-the-bab@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\n"
+     .outputHas = {"UID:185-birth-of-the-bab@orvadel.org\r\nDTSTAMP:20261213T120000Z\r\n"
                    "DTSTART;VALUE=DATE:20281019\r\n",
                    "SUMMARY:Birth of the Báb\r\nDESCRIPTION:5 'Ilm 185 BE (equinox calendar)."}},
     {.name = "ics range that ends before it begins", .arguments = {"--ics=185:183"}, .status = 2,
@@ -285,6 +361,22 @@ const Row kRows[] = {
      .boxes = {"Orvadel|Command-line option \"-px\" not recognised. Use \"/s\" to set preferences"}},
     {.name = "a stray argument after options", .arguments = {"--print", "today"}, .status = 2,
      .boxes = {"Orvadel|Command-line option \"today\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "a mistyped option without a terminal gets the box", .arguments = {"--hoy-days"}, .status = 2,
+     .boxes = {"Orvadel|Command-line option \"--hoy-days\" not recognised. Use \"/s\" to set preferences"}},
+    {.name = "a mistyped option on a terminal names the nearest and no box", .arguments = {"--hoy-days"},
+     .status = 2,
+     .warnings = {"unrecognised option \"--hoy-days\"; did you mean --holy-days? See \"orvadel --help\""},
+     .stderrTerminal = true},
+    {.name = "a mistyped option with a value on a terminal", .arguments = {"-p", "--calender=equinox"},
+     .status = 2,
+     .warnings = {"unrecognised option \"--calender=equinox\"; did you mean --calendar? See \"orvadel --help\""},
+     .stderrTerminal = true},
+    {.name = "an unknown option far from any on a terminal", .arguments = {"--bogus"}, .status = 2,
+     .warnings = {"unrecognised argument \"--bogus\"; see \"orvadel --help\", or \"orvadel /s\" for the preferences"},
+     .stderrTerminal = true},
+    {.name = "x y on a terminal", .arguments = {"x", "y"}, .status = 2,
+     .warnings = {"unrecognised argument \"x y\"; see \"orvadel --help\", or \"orvadel /s\" for the preferences"},
+     .stderrTerminal = true},
 
     // --- a failed stamp: its line on stderr, and on the desktop unless on a terminal ---------
     {.name = "a failed stamp without a terminal is reported on the desktop", .arguments = {}, .status = 1,
@@ -315,8 +407,10 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     const Row& row = GetParam();
     FakeHost fake(kToday);
     fake.store.values = row.stored;
+    fake.clock.outsideTheCalendar = row.clockOutside;
     RecordingOutput output;
     output.failure = row.outputFailure;
+    output.terminal = row.outputTerminal;
     RecordingPreferences preferences;
     preferences.failure = row.preferencesFailure;
     fake.clipboard.failure = row.clipboardFailure;

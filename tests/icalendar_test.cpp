@@ -74,13 +74,14 @@ TEST(ICalendarUid, NoTwoEventsOfAYearShareOne) {
 }
 
 TEST(ICalendarFile, WritesEachDayAsAnAllDayEvent) {
-    const std::string file =
-        ICalendarFile(183, 183, BadiCalendar::Fixed, CivilDate::FromYmd(2026, 12, 13), "9.8.7");
+    const Instant exported = std::chrono::sys_days{std::chrono::year{2026} / 12 / 13} + std::chrono::hours{18} +
+                             std::chrono::minutes{45} + std::chrono::seconds{2};
+    const std::string file = ICalendarFile(183, 183, BadiCalendar::Fixed, exported, "9.8.7");
     EXPECT_EQ(file.substr(0, 88),
               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvadel//Orvadel 9.8.7//EN\r\nCALSCALE:GREGORIAN\r\n");
     EXPECT_NE(file.find("BEGIN:VEVENT\r\n"
                         "UID:183-ascension-of-bahaullah@orvadel.org\r\n"
-                        "DTSTAMP:20261213T000000Z\r\n"
+                        "DTSTAMP:20261213T184502Z\r\n"
                         "DTSTART;VALUE=DATE:20260529\r\n"
                         "DTEND;VALUE=DATE:20260530\r\n"
                         "SUMMARY:Ascension of Bahá'u'lláh\r\n"
@@ -91,20 +92,51 @@ TEST(ICalendarFile, WritesEachDayAsAnAllDayEvent) {
                         "END:VEVENT\r\n"),
               std::string::npos);
     // The Fast ends on 19 'Alá; DTEND is the day after, the next Naw-Rúz.
-    EXPECT_NE(file.find("UID:183-the-fast@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\n"
+    EXPECT_NE(file.find("UID:183-the-fast@orvadel.org\r\nDTSTAMP:20261213T184502Z\r\n"
                         "DTSTART;VALUE=DATE:20270302\r\nDTEND;VALUE=DATE:20270321\r\n"),
               std::string::npos);
     EXPECT_EQ(file.substr(file.size() - 15), "END:VCALENDAR\r\n");
 }
 
-TEST(ICalendarFile, ComputedYearsSayTheyAreProvisional) {
-    const CivilDate stamp = CivilDate::FromYmd(2026, 12, 13);
-    EXPECT_NE(ICalendarFile(300, 300, BadiCalendar::Equinox, stamp, "1").find("provisional"), std::string::npos);
-    EXPECT_EQ(ICalendarFile(183, 183, BadiCalendar::Equinox, stamp, "1").find("provisional"), std::string::npos);
+// The file counts the events it calls provisional: the calendar decides it
+// per day, as the lists show it.
+std::size_t ProvisionalEvents(const std::string& file) {
+    std::size_t count = 0;
+    for (std::size_t at = file.find("provisional"); at != std::string::npos; at = file.find("provisional", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(ICalendarFile, ComputedDaysSayTheyAreProvisional) {
+    const Instant stamp = std::chrono::sys_days{std::chrono::year{2026} / 12 / 13};
+    EXPECT_EQ(ProvisionalEvents(ICalendarFile(300, 300, BadiCalendar::Equinox, stamp, "1")), 31u);
+    EXPECT_EQ(ProvisionalEvents(ICalendarFile(183, 183, BadiCalendar::Equinox, stamp, "1")), 0u);
+    // 221 BE ends on the computed Naw-Rúz of 2065: Ayyám-i-Há, the Feast of 'Alá and the Fast.
+    const std::string last = ICalendarFile(221, 221, BadiCalendar::Equinox, stamp, "1");
+    EXPECT_EQ(ProvisionalEvents(last), 3u);
+    const std::size_t ala = last.find("UID:221-feast-of-ala@");
+    ASSERT_NE(ala, std::string::npos);
+    EXPECT_LT(last.find("provisional", ala), last.find("END:VEVENT", ala));
+    EXPECT_EQ(ProvisionalEvents(ICalendarFile(221, 221, BadiCalendar::Fixed, stamp, "1")), 0u);
+}
+
+// One event for the day that is both, under the UID Naw-Rúz always had, so
+// that a second import updates the Naw-Rúz it brought before.
+TEST(ICalendarFile, NawRuzAndTheFeastOfBahaAreOneEvent) {
+    const std::string file =
+        ICalendarFile(183, 183, BadiCalendar::Fixed, std::chrono::sys_days{std::chrono::year{2026} / 12 / 13}, "1");
+    EXPECT_NE(file.find("UID:183-naw-ruz@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\n"
+                        "DTSTART;VALUE=DATE:20260321\r\nDTEND;VALUE=DATE:20260322\r\n"
+                        "SUMMARY:Naw-Rúz and the Feast of Bahá\r\n"),
+              std::string::npos);
+    EXPECT_NE(file.find("CATEGORIES:Bahá'í,Holy Day,Feast\r\n"), std::string::npos);
+    EXPECT_EQ(file.find("feast-of-baha"), std::string::npos);
+    EXPECT_EQ(file.find("Ayyám-I-Há"), std::string::npos) << "one spelling in the descriptions";
+    EXPECT_NE(file.find("DESCRIPTION:1 Ayyám-i-Há 183 BE to 4 Ayyám-i-Há 183 BE"), std::string::npos);
 }
 
 TEST(ICalendarFile, RefusesAYearTheCalendarDoesNotReach) {
-    EXPECT_THROW(ICalendarFile(508, 509, BadiCalendar::Equinox, CivilDate::FromYmd(2026, 12, 13), "1"),
+    EXPECT_THROW(ICalendarFile(508, 509, BadiCalendar::Equinox, std::chrono::sys_days{std::chrono::year{2026} / 12 / 13}, "1"),
                  std::out_of_range);
 }
 

@@ -26,9 +26,30 @@ TEST(MonthGrid, QawlOfTheFixedCalendarWithItsHolyDaysAndToday) {
 // Ayyám-i-Há has as many days as the year needs: five before a leap February.
 TEST(MonthGrid, AyyamIHaOfALeapYearHasFiveDays) {
     const std::string grid = MonthGrid(156, 19, BadiCalendar::Fixed, std::nullopt).toStdString();
+    EXPECT_EQ(grid.substr(0, grid.find('\n')), "Ayyám-i-Há (Intercalary) 156 BE, fixed calendar")
+        << "the listings spell the days as their observance is spelt";
     EXPECT_NE(grid.find("2000-02-26 to 2000-03-01\n"), std::string::npos);
     EXPECT_NE(grid.find("\n 1 02-26   2 02-27   3 02-28   4 02-29   5 03-01\n"), std::string::npos);
     EXPECT_EQ(grid.find('\x1b'), std::string::npos) << "nothing is highlighted without a day to highlight";
+}
+
+// Naw-Rúz is the day of the Feast of Bahá: one entry names both.
+TEST(MonthGrid, NawRuzAndTheFeastOfBahaAreOneEntry) {
+    const std::string grid = MonthGrid(183, 1, BadiCalendar::Fixed, std::nullopt).toStdString();
+    EXPECT_NE(grid.find(" 1 03-21+ "), std::string::npos);
+    EXPECT_NE(grid.find("\n 1 2026-03-21  Naw-Rúz and the Feast of Bahá\nEach day begins"), std::string::npos)
+        << grid;
+}
+
+// 'Alá of 221 BE hangs on the computed Naw-Rúz of 2065; its Mulk does not.
+TEST(MonthGrid, DaysReckonedByTheProgramAreMarkedProvisional) {
+    const std::string ala = MonthGrid(221, 20, BadiCalendar::Equinox, std::nullopt).toStdString();
+    EXPECT_NE(ala.find("Feast of 'Alá (provisional)\n"), std::string::npos) << ala;
+    EXPECT_NE(ala.find("The Fast (provisional)\n"), std::string::npos) << ala;
+    EXPECT_EQ(MonthGrid(221, 18, BadiCalendar::Equinox, std::nullopt).toStdString().find("provisional"),
+              std::string::npos);
+    EXPECT_EQ(MonthGrid(221, 20, BadiCalendar::Fixed, std::nullopt).toStdString().find("provisional"),
+              std::string::npos);
 }
 
 TEST(MonthGrid, TheEquinoxCalendarsLastMonthIsShownAndTheNextRefused) {

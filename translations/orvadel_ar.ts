@@ -305,7 +305,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
-        <translation>لم يُتعرّف على خيار سطر الأوامر &quot;%1&quot;. استخدم &quot;/s&quot; لضبط التفضيلات</translation>
+        <translation>لم يُتعرّف على خيار سطر الأوامر ⁦&quot;%1&quot;⁩. استخدم ⁦&quot;/s&quot;⁩ لضبط التفضيلات</translation>
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
@@ -346,6 +346,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>write failed</source>
         <translation>فشلت الكتابة</translation>
+    </message>
+    <message>
+        <source>unrecognised option &quot;%1&quot;; did you mean %2? See &quot;orvadel --help&quot;</source>
+        <translation>لم يُتعرّف على الخيار ⁦&quot;%1&quot;⁩؛ هل تقصد ⁦%2⁩؟ انظر ⁦&quot;orvadel --help&quot;⁩</translation>
+    </message>
+    <message>
+        <source>unrecognised argument &quot;%1&quot;; see &quot;orvadel --help&quot;, or &quot;orvadel /s&quot; for the preferences</source>
+        <translation>لم يُتعرّف على الوسيط ⁦&quot;%1&quot;⁩؛ انظر ⁦&quot;orvadel --help&quot;⁩، أو ⁦&quot;orvadel /s&quot;⁩ للتفضيلات</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies past the last year of the %3 calendar (%4 BE)</source>
+        <translation>⁦%1⁩: ⁦%2 BE⁩ بعد آخر سنة في تقويم ⁦%3⁩ (⁦%4 BE⁩)</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; date of %1 lies outside the calendar</source>
+        <translation>تاريخ Badí&apos; ليوم ⁦%1⁩ خارج التقويم</translation>
+    </message>
+    <message>
+        <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
+        <translation>⁦--at⁩: يوم ⁦%1⁩ خارج السنوات من 1 إلى 9999 التي يشملها التقويم</translation>
     </message>
 </context>
 <context>
@@ -517,6 +537,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
         <translation>--calendar: &quot;%1&quot; ليس fixed ولا equinox</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
+        <translation>⁦%1⁩: ⁦%2 BE⁩ قبل ⁦1 BE⁩، أول سنة في حقبة Badí&apos; (1844)</translation>
     </message>
 </context>
 <context>

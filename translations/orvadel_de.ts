@@ -358,6 +358,26 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>write failed</source>
         <translation>Schreiben fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>unrecognised option &quot;%1&quot;; did you mean %2? See &quot;orvadel --help&quot;</source>
+        <translation>unbekannte Option &quot;%1&quot;; war %2 gemeint? Siehe &quot;orvadel --help&quot;</translation>
+    </message>
+    <message>
+        <source>unrecognised argument &quot;%1&quot;; see &quot;orvadel --help&quot;, or &quot;orvadel /s&quot; for the preferences</source>
+        <translation>unbekanntes Argument &quot;%1&quot;; siehe &quot;orvadel --help&quot;, oder &quot;orvadel /s&quot; für die Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies past the last year of the %3 calendar (%4 BE)</source>
+        <translation>%1: %2 BE liegt nach dem letzten Jahr des Kalenders %3 (%4 BE)</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; date of %1 lies outside the calendar</source>
+        <translation>das Badí&apos;-Datum von %1 liegt außerhalb des Kalenders</translation>
+    </message>
+    <message>
+        <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
+        <translation>--at: der Tag von %1 liegt außerhalb der Jahre 1 bis 9999, die der Kalender umfasst</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -528,6 +548,10 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
         <translation>--calendar: &quot;%1&quot; ist weder fixed noch equinox</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
+        <translation>%1: %2 BE liegt vor 1 BE, dem ersten Jahr der Badí&apos;-Ära (1844)</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,26 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>write failed</source>
         <translation>falló la escritura</translation>
     </message>
+    <message>
+        <source>unrecognised option &quot;%1&quot;; did you mean %2? See &quot;orvadel --help&quot;</source>
+        <translation>opción &quot;%1&quot; no reconocida; ¿quería decir %2? Véase &quot;orvadel --help&quot;</translation>
+    </message>
+    <message>
+        <source>unrecognised argument &quot;%1&quot;; see &quot;orvadel --help&quot;, or &quot;orvadel /s&quot; for the preferences</source>
+        <translation>argumento &quot;%1&quot; no reconocido; véase &quot;orvadel --help&quot;, u &quot;orvadel /s&quot; para las preferencias</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies past the last year of the %3 calendar (%4 BE)</source>
+        <translation>%1: %2 BE es posterior al último año del calendario %3 (%4 BE)</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; date of %1 lies outside the calendar</source>
+        <translation>la fecha Badí&apos; de %1 queda fuera del calendario</translation>
+    </message>
+    <message>
+        <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
+        <translation>--at: el día de %1 queda fuera de los años 1 a 9999 que abarca el calendario</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -524,6 +544,10 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
         <translation>--calendar: &quot;%1&quot; no es ni fixed ni equinox</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
+        <translation>%1: %2 BE es anterior a 1 BE, el primer año de la era Badí&apos; (1844)</translation>
     </message>
 </context>
 <context>

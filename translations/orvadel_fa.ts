@@ -307,7 +307,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
-        <translation>گزینهٔ خط فرمان &quot;%1&quot; شناخته نشد. برای تنظیم ترجیحات از &quot;/s&quot; استفاده کنید</translation>
+        <translation>گزینهٔ خط فرمان ⁦&quot;%1&quot;⁩ شناخته نشد. برای تنظیم ترجیحات از ⁦&quot;/s&quot;⁩ استفاده کنید</translation>
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
@@ -348,6 +348,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>write failed</source>
         <translation>نوشتن ناموفق بود</translation>
+    </message>
+    <message>
+        <source>unrecognised option &quot;%1&quot;; did you mean %2? See &quot;orvadel --help&quot;</source>
+        <translation>گزینهٔ ⁦&quot;%1&quot;⁩ شناخته نشد؛ منظورتان ⁦%2⁩ بود؟ ⁦&quot;orvadel --help&quot;⁩ را ببینید</translation>
+    </message>
+    <message>
+        <source>unrecognised argument &quot;%1&quot;; see &quot;orvadel --help&quot;, or &quot;orvadel /s&quot; for the preferences</source>
+        <translation>آرگومان ⁦&quot;%1&quot;⁩ شناخته نشد؛ ⁦&quot;orvadel --help&quot;⁩ را ببینید، یا برای ترجیحات ⁦&quot;orvadel /s&quot;⁩</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies past the last year of the %3 calendar (%4 BE)</source>
+        <translation>⁦%1⁩: ⁦%2 BE⁩ پس از آخرین سال تقویم ⁦%3⁩ (⁦%4 BE⁩) است</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; date of %1 lies outside the calendar</source>
+        <translation>تاریخ Badí&apos; روز ⁦%1⁩ بیرون از تقویم است</translation>
+    </message>
+    <message>
+        <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
+        <translation>⁦--at⁩: روز ⁦%1⁩ بیرون از سال‌های 1 تا 9999 است که تقویم در بر می‌گیرد</translation>
     </message>
 </context>
 <context>
@@ -519,6 +539,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
         <translation>--calendar: &quot;%1&quot; نه fixed است و نه equinox</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
+        <translation>⁦%1⁩: ⁦%2 BE⁩ پیش از ⁦1 BE⁩، نخستین سال دورهٔ Badí&apos; (1844)، است</translation>
     </message>
 </context>
 <context>

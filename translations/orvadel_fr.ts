@@ -356,6 +356,26 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>write failed</source>
         <translation>échec de l&apos;écriture</translation>
     </message>
+    <message>
+        <source>unrecognised option &quot;%1&quot;; did you mean %2? See &quot;orvadel --help&quot;</source>
+        <translation>option « %1 » non reconnue ; vouliez-vous dire %2 ? Voir « orvadel --help »</translation>
+    </message>
+    <message>
+        <source>unrecognised argument &quot;%1&quot;; see &quot;orvadel --help&quot;, or &quot;orvadel /s&quot; for the preferences</source>
+        <translation>argument « %1 » non reconnu ; voir « orvadel --help », ou « orvadel /s » pour les préférences</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies past the last year of the %3 calendar (%4 BE)</source>
+        <translation>%1 : %2 BE dépasse la dernière année du calendrier %3 (%4 BE)</translation>
+    </message>
+    <message>
+        <source>the Badí&apos; date of %1 lies outside the calendar</source>
+        <translation>la date Badí&apos; de %1 est hors du calendrier</translation>
+    </message>
+    <message>
+        <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
+        <translation>--at : le jour de %1 est hors des années 1 à 9999 que couvre le calendrier</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -526,6 +546,10 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
         <translation>--calendar&#xa0;: &quot;%1&quot; n&apos;est ni fixed ni equinox</translation>
+    </message>
+    <message>
+        <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
+        <translation>%1 : %2 BE précède 1 BE, la première année de l&apos;ère Badí&apos; (1844)</translation>
     </message>
 </context>
 <context>

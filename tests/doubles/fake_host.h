@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "interfaces/host.h"
@@ -48,7 +49,10 @@ public:
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(CivilDate today) : today(today) {}
-    CivilDate Today() const override { return today; }
+    CivilDate Today() const override {
+        if (outsideTheCalendar) throw std::out_of_range("the clock lies outside the years 1 to 9999");
+        return today;
+    }
     QString ShortDate(CivilDate date) const override { return Describe("short", date); }
     QString LongDate(CivilDate date) const override { return Describe("long", date); }
     Instant Now() const override { return now ? *now : Clock::Now(); }
@@ -65,6 +69,8 @@ public:
     orvadel::UtcOffsetAt offsets;
     QString zone = QStringLiteral("UTC");
     std::optional<astro::Place> zonePlace;
+    // Set for a clock outside the years 1 to 9999: Today() and the default Now() throw.
+    bool outsideTheCalendar = false;
 
 private:
     static QString Describe(const char* form, CivilDate date) {

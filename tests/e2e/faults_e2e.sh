@@ -220,6 +220,43 @@ open(sys.argv[2], "w").close(); time.sleep(120)' "$XDG_RUNTIME_DIR/silent-waylan
 
 far_future_clock() { fresh_settings </dev/null; bounded faketime -f +8000y "$ORVADEL" 2>"$WORK/stderr"; }
 
+# On a terminal (stderr and stdout both reach `script`'s output), with a
+# display that answers. A box shown by mistake is a window of its own; the row
+# waits 3 s for one and fails if it comes.
+on_a_terminal() {  # on_a_terminal COMMAND...: sets $WORK/stderr from the terminal's text
+    bounded script -qec "$(printf '%q ' "$@")" /dev/null >"$WORK/terminal" </dev/null
+    local status=$?
+    tr -d '\r' <"$WORK/terminal" >"$WORK/stderr"
+    return "$status"
+}
+mistyped_on_a_terminal() {
+    fresh_settings </dev/null
+    on_a_terminal "$ORVADEL" --hoy-days
+    local status=$?
+    [ -z "$(window_named Orvadel 3)" ] || echo "a box was shown" >>"$WORK/stderr"
+    return "$status"
+}
+# The clock in the year 0: a grid of a given month needs it only to mark today.
+month_on_a_terminal_in_year_zero() {
+    fresh_settings </dev/null
+    on_a_terminal faketime "0000-06-01 12:00:00" "$ORVADEL" --month=183-1
+    local status=$?
+    # The grid is there: what is left to compare is any line of complaint.
+    if grep -q "^Bahá (Splendor) 183 BE, fixed calendar$" "$WORK/stderr"; then
+        grep -E "^orvadel:|terminate|out_of_range" "$WORK/stderr" >"$WORK/complaints"
+        mv "$WORK/complaints" "$WORK/stderr"
+    fi
+    return "$status"
+}
+ics_in_year_zero() {
+    fresh_settings </dev/null
+    bounded faketime "0000-06-01 12:00:00" "$ORVADEL" --ics=183 >/dev/null 2>"$WORK/stderr"
+}
+last_sunset_of_9999() {
+    fresh_settings <<<$'Latitude=51.5\nLongitude=-0.13'
+    bounded "$ORVADEL" -p --at '9999-12-31 23:59' --sunset 2>"$WORK/stderr"
+}
+
 # A stand-in for the clipboard server that says the display answered and then
 # misbehaves: an answer nobody knows, or its report closed while it runs on.
 # The stamp must neither wait for it nor leave it running.
@@ -385,6 +422,10 @@ a FIFO as the settings file: an unknown argument|fifo_settings_argument|2|orvade
 a FIFO as feedback.wav|fifo_feedback|0||5|1 Bahá 157 BE
 a silent Wayland compositor and 200 KB of text|silent_wayland|1|orvadel: the date was not placed on the clipboard: wl-copy did not answer in time|10|untouched
 a clock past the year 9999|far_future_clock|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
+a mistyped option on a terminal with a display|mistyped_on_a_terminal|2|orvadel: unrecognised option "--hoy-days"; did you mean --holy-days? See "orvadel --help"|5|untouched
+a month's grid on a terminal with the clock in the year 0|month_on_a_terminal_in_year_zero|0||5|untouched
+--ics of a given year with the clock in the year 0|ics_in_year_zero|1|orvadel: the clock's date lies outside the years 1 to 9999 that the calendar covers|5|untouched
+--at after the last sunset of 9999|last_sunset_of_9999|1|orvadel: --at: the day of "9999-12-31 23:59" lies outside the years 1 to 9999 that the calendar covers|5|untouched
 a server that answers what nobody knows|server_unknown_answer|1|orvadel: the date was not placed on the clipboard: the clipboard server said something not understood (byte 90)|5|untouched
 a server that closes its report and runs on|server_silent_after_connecting|1|orvadel: the date was not placed on the clipboard: the clipboard server stopped reporting before it said whether it took the clipboard|5|untouched
 a limit of eight descriptors|few_descriptors|1|orvadel: the date was not placed on the clipboard: could not make the pipes to the clipboard server: Too many open files|5|untouched

@@ -29,6 +29,32 @@ check "a year past the equinox calendar: status 2" 2 "$STATUS"
 check "a year past the equinox calendar: one line" \
     "orvadel: --holy-days: 509 BE lies past the last year of the equinox calendar (508 BE)" "$(cat "$WORK/stderr")"
 
+run --feasts 183
+check "feasts: Ayyám-i-Há spelt one way on its line" "2027-02-26  Fri  1 Ayyám-i-Há 183  Ayyám-i-Há" \
+    "$(grep -o '^2027-02-26 .*Ayyám-i-Há' "$WORK/out")"
+check "feasts: Naw-Rúz and the Feast of Bahá, one line" 1 "$(grep -c '^2026-03-21 ' "$WORK/out")"
+run --holy-days -5
+check "a year before the era as the next argument: status 2" 2 "$STATUS"
+check "a year before the era: one line" \
+    "orvadel: --holy-days: -5 BE lies before 1 BE, the first year of the Badí' era (1844)" "$(cat "$WORK/stderr")"
+run --feasts 221 --calendar equinox
+check "feasts of 221 by the equinox: the Feast of 'Alá provisional" yes \
+    "$(grep -q "^2065-03-01 .*Feast of 'Alá  *provisional$" "$WORK/out" && echo yes)"
+
+# --- "today" is the stamp's: --at, --sunset and the stored setting -------------------
+started=$(milliseconds)
+run --holy-days --at '2027-03-21 12:00'
+check "holy days at a moment of 184 BE: status 0" 0 "$STATUS"
+check "holy days at a moment of 184 BE: that year" "Holy Days of 184 BE, fixed calendar" "$(head -n 1 "$WORK/out")"
+check "holy days at a moment: within 5 s" yes "$( [ $(( $(milliseconds) - started )) -lt 5000 ] && echo yes)"
+fresh_settings <<<$'Day Starts At Sunset=True\nLatitude=51.5\nLongitude=-0.13'
+TZ=Europe/London run --feasts --at '2027-03-20 19:00'
+check "feasts after sunset on the eve of Naw-Rúz, by the stored setting: the new year" \
+    "Feasts of 184 BE, fixed calendar" "$(head -n 1 "$WORK/out")"
+TZ=Europe/London run --feasts --no-sunset --at '2027-03-20 19:00'
+check "the same with --no-sunset: the old year" "Feasts of 183 BE, fixed calendar" "$(head -n 1 "$WORK/out")"
+fresh_settings </dev/null
+
 # --- the month grid: today highlighted on a terminal only ----------------------------
 on_terminal() {  # on_terminal ARG...: orvadel on a pseudo-terminal, today fixed; the output
     timeout 20 script -qec "$(printf '%q ' faketime "2026-12-13 12:00:00" "$ORVADEL" "$@")" /dev/null | tr -d '\r'
@@ -44,6 +70,12 @@ check "month into a file: no highlighting" \
 run --ics 183:184
 check "ics: status 0" 0 "$STATUS"
 cp "$WORK/out" "$WORK/fixed.ics"
+# faketime's clock runs on from where it is set: seconds, not hours, pass.
+check "ics: DTSTAMP is the moment of the export" yes \
+    "$(grep -m1 -qE '^DTSTAMP:20261213T1200[0-5][0-9]Z' "$WORK/fixed.ics" && echo yes)"
+timeout 20 faketime "2026-12-13 15:30:00" "$ORVADEL" --ics 183 >"$WORK/later.ics"
+check "ics: a later export carries its own DTSTAMP" yes \
+    "$(grep -m1 -qE '^DTSTAMP:20261213T1530[0-5][0-9]Z' "$WORK/later.ics" && echo yes)"
 read_back() {  # read_back FILE: facts about the file, one per line, from python3-icalendar
     "$PYTHON" - "$1" <<'PY'
 import sys, datetime, icalendar
@@ -73,8 +105,8 @@ check "parser: CRLF line ends only" True "$(fact crlf)"
 check "parser: no line longer than 75 octets" yes "$( [ "$(fact longest)" -le 75 ] 2>/dev/null && echo yes || echo "$facts")"
 check "parser: every folded line is whole UTF-8" True "$(fact utf8)"
 check "parser: PRODID" "-//Orvadel//Orvadel $("$ORVADEL" --version | cut -d' ' -f2)//EN" "$(fact prodid)"
-check "parser: 32 events a year" 64 "$(fact events)"
-check "parser: a UID each" 64 "$(fact uids)"
+check "parser: 31 events a year (Naw-Rúz is the Feast of Bahá)" 62 "$(fact events)"
+check "parser: a UID each" 62 "$(fact uids)"
 check "parser: all-day events" True "$(fact all-day)"
 check "parser: each with DTSTAMP" True "$(fact stamped)"
 check "parser: the Declaration of the Báb on 23 May in the fixed calendar" \
@@ -111,16 +143,17 @@ events_on() {  # events_on DAY: the titles of the events on that day
 khal_run import --batch -a bahai "$WORK/fixed.ics" >"$WORK/khal.log" 2>&1
 check "khal: the import succeeds" 0 "$?"
 check "khal: no complaint" "" "$(grep -i 'error\|warning\|could not' "$WORK/khal.log")"
-check "khal: one stored event per UID" 64 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
+check "khal: one stored event per UID" 62 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
 check "khal: 23 May 2026 holds the Declaration of the Báb" "Declaration of the Báb|" "$(events_on 2026-05-23)"
-check "khal: 21 March 2026 holds Naw-Rúz and the Feast of Bahá" "Feast of Bahá|Naw-Rúz|" "$(events_on 2026-03-21)"
+check "khal: 21 March 2026 holds Naw-Rúz and the Feast of Bahá, once" "Naw-Rúz and the Feast of Bahá|" \
+    "$(events_on 2026-03-21)"
 
 # The same years in the equinox calendar: the same UIDs, so the events move.
 run --ics 183:184 --calendar equinox
 cp "$WORK/out" "$WORK/equinox.ics"
 khal_run import --batch -a bahai "$WORK/equinox.ics" >"$WORK/khal.log" 2>&1
 check "khal: the second import succeeds" 0 "$?"
-check "khal: still one stored event per UID" 64 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
+check "khal: still one stored event per UID" 62 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
 check "khal: the Declaration of the Báb has moved to 24 May" "Declaration of the Báb|" "$(events_on 2026-05-24)"
 check "khal: and is no longer on 23 May" "" "$(events_on 2026-05-23)"
 
