@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    std::array<std::chrono::sys_days, kLast - kFirst + 1> days_{};
+    std::array<std::chrono::sys_days, static_cast<std::size_t>(kLast - kFirst + 1)> days_{};
 };
 
 }  // namespace orvadel
