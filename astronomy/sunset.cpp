@@ -109,20 +109,15 @@ std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place, double 
 }
 
 double SunsetJdUt(std::chrono::sys_days day, Place place, double altitudeDegrees) {
-    const double latitude = place.latitude * kDegree;
     // Start from local apparent six in the evening and let the hour angle pull the
     // instant onto the sunset; the Sun moves so little in a few minutes that
     // three or four rounds settle it to well under a second.
     double jd = JulianDayAtMidnight(day) + 0.75 - place.longitude / 360.0;
     for (int round = 0; round < 10; ++round) {
         const Equatorial sun = SunAt(jd + DeltaTDaysAtJd(jd));
-        const double hourAngle =
-            SiderealTime(jd) + sun.nutationRa + place.longitude - sun.rightAscension;
-        const double declination = sun.declination * kDegree;
-        const double cosine = (std::sin(altitudeDegrees * kDegree) - std::sin(latitude) * std::sin(declination)) /
-                              (std::cos(latitude) * std::cos(declination));
+        const double cosine = SetHourAngleCosine(place.latitude, sun.declination, altitudeDegrees);
         const double setHourAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, cosine))) / kDegree;
-        const double step = Signed(setHourAngle - hourAngle) / kSiderealDegreesPerDay;
+        const double step = Signed(setHourAngle - HourAngle(jd, place.longitude, sun)) / kSiderealDegreesPerDay;
         jd += step;
         if (std::fabs(step) < 1e-8) break;
     }

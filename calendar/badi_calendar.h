@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace orvadel {
 
@@ -14,5 +16,19 @@ enum class BadiCalendar : std::uint8_t {
     // which the March equinox falls; before that the same as Fixed.
     Equinox,
 };
+
+// Its name on the command line, in the listings and in the calendar file.
+constexpr std::string_view CalendarKeyword(BadiCalendar calendar) {
+    return calendar == BadiCalendar::Equinox ? "equinox" : "fixed";
+}
+
+constexpr std::optional<BadiCalendar> CalendarOfKeyword(std::string_view name) {
+    for (const BadiCalendar calendar : {BadiCalendar::Fixed, BadiCalendar::Equinox})
+        if (name == CalendarKeyword(calendar)) return calendar;
+    return std::nullopt;
+}
+
+static_assert(CalendarOfKeyword(CalendarKeyword(BadiCalendar::Equinox)) == BadiCalendar::Equinox);
+static_assert(!CalendarOfKeyword("Fixed"));
 
 }  // namespace orvadel

@@ -6,6 +6,7 @@
 
 #include "compose/compose.h"
 #include "listings/icalendar.h"
+#include "listings/listing_words.h"
 #include "listings/month_grid.h"
 #include "listings/observance_listing.h"
 #include "compose/settings.h"
@@ -71,8 +72,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
         host.messages.Warn(Translate("Messages", "%1: %2 BE lies past the last year of the %3 calendar (%4 BE)")
                                .arg(option)
                                .arg(years.last)
-                               .arg(calendar == BadiCalendar::Equinox ? QStringLiteral("equinox")
-                                                                      : QStringLiteral("fixed"))
+                               .arg(CalendarWord(calendar))
                                .arg(LastObservanceYear(calendar)));
         return 2;
     }

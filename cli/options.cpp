@@ -352,9 +352,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     if (parser.isSet(QStringLiteral("calendar"))) {
         // Read as the Calendar setting is: trimmed, in any letter case.
         const QString value = parser.value(QStringLiteral("calendar"));
-        const QString name = value.trimmed().toLower();
-        if (name == QLatin1String("fixed")) request.stamp.calendar = BadiCalendar::Fixed;
-        else if (name == QLatin1String("equinox")) request.stamp.calendar = BadiCalendar::Equinox;
+        const auto calendar = CalendarOfKeyword(value.trimmed().toLower().toStdString());
+        if (calendar) request.stamp.calendar = *calendar;
         else return BadValue(Translate("Options", "--calendar: \"%1\" is neither fixed nor equinox").arg(value));
     }
 

@@ -19,10 +19,6 @@ std::string BasicDate(CivilDate date) {  // 20260321
     return text;
 }
 
-std::string_view CalendarName(BadiCalendar calendar) {
-    return calendar == BadiCalendar::Equinox ? "equinox" : "fixed";
-}
-
 std::string_view Category(ObservanceKind kind) {
     switch (kind) {
         case ObservanceKind::HolyDay: return "Holy Day";
@@ -46,7 +42,7 @@ std::string BasicUtc(Instant moment) {
 std::string Description(const Observance& day, BadiCalendar calendar) {
     const std::string badi = ListedBadiDate(day.badi) + " BE";
     std::string text = day.first == day.last ? badi : badi + " to " + ListedBadiDate(ToBadiDate(day.last, calendar)) + " BE";
-    text += " (" + std::string(CalendarName(calendar)) + " calendar). ";
+    text += " (" + std::string(CalendarKeyword(calendar)) + " calendar). ";
     text += day.first == day.last ? "Begins at sunset on the evening before."
                                   : "Each day begins at sunset on the evening before.";
     if (day.kind == ObservanceKind::HolyDay) text += day.workSuspended ? " Work suspended." : " Work not suspended.";

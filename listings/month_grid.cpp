@@ -7,6 +7,7 @@
 #include "calendar/badi_patterns.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
+#include "listings/listing_words.h"
 
 namespace orvadel {
 namespace {
@@ -14,10 +15,6 @@ namespace {
 constexpr int kCellWidth = 9;  // "19 11-22*"
 const QString kReverse = QStringLiteral("\x1b[7m");
 const QString kPlain = QStringLiteral("\x1b[0m");
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Saturday is the first column.
 int Column(CivilDate date) { return static_cast<int>((date.Weekday().c_encoding() + 1) % 7); }
@@ -42,10 +39,10 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
     QString text = QStringLiteral("%1 (%2) %3 BE, %4 calendar\n")
                        .arg(FromView(ListedMonthName(month)), FromView(name.english))
                        .arg(year)
-                       .arg(calendar == BadiCalendar::Equinox ? QStringLiteral("equinox") : QStringLiteral("fixed"));
+                       .arg(CalendarWord(calendar));
     text += QStringLiteral("%1 to %2\n").arg(IsoDate(first.Days()), IsoDate(first.PlusDays(length - 1).Days()));
-    for (const char* weekday : {"Sat", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri"})
-        text += QString::fromLatin1(weekday).leftJustified(kCellWidth + 1);
+    for (unsigned column = 0; column < 7; ++column)  // from Saturday
+        text += WeekdayAbbreviation(std::chrono::Saturday + std::chrono::days{column}).leftJustified(kCellWidth + 1);
     text = text.trimmed() + QLatin1Char('\n');
 
     QStringList legend;

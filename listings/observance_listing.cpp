@@ -9,15 +9,10 @@
 #include "calendar/badi_patterns.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
+#include "listings/listing_words.h"
 
 namespace orvadel {
 namespace {
-
-constexpr std::array<const char*, 7> kWeekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Work suspended and the hour of commemoration, or the last day of a span;
 // "provisional" on a day reckoned here, when the title cannot say it of all.
@@ -43,7 +38,7 @@ QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const
     QList<QStringList> rows;
     for (const Observance& day : days)
         rows << QStringList{IsoDate(day.first.Days()),
-                            QString::fromLatin1(kWeekdays[day.first.Weekday().c_encoding()]),
+                            WeekdayAbbreviation(day.first.Weekday()),
                             QString::fromStdString(ListedBadiDate(day.badi)), QString::fromStdString(ListedName(day)),
                             Notes(day, !all)};
     std::array<qsizetype, 4> widths{};
@@ -76,7 +71,7 @@ QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, boo
     QString title = QStringLiteral("%1 of %2 BE, %3 calendar")
                         .arg(QString::fromUtf8(what))
                         .arg(year)
-                        .arg(calendar == BadiCalendar::Equinox ? QStringLiteral("equinox") : QStringLiteral("fixed"));
+                        .arg(CalendarWord(calendar));
     if (provisional)
         title += QStringLiteral(" (computed by this program, provisional until officially published)");
     return title;
