@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>the X display %1 gave the clipboard server no timestamp in time</source>
-        <translation>لم تعطِ شاشة X %1 خادمَ الحافظة طابعًا زمنيًا في الوقت المحدد</translation>
+        <translation>لم تعطِ شاشة X ⁨%1⁩ خادمَ الحافظة طابعًا زمنيًا في الوقت المحدد</translation>
     </message>
     <message>
         <source>the clipboard could not be taken</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the clipboard server said something not understood (byte %1)</source>
-        <translation>قال خادم الحافظة شيئًا غير مفهوم (البايت %1)</translation>
+        <translation>قال خادم الحافظة شيئًا غير مفهوم (البايت ⁨%1⁩)</translation>
     </message>
     <message>
         <source>could not find the clipboard server: the program&apos;s folder is unknown</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>the X display %1 did not answer within %2 seconds</source>
-        <translation>لم تستجب شاشة X %1 خلال %2 ثانية</translation>
+        <translation>لم تستجب شاشة X ⁨%1⁩ خلال ⁨%2⁩ ثانية</translation>
     </message>
     <message>
         <source>the X display %1 refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)</source>
-        <translation>رفضت شاشة X %1 الاتصال: لا يوجد خادم X هناك، أو لا يسمح لهذا المستخدم بالدخول (XAUTHORITY)</translation>
+        <translation>رفضت شاشة X ⁨%1⁩ الاتصال: لا يوجد خادم X هناك، أو لا يسمح لهذا المستخدم بالدخول (XAUTHORITY)</translation>
     </message>
     <message>
         <source>DISPLAY=%1 does not name an X display and screen</source>
-        <translation>DISPLAY=%1 لا يسمّي شاشة X ورقم شاشة</translation>
+        <translation>DISPLAY=⁨%1⁩ لا يسمّي شاشة X ورقم شاشة</translation>
     </message>
     <message>
         <source>no X display: DISPLAY is not set</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>cannot check the X display %1: no pipe</source>
-        <translation>لا يمكن فحص شاشة X %1: لا يوجد أنبوب</translation>
+        <translation>لا يمكن فحص شاشة X ⁨%1⁩: لا يوجد أنبوب</translation>
     </message>
 </context>
 <context>
@@ -73,9 +73,9 @@ Put today&apos;s Badí&apos; date on the clipboard, formatted as set in the pref
 and confirm with a chime or the bell. &quot;/s&quot; opens the preferences window.
 </source>
         <translation>الاستخدام: orvadel [OPTION]...
-           orvadel /s
+           ⁦orvadel /s⁩
 يضع تاريخ Badí&apos; لليوم في الحافظة، بالصيغة المضبوطة في التفضيلات، ويؤكد ذلك
-بنغمة أو بالجرس. &quot;/s&quot; يفتح نافذة التفضيلات.
+بنغمة أو بالجرس. &quot;⁦/s⁩&quot; يفتح نافذة التفضيلات.
 </translation>
     </message>
     <message>
@@ -114,7 +114,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
            computed by this program and are provisional until an official
            list is published; the equinox calendar reaches to 20 March 2352.
 </source>
-        <translation>التقاويم (الإعداد Calendar، أو --calendar لتشغيل واحد):
+        <translation>التقاويم (الإعداد Calendar، أو ⁦--calendar⁩ لتشغيل واحد):
   fixed    Naw-Rúz في 21 مارس كل سنة، كما كان يُحتفل به في الغرب حتى 2015
            (الافتراضي)
   equinox  منذ 172 BE (2015)، Naw-Rúz في يوم الاعتدال الربيعي في طهران، كما
@@ -136,14 +136,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   shows a month (19 Ayyám-i-Há, 20 &apos;Alá) as a grid from Saturday: each day&apos;s
   Badí&apos; day and civil month-day, * after the Feast, + after a Holy Day.
 </source>
-        <translation>الأيام المباركة والضيافات (--holy-days، --feasts، --ics، --month):
-  YEAR سنة Badí&apos; (بدأت 183 BE في مارس 2026)؛ ويُطبَّق --calendar. يضع التقويم
+        <translation>الأيام المباركة والضيافات (⁦--holy-days⁩، ⁦--feasts⁩، ⁦--ics⁩، ⁦--month⁩):
+  YEAR سنة Badí&apos; (بدأت 183 BE في مارس 2026)؛ ويُطبَّق ⁦--calendar⁩. يضع التقويم
   الثابت الأيام المباركة في التواريخ المدنية المتبعة في الغرب؛ وتقويم الاعتدال
   في تواريخها بتقويم Badí&apos;، والمولدين المباركين حسب الهلال الجديد. ومولداه
   المباركان بعد 2064 (221 BE) يحسبهما هذا البرنامج وهما مؤقتان حتى تُنشر قائمة
-  رسمية. يبدأ كل يوم عند غروب الشمس في مساء اليوم السابق لتاريخه. يكتب --ics كل
+  رسمية. يبدأ كل يوم عند غروب الشمس في مساء اليوم السابق لتاريخه. يكتب ⁦--ics⁩ كل
   يوم مبارك وضيافة و Ayyám-i-Há والصيام للسنوات من FIRST إلى LAST أحداثًا تستغرق
-  اليوم كله، ليستوردها تطبيق تقويم؛ واستيرادها مجددًا يحدّثها. يعرض --month شهرًا
+  اليوم كله، ليستوردها تطبيق تقويم؛ واستيرادها مجددًا يحدّثها. يعرض ⁦--month⁩ شهرًا
   (19 Ayyám-i-Há، 20 &apos;Alá) شبكةً تبدأ بالسبت: لكل يوم يومه بتقويم Badí&apos; وشهره
   ويومه المدنيان، و * بعد الضيافة، و + بعد يوم مبارك.
 </translation>
@@ -159,14 +159,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   or no place is known, the day begins at 18:00 local time. --date means
   the daytime of its date; --at asks about any moment.
 </source>
-        <translation>متى يبدأ اليوم (الإعداد &quot;Day Starts At Sunset&quot;، أو --sunset):
+        <translation>متى يبدأ اليوم (الإعداد &quot;Day Starts At Sunset&quot;، أو ⁦--sunset⁩):
   يمتد يوم Badí&apos; من الغروب إلى الغروب. افتراضيًا التاريخ هو تاريخ اليوم المدني؛
   ومع تفعيل الإعداد يكون بعد الغروب تاريخ Badí&apos; لليوم التالي (ويبقى الجزء
   الميلادي من التاريخ المزدوج التاريخ المدني للحظة). الغروب هو غروب &quot;Latitude&quot;
   و &quot;Longitude&quot; إذا ضُبطا كلاهما، وإلا فغروب المدينة الرئيسية للمنطقة الزمنية
   للنظام في zone1970.tab أو zone.tab من tzdata. حيث لا تغرب الشمس أو لا تشرق،
-  أو لا يُعرف مكان، يبدأ اليوم في الساعة 18:00 بالتوقيت المحلي. --date يعني نهار
-  تاريخه؛ و --at يسأل عن أي لحظة.
+  أو لا يُعرف مكان، يبدأ اليوم في الساعة 18:00 بالتوقيت المحلي. ⁦--date⁩ يعني نهار
+  تاريخه؛ و ⁦--at⁩ يسأل عن أي لحظة.
 </translation>
     </message>
     <message>
@@ -176,8 +176,8 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   feedback.wav beside the program        the chime
 </source>
         <translation>الملفات:
-  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  التفضيلات
-                                         (~/.config/Orvadel/Orvadel.conf)
+  ⁦$XDG_CONFIG_HOME/Orvadel/Orvadel.conf⁩  التفضيلات
+                                         (⁦~/.config/Orvadel/Orvadel.conf⁩)
   feedback.wav بجانب البرنامج            النغمة
 </translation>
     </message>
@@ -210,18 +210,18 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   orvadel --month 183-14                Qawl 183 BE, its Feast marked *
 </source>
         <translation>أمثلة:
-  orvadel --print                       نص اليوم، لشريط الحالة أو سطر الأوامر
-  orvadel --print --date 2000-03-21     نص يوم آخر
-  orvadel --print --pattern &apos;ddde d mmme y&apos;
-  orvadel --to-gregorian 157-1-1        يطبع 2000-03-21
-  orvadel --to-gregorian 183-19-1       أول أيام Ayyám-i-Há (الشهر 19؛
+  ⁦orvadel --print⁩                       نص اليوم، لشريط الحالة أو سطر الأوامر
+  ⁦orvadel --print --date⁩ 2000-03-21     نص يوم آخر
+  ⁦orvadel --print --pattern⁩ &apos;ddde d mmme y&apos;
+  ⁦orvadel --to-gregorian⁩ 157-1-1        يطبع 2000-03-21
+  ⁦orvadel --to-gregorian⁩ 183-19-1       أول أيام Ayyám-i-Há (الشهر 19؛
                                         و &apos;Alá هو 20)
-  orvadel --print --calendar equinox --date 2028-03-20
-  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
-  orvadel --holy-days --calendar equinox  الأيام المباركة لهذه السنة
-  orvadel --feasts 184                  ضيافات 184 BE (2027-28)
-  orvadel --ics 183:185 &gt; bahai.ics     ثلاث سنوات لتطبيق تقويم
-  orvadel --month 183-14                Qawl 183 BE، وضيافته معلَّمة بـ *
+  ⁦orvadel --print --calendar⁩ equinox ⁦--date⁩ 2028-03-20
+  ⁦orvadel --print --sunset --at⁩ &apos;2026-12-11 20:00&apos;
+  ⁦orvadel --holy-days --calendar⁩ equinox  الأيام المباركة لهذه السنة
+  ⁦orvadel --feasts⁩ 184                  ضيافات 184 BE (2027-28)
+  ⁦orvadel --ics⁩ 183:185 &gt; bahai.ics     ثلاث سنوات لتطبيق تقويم
+  ⁦orvadel --month⁩ 183-14                Qawl 183 BE، وضيافته معلَّمة بـ *
 </translation>
     </message>
 </context>
@@ -253,15 +253,15 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation>لا يمكن الاستماع على %1: %2</translation>
+        <translation>لا يمكن الاستماع على ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>cannot lock %1: %2</source>
-        <translation>لا يمكن قفل %1: %2</translation>
+        <translation>لا يمكن قفل ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>the preferences window that holds %1 does not answer</source>
-        <translation>نافذة التفضيلات التي تحتجز %1 لا تستجيب</translation>
+        <translation>نافذة التفضيلات التي تحتجز ⁨%1⁩ لا تستجيب</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
@@ -277,15 +277,15 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>cannot run %1: %2</source>
-        <translation>لا يمكن تشغيل %1: %2</translation>
+        <translation>لا يمكن تشغيل ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation>انتهى %1 دون أن يعرض الرسالة</translation>
+        <translation>انتهى ⁨%1⁩ دون أن يعرض الرسالة</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>لا يمكن الكتابة إلى الخرج القياسي: %1</translation>
+        <translation>لا يمكن الكتابة إلى الخرج القياسي: ⁨%1⁩</translation>
     </message>
     <message>
         <source>cannot hand the text to wl-copy</source>
@@ -301,7 +301,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>orvadel-preferences is started by orvadel; use &quot;orvadel /s&quot;</source>
-        <translation>يشغّل orvadel البرنامجَ orvadel-preferences؛ استخدم &quot;orvadel /s&quot;</translation>
+        <translation>يشغّل orvadel البرنامجَ orvadel-preferences؛ استخدم &quot;⁦orvadel /s⁩&quot;</translation>
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
@@ -309,7 +309,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
-        <translation>%1 بعد آخر يوم في تقويم الاعتدال (%2)؛ يُعطى التاريخ بالتقويم الثابت</translation>
+        <translation>⁨%1⁩ بعد آخر يوم في تقويم الاعتدال (⁨%2⁩)؛ يُعطى التاريخ بالتقويم الثابت</translation>
     </message>
     <message>
         <source>cannot open the preferences: </source>
@@ -416,7 +416,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>open the preferences window, as &quot;/s&quot; does</source>
-        <translation>يفتح نافذة التفضيلات، كما يفعل &quot;/s&quot;</translation>
+        <translation>يفتح نافذة التفضيلات، كما يفعل &quot;⁦/s⁩&quot;</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
@@ -436,83 +436,83 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
-        <translation>%1: &quot;%2&quot; ليست سنة Badí&apos;</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; ليست سنة Badí&apos;</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; lies outside the Badí&apos; years of the calendar</source>
-        <translation>%1: &quot;%2&quot; خارج سنوات Badí&apos; في التقويم</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; خارج سنوات Badí&apos; في التقويم</translation>
     </message>
     <message>
         <source>%1: there is no Badí&apos; year 0</source>
-        <translation>%1: لا توجد سنة Badí&apos; رقم 0</translation>
+        <translation>⁨%1⁩: لا توجد سنة Badí&apos; رقم 0</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH</source>
-        <translation>--month: &quot;%1&quot; ليس شهر Badí&apos; بالصيغة YEAR-MONTH</translation>
+        <translation>⁦--month⁩: &quot;⁨%1⁩&quot; ليس شهر Badí&apos; بالصيغة YEAR-MONTH</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation>--month: &quot;%1&quot; ليس فيه شهر %2 (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
+        <translation>⁦--month⁩: &quot;⁨%1⁩&quot; ليس فيه شهر ⁨%2⁩ (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
-        <translation>%1: &quot;%2&quot; ليس مدى من سنوات Badí&apos; بالصيغة FIRST:LAST</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; ليس مدى من سنوات Badí&apos; بالصيغة FIRST:LAST</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends before it begins</source>
-        <translation>%1: &quot;%2&quot; ينتهي قبل أن يبدأ</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; ينتهي قبل أن يبدأ</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD</source>
-        <translation>--date: %1 ليس تاريخًا بالصيغة YYYY-MM-DD</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ ليس تاريخًا بالصيغة YYYY-MM-DD</translation>
     </message>
     <message>
         <source>--date: %1 lies outside the years %2 to %3</source>
-        <translation>--date: %1 خارج السنوات من %2 إلى %3</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ خارج السنوات من ⁨%2⁩ إلى ⁨%3⁩</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits</source>
-        <translation>--date: %1 ليس تاريخًا بالصيغة YYYY-MM-DD: اكتب السنة بأربعة أرقام</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ ليس تاريخًا بالصيغة YYYY-MM-DD: اكتب السنة بأربعة أرقام</translation>
     </message>
     <message>
         <source>--date: %1 is not a day of the calendar</source>
-        <translation>--date: %1 ليس يومًا في التقويم</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ ليس يومًا في التقويم</translation>
     </message>
     <message>
         <source>--at: %1 is not a local time of the form &apos;YYYY-MM-DD HH:MM&apos;</source>
-        <translation>--at: %1 ليس وقتًا محليًا بالصيغة &apos;YYYY-MM-DD HH:MM&apos;</translation>
+        <translation>⁦--at⁩: ⁨%1⁩ ليس وقتًا محليًا بالصيغة &apos;YYYY-MM-DD HH:MM&apos;</translation>
     </message>
     <message>
         <source>--at: %1 is not a time of day</source>
-        <translation>--at: %1 ليس وقتًا من اليوم</translation>
+        <translation>⁦--at⁩: ⁨%1⁩ ليس وقتًا من اليوم</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 is not a Badí&apos; date of the form YEAR-MONTH-DAY</source>
-        <translation>--to-gregorian: %1 ليس تاريخ Badí&apos; بالصيغة YEAR-MONTH-DAY</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ ليس تاريخ Badí&apos; بالصيغة YEAR-MONTH-DAY</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation>--to-gregorian: %1 ليس فيه شهر %2 (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ ليس فيه شهر ⁨%2⁩ (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no day %2</source>
-        <translation>--to-gregorian: %1 ليس فيه يوم %2</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ ليس فيه يوم ⁨%2⁩</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies outside the civil years %2 to %3</source>
-        <translation>--to-gregorian: %1 خارج السنوات المدنية من %2 إلى %3</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ خارج السنوات المدنية من ⁨%2⁩ إلى ⁨%3⁩</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)</source>
-        <translation>--to-gregorian: %1 ليس فيه سنة 0 (بدأت 1 BE في 1844؛ و -1 هي السنة التي قبلها)</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ ليس فيه سنة 0 (بدأت 1 BE في 1844؛ و -1 هي السنة التي قبلها)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)</source>
-        <translation>--to-gregorian: %1 بعد آخر يوم في تقويم الاعتدال (%2 BE)</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ بعد آخر يوم في تقويم الاعتدال (⁨%2⁩ BE)</translation>
     </message>
     <message>
         <source>%1 cannot be used together</source>
-        <translation>لا يمكن استخدام %1 معًا</translation>
+        <translation>لا يمكن استخدام ⁨%1⁩ معًا</translation>
     </message>
     <message>
         <source> and </source>
@@ -520,23 +520,23 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>--%1 cannot be used with %2</source>
-        <translation>لا يمكن استخدام --%1 مع %2</translation>
+        <translation>لا يمكن استخدام --⁨%1⁩ مع ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1: one Badí&apos; year, not a range</source>
-        <translation>%1: سنة Badí&apos; واحدة، لا مدى</translation>
+        <translation>⁨%1⁩: سنة Badí&apos; واحدة، لا مدى</translation>
     </message>
     <message>
         <source>--date and --at cannot be used together</source>
-        <translation>لا يمكن استخدام --date و --at معًا</translation>
+        <translation>لا يمكن استخدام ⁦--date⁩ و ⁦--at⁩ معًا</translation>
     </message>
     <message>
         <source>--sunset and --no-sunset cannot be used together</source>
-        <translation>لا يمكن استخدام --sunset و --no-sunset معًا</translation>
+        <translation>لا يمكن استخدام ⁦--sunset⁩ و ⁦--no-sunset⁩ معًا</translation>
     </message>
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
-        <translation>--calendar: &quot;%1&quot; ليس fixed ولا equinox</translation>
+        <translation>⁦--calendar⁩: &quot;⁨%1⁩&quot; ليس fixed ولا equinox</translation>
     </message>
     <message>
         <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
@@ -583,23 +583,23 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>another program holds the settings: their lock file %1 was still taken after 2 seconds</source>
-        <translation>برنامج آخر يحتجز الإعدادات: ملف القفل %1 كان لا يزال محجوزًا بعد ثانيتين</translation>
+        <translation>برنامج آخر يحتجز الإعدادات: ملف القفل ⁨%1⁩ كان لا يزال محجوزًا بعد ثانيتين</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation>%1 ملف، وليس مجلدًا</translation>
+        <translation>⁨%1⁩ ملف، وليس مجلدًا</translation>
     </message>
     <message>
         <source>the file is a symbolic link to %1, whose folder %2 does not exist</source>
-        <translation>الملف رابط رمزي إلى %1، ومجلده %2 غير موجود</translation>
+        <translation>الملف رابط رمزي إلى ⁨%1⁩، ومجلده ⁨%2⁩ غير موجود</translation>
     </message>
     <message>
         <source>the folder %1 does not exist and could not be made</source>
-        <translation>المجلد %1 غير موجود وتعذّر إنشاؤه</translation>
+        <translation>المجلد ⁨%1⁩ غير موجود وتعذّر إنشاؤه</translation>
     </message>
     <message>
         <source>the file system that holds %1 is read-only</source>
-        <translation>نظام الملفات الذي يحوي %1 للقراءة فقط</translation>
+        <translation>نظام الملفات الذي يحوي ⁨%1⁩ للقراءة فقط</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -607,7 +607,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>the folder %1 is read-only</source>
-        <translation>المجلد %1 للقراءة فقط</translation>
+        <translation>المجلد ⁨%1⁩ للقراءة فقط</translation>
     </message>
     <message>
         <source>the file could not be written (is the disk full?)</source>
@@ -623,7 +623,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither %4; using %5</source>
-        <translation>الإعداد &quot;%1&quot; في %2 قيمته &quot;%3&quot;، وهي ليست %4؛ تُستخدم %5</translation>
+        <translation>الإعداد &quot;⁨%1⁩&quot; في ⁨%2⁩ قيمته &quot;⁨%3⁩&quot;، وهي ليست ⁨%4⁩؛ تُستخدم ⁨%5⁩</translation>
     </message>
     <message>
         <source>True, False nor a number</source>
@@ -631,11 +631,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>cannot read the settings in %1: %2; using the defaults</source>
-        <translation>لا يمكن قراءة الإعدادات في %1: %2؛ تُستخدم القيم الافتراضية</translation>
+        <translation>لا يمكن قراءة الإعدادات في ⁨%1⁩: ⁨%2⁩؛ تُستخدم القيم الافتراضية</translation>
     </message>
     <message>
         <source>cannot read all of the settings in %1: %2; using the values that could be read</source>
-        <translation>لا يمكن قراءة كل الإعدادات في %1: %2؛ تُستخدم القيم التي أمكن قراءتها</translation>
+        <translation>لا يمكن قراءة كل الإعدادات في ⁨%1⁩: ⁨%2⁩؛ تُستخدم القيم التي أمكن قراءتها</translation>
     </message>
     <message>
         <source>Fixed nor Equinox</source>
@@ -643,11 +643,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither True, False nor a number; using False</source>
-        <translation>الإعداد &quot;%1&quot; في %2 قيمته &quot;%3&quot;، وهي ليست True ولا False ولا عددًا؛ تُستخدم False</translation>
+        <translation>الإعداد &quot;⁨%1⁩&quot; في ⁨%2⁩ قيمته &quot;⁨%3⁩&quot;، وهي ليست True ولا False ولا عددًا؛ تُستخدم False</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
-        <translation>الإعداد &quot;%1&quot; في %2 قيمته &quot;%3&quot;، وهي %4؛ يُستخدم مكان المنطقة الزمنية</translation>
+        <translation>الإعداد &quot;⁨%1⁩&quot; في ⁨%2⁩ قيمته &quot;⁨%3⁩&quot;، وهي ⁨%4⁩؛ يُستخدم مكان المنطقة الزمنية</translation>
     </message>
     <message>
         <source>not a number of degrees from -90 to 90</source>
@@ -659,7 +659,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
-        <translation>ليس للمنطقة الزمنية &quot;%1&quot; مكان في جداول مناطق tzdata، لذا يبدأ يوم Badí&apos; في الساعة 18:00؛ اضبط &quot;%2&quot; و &quot;%3&quot; في %4 ليبدأ عند الغروب</translation>
+        <translation>ليس للمنطقة الزمنية &quot;⁨%1⁩&quot; مكان في جداول مناطق tzdata، لذا يبدأ يوم Badí&apos; في الساعة 18:00؛ اضبط &quot;⁨%2⁩&quot; و &quot;⁨%3⁩&quot; في ⁨%4⁩ ليبدأ عند الغروب</translation>
     </message>
     <message>
         <source>no known place</source>
@@ -746,19 +746,19 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
-        <translation>ليس للمنطقة الزمنية %1 مكان معروف، لذا يبدأ اليوم في الساعة 18:00؛ اضبط &quot;%2&quot; و &quot;%3&quot; في %4 ليبدأ عند الغروب.</translation>
+        <translation>ليس للمنطقة الزمنية ⁨%1⁩ مكان معروف، لذا يبدأ اليوم في الساعة 18:00؛ اضبط &quot;⁨%2⁩&quot; و &quot;⁨%3⁩&quot; في ⁨%4⁩ ليبدأ عند الغروب.</translation>
     </message>
     <message>
         <source>%1: sunset today %2</source>
-        <translation>%1: الغروب اليوم %2</translation>
+        <translation>⁨%1⁩: الغروب اليوم ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1: no sunset today, the day begins at %2</source>
-        <translation>%1: لا غروب اليوم، يبدأ اليوم في %2</translation>
+        <translation>⁨%1⁩: لا غروب اليوم، يبدأ اليوم في ⁨%2⁩</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1: %2.</source>
-        <translation>تعذّر حفظ التفضيلات في %1: %2.</translation>
+        <translation>تعذّر حفظ التفضيلات في ⁨%1⁩: ⁨%2⁩.</translation>
     </message>
     <message>
         <source>d Arabic_Month Year</source>

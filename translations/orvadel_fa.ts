@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>the X display %1 gave the clipboard server no timestamp in time</source>
-        <translation>نمایشگر X %1 به‌موقع مهر زمانی به کارساز کلیپ‌بورد نداد</translation>
+        <translation>نمایشگر X ⁨%1⁩ به‌موقع مهر زمانی به کارساز کلیپ‌بورد نداد</translation>
     </message>
     <message>
         <source>the clipboard could not be taken</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the clipboard server said something not understood (byte %1)</source>
-        <translation>کارساز کلیپ‌بورد چیزی نامفهوم گفت (بایت %1)</translation>
+        <translation>کارساز کلیپ‌بورد چیزی نامفهوم گفت (بایت ⁨%1⁩)</translation>
     </message>
     <message>
         <source>could not find the clipboard server: the program&apos;s folder is unknown</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>the X display %1 did not answer within %2 seconds</source>
-        <translation>نمایشگر X %1 در %2 ثانیه پاسخ نداد</translation>
+        <translation>نمایشگر X ⁨%1⁩ در ⁨%2⁩ ثانیه پاسخ نداد</translation>
     </message>
     <message>
         <source>the X display %1 refused the connection: no X server is there, or it does not let this user in (XAUTHORITY)</source>
-        <translation>نمایشگر X %1 اتصال را نپذیرفت: کارساز X آن‌جا نیست، یا به این کاربر اجازهٔ ورود نمی‌دهد (XAUTHORITY)</translation>
+        <translation>نمایشگر X ⁨%1⁩ اتصال را نپذیرفت: کارساز X آن‌جا نیست، یا به این کاربر اجازهٔ ورود نمی‌دهد (XAUTHORITY)</translation>
     </message>
     <message>
         <source>DISPLAY=%1 does not name an X display and screen</source>
-        <translation>DISPLAY=%1 نام یک نمایشگر X و صفحهٔ آن نیست</translation>
+        <translation>DISPLAY=⁨%1⁩ نام یک نمایشگر X و صفحهٔ آن نیست</translation>
     </message>
     <message>
         <source>no X display: DISPLAY is not set</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>cannot check the X display %1: no pipe</source>
-        <translation>نمی‌توان نمایشگر X %1 را بررسی کرد: لوله‌ای نیست</translation>
+        <translation>نمی‌توان نمایشگر X ⁨%1⁩ را بررسی کرد: لوله‌ای نیست</translation>
     </message>
 </context>
 <context>
@@ -73,9 +73,9 @@ Put today&apos;s Badí&apos; date on the clipboard, formatted as set in the pref
 and confirm with a chime or the bell. &quot;/s&quot; opens the preferences window.
 </source>
         <translation>کاربرد: orvadel [OPTION]...
-        orvadel /s
+        ⁦orvadel /s⁩
 تاریخ Badí&apos; امروز را، با قالبی که در ترجیحات تنظیم شده است، در کلیپ‌بورد
-می‌گذارد و با یک نوا یا زنگ سیستم آن را تأیید می‌کند. &quot;/s&quot; پنجرهٔ ترجیحات را باز
+می‌گذارد و با یک نوا یا زنگ سیستم آن را تأیید می‌کند. &quot;⁦/s⁩&quot; پنجرهٔ ترجیحات را باز
 می‌کند.
 </translation>
     </message>
@@ -115,7 +115,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
            computed by this program and are provisional until an official
            list is published; the equinox calendar reaches to 20 March 2352.
 </source>
-        <translation>تقویم‌ها (تنظیم Calendar، یا --calendar برای یک اجرا):
+        <translation>تقویم‌ها (تنظیم Calendar، یا ⁦--calendar⁩ برای یک اجرا):
   fixed    Naw-Rúz هر سال در 21 مارس، چنان‌که تا 2015 در غرب برگزار می‌شد
            (پیش‌فرض)
   equinox  از 172 BE (2015)، Naw-Rúz در روز اعتدال مارس در تهران، چنان‌که جامعهٔ
@@ -137,15 +137,15 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   shows a month (19 Ayyám-i-Há, 20 &apos;Alá) as a grid from Saturday: each day&apos;s
   Badí&apos; day and civil month-day, * after the Feast, + after a Holy Day.
 </source>
-        <translation>ایام متبرکه و ضیافات (--holy-days، --feasts، --ics، --month):
-  YEAR یک سال Badí&apos; است (183 BE در مارس 2026 آغاز شد)؛ --calendar اعمال می‌شود.
+        <translation>ایام متبرکه و ضیافات (⁦--holy-days⁩، ⁦--feasts⁩، ⁦--ics⁩، ⁦--month⁩):
+  YEAR یک سال Badí&apos; است (183 BE در مارس 2026 آغاز شد)؛ ⁦--calendar⁩ اعمال می‌شود.
   تقویم ثابت ایام متبرکه را در تاریخ‌های مدنی‌ای نگه می‌دارد که در غرب برگزار
   می‌شوند؛ تقویم اعتدال در تاریخ‌های Badí&apos; آن‌ها، و مولودین مبارکین را بر پایهٔ
   ماه نو. مولودین مبارکین آن پس از 2064 (221 BE) را این برنامه محاسبه می‌کند و
   تا انتشار فهرستی رسمی موقت‌اند. هر روز از غروبِ شبِ پیش از تاریخش آغاز می‌شود.
-  --ics هر یک از ایام متبرکه، ضیافات، Ayyám-i-Há و روزهٔ سال‌های FIRST تا LAST
+  ⁦--ics⁩ هر یک از ایام متبرکه، ضیافات، Ayyám-i-Há و روزهٔ سال‌های FIRST تا LAST
   را به‌صورت رویدادهای تمام‌روز می‌نویسد تا یک برنامهٔ تقویم آن‌ها را وارد کند؛
-  وارد کردن دوباره آن‌ها را به‌روز می‌کند. --month یک ماه (19 Ayyám-i-Há،
+  وارد کردن دوباره آن‌ها را به‌روز می‌کند. ⁦--month⁩ یک ماه (19 Ayyám-i-Há،
   20 &apos;Alá) را به‌صورت جدولی از شنبه نشان می‌دهد: برای هر روز، روز Badí&apos; و
   ماه-روز مدنی، * پس از ضیافت، + پس از یک روز متبرک.
 </translation>
@@ -161,14 +161,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   or no place is known, the day begins at 18:00 local time. --date means
   the daytime of its date; --at asks about any moment.
 </source>
-        <translation>آغاز روز (تنظیم &quot;Day Starts At Sunset&quot;، یا --sunset):
+        <translation>آغاز روز (تنظیم &quot;Day Starts At Sunset&quot;، یا ⁦--sunset⁩):
   روز Badí&apos; از غروب تا غروب است. به‌طور پیش‌فرض تاریخ همان تاریخ روز مدنی است؛
   با روشن بودن این تنظیم، پس از غروب تاریخ Badí&apos; روز بعد است (بخش میلادی تاریخ
   دوگانه تاریخ مدنی همان لحظه می‌ماند). غروب، غروبِ &quot;Latitude&quot; و &quot;Longitude&quot; است
   اگر هر دو تنظیم شده باشند، وگرنه غروب شهر اصلی منطقهٔ زمانی سیستم در
   zone1970.tab یا zone.tab از tzdata. جایی که خورشید غروب یا طلوع نمی‌کند، یا
-  مکانی شناخته نیست، روز از ساعت 18:00 به وقت محلی آغاز می‌شود. --date یعنی
-  روشنایی روزِ تاریخش؛ --at دربارهٔ هر لحظه‌ای می‌پرسد.
+  مکانی شناخته نیست، روز از ساعت 18:00 به وقت محلی آغاز می‌شود. ⁦--date⁩ یعنی
+  روشنایی روزِ تاریخش؛ ⁦--at⁩ دربارهٔ هر لحظه‌ای می‌پرسد.
 </translation>
     </message>
     <message>
@@ -178,8 +178,8 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   feedback.wav beside the program        the chime
 </source>
         <translation>فایل‌ها:
-  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  ترجیحات
-                                         (~/.config/Orvadel/Orvadel.conf)
+  ⁦$XDG_CONFIG_HOME/Orvadel/Orvadel.conf⁩  ترجیحات
+                                         (⁦~/.config/Orvadel/Orvadel.conf⁩)
   feedback.wav کنار برنامه               نوای زنگ
 </translation>
     </message>
@@ -212,18 +212,18 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   orvadel --month 183-14                Qawl 183 BE, its Feast marked *
 </source>
         <translation>نمونه‌ها:
-  orvadel --print                       متن امروز، برای نوار وضعیت
-  orvadel --print --date 2000-03-21     متن روزی دیگر
-  orvadel --print --pattern &apos;ddde d mmme y&apos;
-  orvadel --to-gregorian 157-1-1        2000-03-21 را چاپ می‌کند
-  orvadel --to-gregorian 183-19-1       نخستین روز Ayyám-i-Há (ماه 19؛
+  ⁦orvadel --print⁩                       متن امروز، برای نوار وضعیت
+  ⁦orvadel --print --date⁩ 2000-03-21     متن روزی دیگر
+  ⁦orvadel --print --pattern⁩ &apos;ddde d mmme y&apos;
+  ⁦orvadel --to-gregorian⁩ 157-1-1        2000-03-21 را چاپ می‌کند
+  ⁦orvadel --to-gregorian⁩ 183-19-1       نخستین روز Ayyám-i-Há (ماه 19؛
                                         &apos;Alá ماه 20 است)
-  orvadel --print --calendar equinox --date 2028-03-20
-  orvadel --print --sunset --at &apos;2026-12-11 20:00&apos;
-  orvadel --holy-days --calendar equinox  ایام متبرکهٔ امسال
-  orvadel --feasts 184                  ضیافات 184 BE (2027-28)
-  orvadel --ics 183:185 &gt; bahai.ics     سه سال برای یک برنامهٔ تقویم
-  orvadel --month 183-14                Qawl 183 BE، با نشان * بر ضیافتش
+  ⁦orvadel --print --calendar⁩ equinox ⁦--date⁩ 2028-03-20
+  ⁦orvadel --print --sunset --at⁩ &apos;2026-12-11 20:00&apos;
+  ⁦orvadel --holy-days --calendar⁩ equinox  ایام متبرکهٔ امسال
+  ⁦orvadel --feasts⁩ 184                  ضیافات 184 BE (2027-28)
+  ⁦orvadel --ics⁩ 183:185 &gt; bahai.ics     سه سال برای یک برنامهٔ تقویم
+  ⁦orvadel --month⁩ 183-14                Qawl 183 BE، با نشان * بر ضیافتش
 </translation>
     </message>
 </context>
@@ -255,15 +255,15 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation>نمی‌توان در %1 گوش داد: %2</translation>
+        <translation>نمی‌توان در ⁨%1⁩ گوش داد: ⁨%2⁩</translation>
     </message>
     <message>
         <source>cannot lock %1: %2</source>
-        <translation>نمی‌توان %1 را قفل کرد: %2</translation>
+        <translation>نمی‌توان ⁨%1⁩ را قفل کرد: ⁨%2⁩</translation>
     </message>
     <message>
         <source>the preferences window that holds %1 does not answer</source>
-        <translation>پنجرهٔ ترجیحاتی که %1 را در دست دارد پاسخ نمی‌دهد</translation>
+        <translation>پنجرهٔ ترجیحاتی که ⁨%1⁩ را در دست دارد پاسخ نمی‌دهد</translation>
     </message>
     <message>
         <source>the program&apos;s own folder is not known</source>
@@ -279,15 +279,15 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>cannot run %1: %2</source>
-        <translation>نمی‌توان %1 را اجرا کرد: %2</translation>
+        <translation>نمی‌توان ⁨%1⁩ را اجرا کرد: ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation>%1 بی‌آن‌که پیام را نشان دهد پایان یافت</translation>
+        <translation>⁨%1⁩ بی‌آن‌که پیام را نشان دهد پایان یافت</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>نمی‌توان در خروجی استاندارد نوشت: %1</translation>
+        <translation>نمی‌توان در خروجی استاندارد نوشت: ⁨%1⁩</translation>
     </message>
     <message>
         <source>cannot hand the text to wl-copy</source>
@@ -303,7 +303,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>orvadel-preferences is started by orvadel; use &quot;orvadel /s&quot;</source>
-        <translation>orvadel-preferences را orvadel اجرا می‌کند؛ از &quot;orvadel /s&quot; استفاده کنید</translation>
+        <translation>orvadel-preferences را orvadel اجرا می‌کند؛ از &quot;⁦orvadel /s⁩&quot; استفاده کنید</translation>
     </message>
     <message>
         <source>Command-line option &quot;%1&quot; not recognised. Use &quot;/s&quot; to set preferences</source>
@@ -311,7 +311,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1 is past the last day of the equinox calendar (%2); the date is given in the fixed calendar</source>
-        <translation>%1 پس از آخرین روز تقویم اعتدال (%2) است؛ تاریخ در تقویم ثابت داده می‌شود</translation>
+        <translation>⁨%1⁩ پس از آخرین روز تقویم اعتدال (⁨%2⁩) است؛ تاریخ در تقویم ثابت داده می‌شود</translation>
     </message>
     <message>
         <source>cannot open the preferences: </source>
@@ -418,7 +418,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>open the preferences window, as &quot;/s&quot; does</source>
-        <translation>باز کردن پنجرهٔ ترجیحات، همانند &quot;/s&quot;</translation>
+        <translation>باز کردن پنجرهٔ ترجیحات، همانند &quot;⁦/s⁩&quot;</translation>
     </message>
     <message>
         <source>list a Badí&apos; year&apos;s Holy Days (default: this year)</source>
@@ -438,83 +438,83 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a Badí&apos; year</source>
-        <translation>%1: &quot;%2&quot; یک سال Badí&apos; نیست</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; یک سال Badí&apos; نیست</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; lies outside the Badí&apos; years of the calendar</source>
-        <translation>%1: &quot;%2&quot; بیرون از سال‌های Badí&apos; تقویم است</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; بیرون از سال‌های Badí&apos; تقویم است</translation>
     </message>
     <message>
         <source>%1: there is no Badí&apos; year 0</source>
-        <translation>%1: سال Badí&apos; صفر وجود ندارد</translation>
+        <translation>⁨%1⁩: سال Badí&apos; صفر وجود ندارد</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH</source>
-        <translation>--month: &quot;%1&quot; یک ماه Badí&apos; به شکل YEAR-MONTH نیست</translation>
+        <translation>⁦--month⁩: &quot;⁨%1⁩&quot; یک ماه Badí&apos; به شکل YEAR-MONTH نیست</translation>
     </message>
     <message>
         <source>--month: &quot;%1&quot; has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation>--month: &quot;%1&quot; ماه %2 ندارد (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
+        <translation>⁦--month⁩: &quot;⁨%1⁩&quot; ماه ⁨%2⁩ ندارد (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a range of Badí&apos; years FIRST:LAST</source>
-        <translation>%1: &quot;%2&quot; بازه‌ای از سال‌های Badí&apos; به شکل FIRST:LAST نیست</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; بازه‌ای از سال‌های Badí&apos; به شکل FIRST:LAST نیست</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ends before it begins</source>
-        <translation>%1: &quot;%2&quot; پیش از آغازش پایان می‌یابد</translation>
+        <translation>⁨%1⁩: &quot;⁨%2⁩&quot; پیش از آغازش پایان می‌یابد</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD</source>
-        <translation>--date: %1 تاریخی به شکل YYYY-MM-DD نیست</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ تاریخی به شکل YYYY-MM-DD نیست</translation>
     </message>
     <message>
         <source>--date: %1 lies outside the years %2 to %3</source>
-        <translation>--date: %1 بیرون از سال‌های %2 تا %3 است</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ بیرون از سال‌های ⁨%2⁩ تا ⁨%3⁩ است</translation>
     </message>
     <message>
         <source>--date: %1 is not a date of the form YYYY-MM-DD: write the year with four digits</source>
-        <translation>--date: %1 تاریخی به شکل YYYY-MM-DD نیست: سال را با چهار رقم بنویسید</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ تاریخی به شکل YYYY-MM-DD نیست: سال را با چهار رقم بنویسید</translation>
     </message>
     <message>
         <source>--date: %1 is not a day of the calendar</source>
-        <translation>--date: %1 روزی از تقویم نیست</translation>
+        <translation>⁦--date⁩: ⁨%1⁩ روزی از تقویم نیست</translation>
     </message>
     <message>
         <source>--at: %1 is not a local time of the form &apos;YYYY-MM-DD HH:MM&apos;</source>
-        <translation>--at: %1 زمان محلی به شکل &apos;YYYY-MM-DD HH:MM&apos; نیست</translation>
+        <translation>⁦--at⁩: ⁨%1⁩ زمان محلی به شکل &apos;YYYY-MM-DD HH:MM&apos; نیست</translation>
     </message>
     <message>
         <source>--at: %1 is not a time of day</source>
-        <translation>--at: %1 ساعتی از روز نیست</translation>
+        <translation>⁦--at⁩: ⁨%1⁩ ساعتی از روز نیست</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 is not a Badí&apos; date of the form YEAR-MONTH-DAY</source>
-        <translation>--to-gregorian: %1 تاریخ Badí&apos; به شکل YEAR-MONTH-DAY نیست</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ تاریخ Badí&apos; به شکل YEAR-MONTH-DAY نیست</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no month %2 (1-18, 19 Ayyám-i-Há, 20 &apos;Alá)</source>
-        <translation>--to-gregorian: %1 ماه %2 ندارد (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ ماه ⁨%2⁩ ندارد (1-18، 19 Ayyám-i-Há، 20 &apos;Alá)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no day %2</source>
-        <translation>--to-gregorian: %1 روز %2 ندارد</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ روز ⁨%2⁩ ندارد</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies outside the civil years %2 to %3</source>
-        <translation>--to-gregorian: %1 بیرون از سال‌های مدنی %2 تا %3 است</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ بیرون از سال‌های مدنی ⁨%2⁩ تا ⁨%3⁩ است</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 has no year 0 (1 BE began in 1844; -1 is the year before it)</source>
-        <translation>--to-gregorian: %1 سال صفر ندارد (1 BE در 1844 آغاز شد؛ -1 سال پیش از آن است)</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ سال صفر ندارد (1 BE در 1844 آغاز شد؛ -1 سال پیش از آن است)</translation>
     </message>
     <message>
         <source>--to-gregorian: %1 lies past the last day of the equinox calendar (%2 BE)</source>
-        <translation>--to-gregorian: %1 پس از آخرین روز تقویم اعتدال (%2 BE) است</translation>
+        <translation>⁦--to-gregorian⁩: ⁨%1⁩ پس از آخرین روز تقویم اعتدال (⁨%2⁩ BE) است</translation>
     </message>
     <message>
         <source>%1 cannot be used together</source>
-        <translation>%1 را نمی‌توان با هم به‌کار برد</translation>
+        <translation>⁨%1⁩ را نمی‌توان با هم به‌کار برد</translation>
     </message>
     <message>
         <source> and </source>
@@ -522,23 +522,23 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>--%1 cannot be used with %2</source>
-        <translation>--%1 را نمی‌توان با %2 به‌کار برد</translation>
+        <translation>--⁨%1⁩ را نمی‌توان با ⁨%2⁩ به‌کار برد</translation>
     </message>
     <message>
         <source>%1: one Badí&apos; year, not a range</source>
-        <translation>%1: یک سال Badí&apos;، نه یک بازه</translation>
+        <translation>⁨%1⁩: یک سال Badí&apos;، نه یک بازه</translation>
     </message>
     <message>
         <source>--date and --at cannot be used together</source>
-        <translation>--date و --at را نمی‌توان با هم به‌کار برد</translation>
+        <translation>⁦--date⁩ و ⁦--at⁩ را نمی‌توان با هم به‌کار برد</translation>
     </message>
     <message>
         <source>--sunset and --no-sunset cannot be used together</source>
-        <translation>--sunset و --no-sunset را نمی‌توان با هم به‌کار برد</translation>
+        <translation>⁦--sunset⁩ و ⁦--no-sunset⁩ را نمی‌توان با هم به‌کار برد</translation>
     </message>
     <message>
         <source>--calendar: &quot;%1&quot; is neither fixed nor equinox</source>
-        <translation>--calendar: &quot;%1&quot; نه fixed است و نه equinox</translation>
+        <translation>⁦--calendar⁩: &quot;⁨%1⁩&quot; نه fixed است و نه equinox</translation>
     </message>
     <message>
         <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
@@ -585,23 +585,23 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>another program holds the settings: their lock file %1 was still taken after 2 seconds</source>
-        <translation>برنامهٔ دیگری تنظیمات را در دست دارد: فایل قفل آن‌ها، %1، پس از 2 ثانیه هنوز گرفته بود</translation>
+        <translation>برنامهٔ دیگری تنظیمات را در دست دارد: فایل قفل آن‌ها، ⁨%1⁩، پس از 2 ثانیه هنوز گرفته بود</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation>%1 یک فایل است، نه یک پوشه</translation>
+        <translation>⁨%1⁩ یک فایل است، نه یک پوشه</translation>
     </message>
     <message>
         <source>the file is a symbolic link to %1, whose folder %2 does not exist</source>
-        <translation>فایل پیوندی نمادین به %1 است که پوشهٔ آن، %2، وجود ندارد</translation>
+        <translation>فایل پیوندی نمادین به ⁨%1⁩ است که پوشهٔ آن، ⁨%2⁩، وجود ندارد</translation>
     </message>
     <message>
         <source>the folder %1 does not exist and could not be made</source>
-        <translation>پوشهٔ %1 وجود ندارد و ساخته نشد</translation>
+        <translation>پوشهٔ ⁨%1⁩ وجود ندارد و ساخته نشد</translation>
     </message>
     <message>
         <source>the file system that holds %1 is read-only</source>
-        <translation>سیستم فایلی که %1 را در خود دارد فقط‌خواندنی است</translation>
+        <translation>سیستم فایلی که ⁨%1⁩ را در خود دارد فقط‌خواندنی است</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -609,7 +609,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>the folder %1 is read-only</source>
-        <translation>پوشهٔ %1 فقط‌خواندنی است</translation>
+        <translation>پوشهٔ ⁨%1⁩ فقط‌خواندنی است</translation>
     </message>
     <message>
         <source>the file could not be written (is the disk full?)</source>
@@ -625,7 +625,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither %4; using %5</source>
-        <translation>تنظیم &quot;%1&quot; در %2 برابر &quot;%3&quot; است، که %4 نیست؛ %5 به‌کار می‌رود</translation>
+        <translation>تنظیم &quot;⁨%1⁩&quot; در ⁨%2⁩ برابر &quot;⁨%3⁩&quot; است، که ⁨%4⁩ نیست؛ ⁨%5⁩ به‌کار می‌رود</translation>
     </message>
     <message>
         <source>True, False nor a number</source>
@@ -633,11 +633,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>cannot read the settings in %1: %2; using the defaults</source>
-        <translation>نمی‌توان تنظیمات را در %1 خواند: %2؛ مقادیر پیش‌فرض به‌کار می‌رود</translation>
+        <translation>نمی‌توان تنظیمات را در ⁨%1⁩ خواند: ⁨%2⁩؛ مقادیر پیش‌فرض به‌کار می‌رود</translation>
     </message>
     <message>
         <source>cannot read all of the settings in %1: %2; using the values that could be read</source>
-        <translation>نمی‌توان همهٔ تنظیمات را در %1 خواند: %2؛ مقادیری که خوانده شد به‌کار می‌رود</translation>
+        <translation>نمی‌توان همهٔ تنظیمات را در ⁨%1⁩ خواند: ⁨%2⁩؛ مقادیری که خوانده شد به‌کار می‌رود</translation>
     </message>
     <message>
         <source>Fixed nor Equinox</source>
@@ -645,11 +645,11 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is neither True, False nor a number; using False</source>
-        <translation>تنظیم &quot;%1&quot; در %2 برابر &quot;%3&quot; است، که هیچ‌یک از True، False یا یک عدد نیست؛ False به‌کار می‌رود</translation>
+        <translation>تنظیم &quot;⁨%1⁩&quot; در ⁨%2⁩ برابر &quot;⁨%3⁩&quot; است، که هیچ‌یک از True، False یا یک عدد نیست؛ False به‌کار می‌رود</translation>
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
-        <translation>تنظیم &quot;%1&quot; در %2 برابر &quot;%3&quot; است، که %4؛ مکان منطقهٔ زمانی به‌کار می‌رود</translation>
+        <translation>تنظیم &quot;⁨%1⁩&quot; در ⁨%2⁩ برابر &quot;⁨%3⁩&quot; است، که ⁨%4⁩؛ مکان منطقهٔ زمانی به‌کار می‌رود</translation>
     </message>
     <message>
         <source>not a number of degrees from -90 to 90</source>
@@ -661,7 +661,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
-        <translation>منطقهٔ زمانی &quot;%1&quot; در جدول‌های منطقهٔ tzdata مکانی ندارد، پس روز Badí&apos; از ساعت 18:00 آغاز می‌شود؛ برای آغاز آن از غروب، &quot;%2&quot; و &quot;%3&quot; را در %4 تنظیم کنید</translation>
+        <translation>منطقهٔ زمانی &quot;⁨%1⁩&quot; در جدول‌های منطقهٔ tzdata مکانی ندارد، پس روز Badí&apos; از ساعت 18:00 آغاز می‌شود؛ برای آغاز آن از غروب، &quot;⁨%2⁩&quot; و &quot;⁨%3⁩&quot; را در ⁨%4⁩ تنظیم کنید</translation>
     </message>
     <message>
         <source>no known place</source>
@@ -748,19 +748,19 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>The time zone %1 has no known place, so the day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset.</source>
-        <translation>منطقهٔ زمانی %1 مکان شناخته‌شده‌ای ندارد، پس روز از ساعت 18:00 آغاز می‌شود؛ برای آغاز آن از غروب، &quot;%2&quot; و &quot;%3&quot; را در %4 تنظیم کنید.</translation>
+        <translation>منطقهٔ زمانی ⁨%1⁩ مکان شناخته‌شده‌ای ندارد، پس روز از ساعت 18:00 آغاز می‌شود؛ برای آغاز آن از غروب، &quot;⁨%2⁩&quot; و &quot;⁨%3⁩&quot; را در ⁨%4⁩ تنظیم کنید.</translation>
     </message>
     <message>
         <source>%1: sunset today %2</source>
-        <translation>%1: غروب امروز %2</translation>
+        <translation>⁨%1⁩: غروب امروز ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1: no sunset today, the day begins at %2</source>
-        <translation>%1: امروز غروبی نیست، روز از %2 آغاز می‌شود</translation>
+        <translation>⁨%1⁩: امروز غروبی نیست، روز از ⁨%2⁩ آغاز می‌شود</translation>
     </message>
     <message>
         <source>The preferences could not be saved to %1: %2.</source>
-        <translation>ترجیحات در %1 ذخیره نشد: %2.</translation>
+        <translation>ترجیحات در ⁨%1⁩ ذخیره نشد: ⁨%2⁩.</translation>
     </message>
     <message>
         <source>d Arabic_Month Year</source>
