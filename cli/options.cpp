@@ -42,6 +42,8 @@ constexpr OptionRow kOptions[] = {
     {"", "feasts", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast")},
     {"", "ics", "[FIRST[:LAST]]", QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout")},
     {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
+    {"", "places", "NAME", QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones")},
+    {"", "place", "NAME", QT_TRANSLATE_NOOP("Options", "reckon this run at the city NAME (see below)")},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
@@ -271,7 +273,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     OptionRequest request;
     QStringList actions;
-    for (const char* name : {"print", "preferences", "to-gregorian"})
+    for (const char* name : {"print", "preferences", "to-gregorian", "places"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     for (const char* name : {"holy-days", "feasts", "ics", "month"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
@@ -311,7 +313,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     // Each modifier and the actions it applies to.
     const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
         {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true},
-        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}};
+        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}, {"place", true, false}};
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
@@ -338,6 +340,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     if (parser.isSet(QStringLiteral("no-sunset"))) request.stamp.sunset = false;
     if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
     if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
+    if (parser.isSet(QStringLiteral("place"))) request.place = parser.value(QStringLiteral("place"));
     if (parser.isSet(QStringLiteral("calendar"))) {
         // Read as the Calendar setting is: trimmed, in any letter case.
         const QString value = parser.value(QStringLiteral("calendar"));
@@ -349,6 +352,9 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     if (action == QLatin1String("--print")) {
         request.action = OptionRequest::Action::Print;
+    } else if (action == QLatin1String("--places")) {
+        request.action = OptionRequest::Action::Places;
+        request.placesQuery = parser.value(QStringLiteral("places"));
     } else if (action == QLatin1String("--preferences")) {
         request.action = OptionRequest::Action::Preferences;
     } else if (action == QLatin1String("--to-gregorian")) {

@@ -25,6 +25,10 @@ RunDays DaysOfRun(const Host& host, const StampOptions& options, QStringList& wa
     warnings << LoadSunsetStart(host.store, sunset,
                                 options.sunset == true ? PlaceWarnings::Always : PlaceWarnings::WhenEnabled);
     const bool atSunset = options.sunset.value_or(sunset.enabled);
+    if (options.place) {
+        sunset.latitude = options.place->coordinates.latitude;
+        sunset.longitude = options.place->coordinates.longitude;
+    }
     if (!atSunset && !options.at) {
         const CivilDate today = host.clock.Today();
         return {today, today};
