@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimeZone>
 #include <algorithm>
+#include <vector>
 
 #include "system/translation.h"
 
@@ -49,26 +50,33 @@ std::variant<QList<FoundPlace>, PlaceProblem> MatchPlaces(PlaceFinder& finder, c
 
     auto looked = finder.Find(name);
     if (auto* problem = std::get_if<QString>(&looked)) return PlaceProblem{*problem, true};
-    QList<FoundPlace> found;
+    // Each city's exactness is weighed once: a single letter matches thousands.
+    struct Candidate {
+        bool exact;
+        const FoundPlace* place;
+    };
+    std::vector<Candidate> candidates;
     for (const FoundPlace& place : std::get<QList<FoundPlace>>(looked)) {
         const QString region = Folded(place.region);
         const QString country = Folded(place.country);
         const bool narrowed = std::all_of(parts.cbegin(), parts.cend(), [&](const QString& part) {
             return part.isEmpty() || region.startsWith(part) || country.startsWith(part);
         });
-        if (narrowed) found << place;
+        if (narrowed) candidates.push_back({Folded(place.name) == name, &place});
     }
-    std::stable_sort(found.begin(), found.end(), [&name](const FoundPlace& a, const FoundPlace& b) {
-        const bool aExact = Folded(a.name) == name;
-        const bool bExact = Folded(b.name) == name;
-        if (aExact != bExact) return aExact;
-        return a.population > b.population;
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.exact != b.exact) return a.exact;
+        return a.place->population > b.place->population;
     });
+    QList<FoundPlace> found;
+    for (const Candidate& candidate : candidates) {
+        if (found.size() == most) break;
+        found << *candidate.place;
+    }
     if (found.isEmpty())
         return PlaceProblem{Translate("Places", "no city called \"%1\" is known; \"orvadel --places NAME\" lists "
                                                 "the cities of a name")
                                 .arg(text.simplified())};
-    if (found.size() > most) found.resize(most);
     return found;
 }
 

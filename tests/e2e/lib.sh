@@ -13,6 +13,8 @@ FAILED=0
 WORK=$(mktemp -d)
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The place module's cache of cities is the run's own, made by its first lookup.
+export XDG_CACHE_HOME="$WORK/cache"
 unset WAYLAND_DISPLAY
 # The program's texts are checked in English, its own language, whatever the
 # caller's locale; a test that wants another language sets it for one run.

@@ -94,6 +94,16 @@ unknown|Atlantis City|orvadel: --place: no city called "Atlantis City" is known;
 empty||orvadel: --place: the place's name is empty
 of 100,000 characters|LONG|orvadel: --place: a place's name of 100000 characters is longer than any city's (200 at most)
 TABLE
+# The cache of cities (one a library and language): made by the first
+# lookup, made again when damaged.
+cached() { XDG_CACHE_HOME="$WORK/cache.own" LC_ALL=C "$ORVADEL" --places Mumbai 2>&1; }
+cached >/dev/null
+check "the cities' cache is made" 1 "$(ls "$WORK"/cache.own/orvadel/cities-*.tsv | wc -l)"
+printf 'damaged\n' >"$(ls "$WORK"/cache.own/orvadel/cities-*.tsv)"
+check "a damaged cache is read again from the library" "Mumbai, Maharashtra, India  19.0728 72.8826  Asia/Kolkata" \
+    "$(cached)"
+check "a damaged cache is made again" 24361 "$(cat "$WORK"/cache.own/orvadel/cities-*.tsv | wc -l)"
+
 # Without the place module (or its data) the run goes on where it would have.
 copy_program "$WORK/noplaces"
 rm "$WORK/noplaces/orvadel-places.so"
