@@ -132,5 +132,9 @@ check "completion: --su is --sunset" "--sunset" "$(complete_words -p --su)"
 check "completion: --no is --no-sunset" "--no-sunset" "$(complete_words --no)"
 check "completion: --a is --at" "--at" "$(complete_words -p --a)"
 check "completion: after --at, today's date" "$(date +%Y-%m-%d)" "$(complete_words -p --at '')"
+check "completion: --plac is --place and --places" $'--place\n--places' "$(complete_words -p --plac)"
+check "completion: after --place, the cities of that name, quoted" 'Mumbai\,\ Maharashtra\,\ India' \
+    "$(PATH="$(dirname "$ORVADEL"):$PATH" complete_words -p --place Mumb | head -n 1)"
+check "completion: after --places, nothing for one letter" "" "$(PATH="$(dirname "$ORVADEL"):$PATH" complete_words --places M)"
 
 summary
