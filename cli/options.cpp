@@ -426,6 +426,13 @@ QByteArray HelpText() {
         "  or no place is known, the day begins at 18:00 local time. --date means\n"
         "  the daytime of its date; --at asks about any moment.\n");
     text += QLatin1Char('\n') + Translate("Help",
+        "Places by name (--places, --place):\n"
+        "  NAME is a city's name, in any letter case, accents aside; \"NAME, REGION\"\n"
+        "  or \"NAME, COUNTRY\" keeps the cities of that region or country. The\n"
+        "  cities called exactly so come first, the larger first. --place reckons\n"
+        "  one run at the first: its sunset, its clocks, its date; nothing is stored.\n"
+        "  The cities are those of libgeonames (15,000 people or more).\n");
+    text += QLatin1Char('\n') + Translate("Help",
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences\n"
         "                                         (~/.config/Orvadel/Orvadel.conf)\n"
