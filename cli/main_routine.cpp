@@ -6,15 +6,19 @@
 #include "desktop/desktop_clipboard.h"
 #include "desktop/desktop_failure_report.h"
 #include "system/linux_process_facts.h"
+#include "desktop/module_place_finder.h"
 #include "desktop/module_sound_player.h"
 #include "desktop/preferences_program.h"
 #include "system/qt_settings_store.h"
+#include "interfaces/places_module.h"
 #include "interfaces/sound_module.h"
 #include "system/stdout_output.h"
 #include "system/system_clock.h"
+#include "system/zone_clock.h"
 #include "desktop/terminal_messages.h"
 #include "desktop/x11_bell.h"
 #include "cli/command_line.h"
+#include "compose/chosen_place.h"
 #include "compose/compose.h"
 #include "cli/observance_command.h"
 #include "cli/options.h"
@@ -63,8 +67,55 @@ int Reject(const QByteArray& argument, const Host& host, const EntryHost& entry)
     return 2;
 }
 
+// Without a finder no name can be looked up, as without the module.
+PlaceProblem NoFinder() {
+    return {Translate("Messages", "the place module cannot be opened: %1").arg(QString::fromLatin1(kPlacesModuleName)),
+            true};
+}
+
+int ListPlaces(const QString& name, const Host& host, const EntryHost& entry) {
+    const auto matches = entry.places ? MatchPlaces(*entry.places, name, 10) : NoFinder();
+    if (const auto* problem = std::get_if<PlaceProblem>(&matches)) {
+        host.messages.Warn(QStringLiteral("--places: ") + problem->line);
+        return 2;
+    }
+    QByteArray lines;
+    for (const FoundPlace& place : std::get<QList<FoundPlace>>(matches)) lines += PlaceLine(place).toUtf8() + '\n';
+    return Write(lines, host, entry);
+}
+
+int RunRequest(OptionRequest request, const Host& host, const EntryHost& entry);
+
+// --place: the run goes on at the city, on its clocks. A name that finds no
+// usable city ends it before anything is placed or written; without place
+// data the run goes on at the stored place or the time zone's city.
+int RunAtPlace(OptionRequest request, const Host& host, const EntryHost& entry) {
+    const QString name = *request.place;
+    request.place.reset();
+    const auto chosen = entry.places ? ChoosePlace(*entry.places, name) : NoFinder();
+    if (const auto* problem = std::get_if<PlaceProblem>(&chosen)) {
+        if (!problem->noData) {
+            host.messages.Warn(QStringLiteral("--place: ") + problem->line);
+            return 2;
+        }
+        host.messages.Warn(QStringLiteral("--place: ") + problem->line + QStringLiteral("; ") +
+                           Translate("Messages", "the run keeps the stored place or the time zone's city"));
+        return RunRequest(request, host, entry);
+    }
+    const ChosenPlace& place = std::get<ChosenPlace>(chosen);
+    ZoneClock clock(host.clock, place.zone, place.coordinates);
+    request.stamp.place = place;
+    return RunRequest(request,
+                      Host{host.store, clock, host.clipboard, host.sound, host.beeper, host.messages, host.process},
+                      entry);
+}
+
 int RunOptions(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry) {
-    const OptionRequest request = ReadOptions(arguments);
+    return RunRequest(ReadOptions(arguments), host, entry);
+}
+
+int RunRequest(OptionRequest request, const Host& host, const EntryHost& entry) {
+    if (request.place) return RunAtPlace(std::move(request), host, entry);
     switch (request.action) {
         case OptionRequest::Action::Stamp: return StampAndReport(host, entry, request.stamp);
         case OptionRequest::Action::Print: {
@@ -79,6 +130,7 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
             return Write(IsoDate(request.converted->Days()).toLatin1() + '\n', host, entry);
         case OptionRequest::Action::Reject: return Reject(request.rejected, host, entry);
         case OptionRequest::Action::BadValue: break;
+        case OptionRequest::Action::Places: return ListPlaces(request.placesQuery, host, entry);
         case OptionRequest::Action::HolyDays:
         case OptionRequest::Action::Feasts:
         case OptionRequest::Action::ICalendar:
@@ -120,8 +172,9 @@ int Main(int argc, char** argv, const PreparedServer& prepared) {
     StdoutOutput output;
     ExecPreferencesWindow preferences(process);
     DesktopFailureReport failures(process, kApplicationTitle);
+    ModulePlaceFinder places(process);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
-    const int status = RunCommandLine(arguments, host, EntryHost{output, preferences, failures});
+    const int status = RunCommandLine(arguments, host, EntryHost{output, preferences, failures, &places});
     // A sound module that is there but cannot be used is a damaged
     // installation, worth its line; without one the bell is the design.
     if (const auto& problem = sound.ModuleProblem();

@@ -6,6 +6,7 @@
 
 #include "interfaces/failure_report.h"
 #include "interfaces/host.h"
+#include "interfaces/place_finder.h"
 #include "interfaces/preferences_window.h"
 #include "process/selection_server_process.h"
 #include "interfaces/standard_output.h"
@@ -17,6 +18,7 @@ struct EntryHost {
     StandardOutput& output;
     PreferencesWindow& preferences;
     FailureReport& failures;  // a failed stamp's reason, for a user without a terminal
+    PlaceFinder* places = nullptr;  // --place and --places; none: no city can be looked up
 };
 
 // Reads the arguments (without the program's name) in either of their two

@@ -44,6 +44,8 @@ constexpr OptionRow kOptions[] = {
     {"", "feasts", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast")},
     {"", "ics", "[FIRST[:LAST]]", QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout")},
     {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
+    {"", "places", "NAME", QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones")},
+    {"", "place", "NAME", QT_TRANSLATE_NOOP("Options", "reckon this run at the city NAME (see below)")},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
@@ -282,7 +284,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     OptionRequest request;
     QStringList actions;
-    for (const char* name : {"print", "preferences", "to-gregorian"})
+    for (const char* name : {"print", "preferences", "to-gregorian", "places"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     for (const char* name : {"holy-days", "feasts", "ics", "month"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
@@ -322,7 +324,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     // Each modifier and the actions it applies to.
     const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
         {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true},
-        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}};
+        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}, {"place", true, false}};
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
@@ -349,6 +351,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     if (parser.isSet(QStringLiteral("no-sunset"))) request.stamp.sunset = false;
     if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
     if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
+    if (parser.isSet(QStringLiteral("place"))) request.place = parser.value(QStringLiteral("place"));
     if (parser.isSet(QStringLiteral("calendar"))) {
         // Read as the Calendar setting is: trimmed, in any letter case.
         const QString value = parser.value(QStringLiteral("calendar"));
@@ -359,6 +362,9 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     if (action == QLatin1String("--print")) {
         request.action = OptionRequest::Action::Print;
+    } else if (action == QLatin1String("--places")) {
+        request.action = OptionRequest::Action::Places;
+        request.placesQuery = parser.value(QStringLiteral("places"));
     } else if (action == QLatin1String("--preferences")) {
         request.action = OptionRequest::Action::Preferences;
     } else if (action == QLatin1String("--to-gregorian")) {
@@ -464,6 +470,13 @@ QByteArray HelpText() {
         "  zone1970.tab or zone.tab. Where the sun does not set or does not rise,\n"
         "  or no place is known, the day begins at 18:00 local time. --date means\n"
         "  the daytime of its date; --at asks about any moment.\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Places by name (--places, --place):\n"
+        "  NAME is a city's name, in any letter case, accents aside; \"NAME, REGION\"\n"
+        "  or \"NAME, COUNTRY\" keeps the cities of that region or country. The\n"
+        "  cities called exactly so come first, the larger first. --place reckons\n"
+        "  one run at the first: its sunset, its clocks, its date; nothing is stored.\n"
+        "  The cities are those of libgeonames (15,000 people or more).\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences\n"

@@ -38,6 +38,7 @@ struct OptionRequest {
         Feasts,       // list the Feasts, Ayyám-i-Há and the Fast of `years`
         ICalendar,    // write all of them for `years` as an iCalendar file
         Month,        // show month `month` of `years` as a grid
+        Places,       // list the cities called `placesQuery`
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print
@@ -46,6 +47,8 @@ struct OptionRequest {
     QString problem;                     // for BadValue
     std::optional<BadiYearRange> years;  // for the lists of observances; none: this year
     std::optional<BadiMonth> month;      // for Month, with `years`; none: this month
+    QString placesQuery;                 // for Places: a city's name, as given
+    std::optional<QString> place;        // --place, as given: looked up before the run
 };
 
 // True when the arguments (without the program's name) take the option form.

@@ -43,6 +43,8 @@ QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarn
     if (north && east) {
         sunset.latitude = north;
         sunset.longitude = east;
+        // The name belongs to the coordinates: without them it names nothing.
+        sunset.place = store.Read(keys::Place).value_or(QString()).trimmed();
         return warnings;
     }
     if (!warn) return warnings;
@@ -61,6 +63,13 @@ void WriteSunsetStart(SettingsStore& store, const SunsetStart& sunset) {
     store.Write(keys::DayStartsAtSunset, FlagText(sunset.enabled));
     store.Write(keys::Latitude, DegreesText(sunset.latitude));
     store.Write(keys::Longitude, DegreesText(sunset.longitude));
+    store.Write(keys::Place, sunset.place);
+}
+
+void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitude, double longitude) {
+    store.Write(keys::Place, shown);
+    store.Write(keys::Latitude, DegreesText(latitude));
+    store.Write(keys::Longitude, DegreesText(longitude));
 }
 
 void WriteSunsetFlag(SettingsStore& store, bool enabled) {
@@ -68,13 +77,14 @@ void WriteSunsetFlag(SettingsStore& store, bool enabled) {
 }
 
 DayPlace FindDayPlace(const SunsetStart& sunset, const Clock& clock, const QString& location, QStringList& warnings) {
-    if (sunset.latitude && sunset.longitude) return {astro::Place{*sunset.latitude, *sunset.longitude}, {}};
+    if (sunset.latitude && sunset.longitude)
+        return {astro::Place{*sunset.latitude, *sunset.longitude}, {}, sunset.place};
     const QString zone = clock.ZoneId();
-    if (const auto place = clock.ZonePlace()) return {place, zone};
+    if (const auto place = clock.ZonePlace()) return {place, zone, {}};
     warnings << Translate("Settings", "the time zone \"%1\" has no place in tzdata's zone tables, so the Badí' day "
                                "begins at 18:00; set \"%2\" and \"%3\" in %4 to begin it at sunset")
                     .arg(zone, keys::Latitude, keys::Longitude, location);
-    return {std::nullopt, zone};
+    return {std::nullopt, zone, {}};
 }
 
 QString DescribeDayPlace(const DayPlace& where) {
@@ -85,7 +95,8 @@ QString DescribeDayPlace(const DayPlace& where) {
                                     .arg(QChar(latitude < 0 ? u'S' : u'N'))
                                     .arg(std::fabs(longitude), 0, 'f', 2)
                                     .arg(QChar(longitude < 0 ? u'W' : u'E'));
-    return where.zone.isEmpty() ? coordinates : where.zone + QStringLiteral(", ") + coordinates;
+    const QString& name = where.name.isEmpty() ? where.zone : where.name;
+    return name.isEmpty() ? coordinates : name + QStringLiteral(", ") + coordinates;
 }
 
 UtcOffsetAt OffsetsOf(const Clock& clock) {

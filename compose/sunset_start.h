@@ -18,6 +18,7 @@ struct SunsetStart {
     bool enabled = false;
     std::optional<double> latitude;   // degrees, north positive; nullopt: the time zone's
     std::optional<double> longitude;  // degrees, east positive
+    QString place;                    // the city chosen by name, as shown; empty: none
 
     bool operator==(const SunsetStart&) const = default;
 };
@@ -26,6 +27,7 @@ namespace keys {
 inline const QString DayStartsAtSunset = QStringLiteral("Day Starts At Sunset");
 inline const QString Latitude = QStringLiteral("Latitude");
 inline const QString Longitude = QStringLiteral("Longitude");
+inline const QString Place = QStringLiteral("Place");
 }  // namespace keys
 
 // A decimal number of degrees from −limit to limit ("51.5", "-0.1253"), or nullopt.
@@ -45,8 +47,12 @@ enum class PlaceWarnings {
 QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset,
                             PlaceWarnings warnings = PlaceWarnings::WhenEnabled);
 
-// Writes the three keys, to be committed with the other settings.
+// Writes the four keys, to be committed with the other settings.
 void WriteSunsetStart(SettingsStore& store, const SunsetStart& sunset);
+
+// Writes "Place", "Latitude" and "Longitude" for a city chosen in the window,
+// to be committed with the other settings.
+void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitude, double longitude);
 
 // Writes "Day Starts At Sunset" alone, for the window, which shows the flag
 // but not the place: when it is on, or to turn off one that is stored. A
@@ -57,13 +63,15 @@ void WriteSunsetFlag(SettingsStore& store, bool enabled);
 struct DayPlace {
     std::optional<astro::Place> place;  // nullopt: no place is known, the day ends at 18:00
     QString zone;                       // the time zone's name when the place is its city's
+    QString name;                       // the stored "Place" when the keys' place is that city
 };
 
 // The keys' place when both are given, else the time zone's. With neither,
 // `warnings` gets one line that says so and how to set the keys.
 DayPlace FindDayPlace(const SunsetStart& sunset, const Clock& clock, const QString& location, QStringList& warnings);
 
-// "Europe/London, 51.51° N 0.13° W", "51.51° N 0.13° W" or "no known place".
+// "Europe/London, 51.51° N 0.13° W", "51.51° N 0.13° W",
+// "Mumbai, Maharashtra, India, 19.07° N 72.88° E" or "no known place".
 QString DescribeDayPlace(const DayPlace& where);
 
 // The clock's offset as the calendar asks for it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog/frm_config.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -18,6 +19,7 @@
 
 #include "dialog/arrow_clear_combo_box.h"
 #include "dialog/character_limit.h"
+#include "dialog/place_chooser.h"
 #include "dialog/example_text.h"
 #include "dialog/preset_patterns.h"
 #include "dialog/readable_colour.h"
@@ -25,6 +27,7 @@
 #include "dialog/window_font.h"
 #include "dialog/window_icon.h"
 #include "dialog/wrapping_check_box.h"
+#include "compose/chosen_place.h"
 #include "compose/compose.h"
 #include "system/translation.h"
 
@@ -150,6 +153,9 @@ void frmConfig::BuildControls() {
     // their middle line, a column's margin from each.
     chkSunset = Place(new QCheckBox(Translate("frmConfig", "Day begins at sunset"), this), 1890, 5250, 2130, 255);
     chkSunset->setObjectName(QStringLiteral("chkSunset"));
+    mnuChoosePlace = new QAction(Translate("frmConfig", "Choose the place…"), chkSunset);
+    chkSunset->addAction(mnuChoosePlace);
+    chkSunset->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // Reading order; within a frame Tab stops once and the arrow keys move
     // between the option buttons.
@@ -246,6 +252,7 @@ void frmConfig::ConnectHandlers() {
     connect(chkDual, &QCheckBox::toggled, this, &frmConfig::chkDual_Click);
     connect(chkEquinox, &QCheckBox::toggled, this, &frmConfig::chkEquinox_Click);
     connect(chkSunset, &QCheckBox::toggled, this, &frmConfig::chkSunset_Click);
+    connect(mnuChoosePlace, &QAction::triggered, this, &frmConfig::mnuChoosePlace_Click);
     connect(optGreg1st, &QRadioButton::toggled, this, &frmConfig::optGreg1st_Click);
     connect(optBahai1st, &QRadioButton::toggled, this, &frmConfig::optBahai1st_Click);
     connect(optGregShort, &QRadioButton::toggled, this, &frmConfig::optGregShort_Click);
@@ -316,6 +323,11 @@ void frmConfig::RefreshExample() {
     ShowExample(text, settings_.prefix.size(), text.size() - settings_.suffix.size());
 }
 
+// How the place is changed, under the place in the sunset box's tool tip.
+static QString ChangePlaceHint() {
+    return Translate("frmConfig", "To choose the place by a city's name, right-click here or press the Menu key.");
+}
+
 // "Europe/London, 51.51° N 0.13° W: sunset today 15:51", or why the day
 // begins at 18:00 instead.
 void frmConfig::DescribeSunset() {
@@ -324,7 +336,8 @@ void frmConfig::DescribeSunset() {
     if (!where.place) {
         chkSunset->setToolTip(Translate("frmConfig", "The time zone %1 has no known place, so the day begins at 18:00; "
                                              "set \"%2\" and \"%3\" in %4 to begin it at sunset.")
-                                  .arg(where.zone, keys::Latitude, keys::Longitude, host_.store.Location()));
+                                  .arg(where.zone, keys::Latitude, keys::Longitude, host_.store.Location()) +
+                              QLatin1Char('\n') + ChangePlaceHint());
         return;
     }
     const UtcOffsetAt offset = OffsetsOf(host_.clock);
@@ -336,7 +349,8 @@ void frmConfig::DescribeSunset() {
                              .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'));
     chkSunset->setToolTip((end.bySunset ? Translate("frmConfig", "%1: sunset today %2")
                                         : Translate("frmConfig", "%1: no sunset today, the day begins at %2"))
-                              .arg(DescribeDayPlace(where), time));
+                              .arg(DescribeDayPlace(where), time) +
+                          QLatin1Char('\n') + ChangePlaceHint());
 }
 
 // The whole example when it fits in the label's two lines; otherwise cut in
@@ -406,10 +420,30 @@ void frmConfig::SetAndRefresh(bool& field, bool value) {
     RefreshExample();
 }
 
+void frmConfig::mnuChoosePlace_Click() {
+    if (!placeChooser) {
+        placeChooser = new PlaceChooser(host_.places, this);
+        connect(placeChooser, &QDialog::accepted, this, [this] { UseChosenPlace(placeChooser->Chosen()); });
+    }
+    placeChooser->open();
+}
+
+// The city's coordinates count at once, in the tool tip and the example, and
+// are stored with the rest by Save.
+void frmConfig::UseChosenPlace(const FoundPlace& place) {
+    sunset_.latitude = place.latitude;
+    sunset_.longitude = place.longitude;
+    sunset_.place = ShownPlace(place);
+    placeChosen_ = true;
+    DescribeSunset();
+    RefreshExample();
+}
+
 void frmConfig::cmdSaveExit_Click() {
     Settings toSave = settings_;
     toSave.dualDates = chkDual->isChecked();
     WriteSunsetFlag(host_.store, sunset_.enabled);  // committed with the rest
+    if (placeChosen_) WriteChosenPlace(host_.store, sunset_.place, *sunset_.latitude, *sunset_.longitude);
     if (const auto problem = SaveSettings(host_.store, toSave)) {
         ReportSaveFailure(*problem);  // stay open: the user's choices are still here
         return;

@@ -11,6 +11,7 @@
 #include "compose/settings.h"
 #include "compose/sunset_start.h"
 
+class QAction;
 class QCheckBox;
 class QEvent;
 class QFrame;
@@ -23,6 +24,7 @@ class QRadioButton;
 namespace orvadel {
 
 class CharacterLimit;
+class PlaceChooser;
 
 // Every change goes at once into the shared Settings record. The handlers hang
 // on Qt's change signals, which fire for the program's own changes as well as
@@ -60,6 +62,10 @@ public:
     QRadioButton* optGregLong;
     QPushButton* cmdDefault;
     QPushButton* cmdSaveExit;
+    // On "Day begins at sunset"'s context menu (right click, or the Menu key):
+    // opens the place chooser, which the window keeps until it is closed.
+    QAction* mnuChoosePlace;
+    PlaceChooser* placeChooser = nullptr;
 
     // The controls that take the keyboard focus, in the order Tab visits them.
     QList<QWidget*> TabOrder() const;
@@ -90,6 +96,8 @@ private:
     void chkDual_Click(bool ticked);
     void chkEquinox_Click(bool ticked);
     void chkSunset_Click(bool ticked);
+    void mnuChoosePlace_Click();
+    void UseChosenPlace(const FoundPlace& place);
     void DescribeSunset();
     void optGreg1st_Click(bool selected);
     void optBahai1st_Click(bool selected);
@@ -101,6 +109,7 @@ private:
     const WindowHost& host_;
     Settings& settings_;
     SunsetStart sunset_;
+    bool placeChosen_ = false;  // a city chosen in this window, stored by Save
     CharacterLimit* prefixLimit_;
     CharacterLimit* suffixLimit_;
     QList<DesignedBox> designedBoxes_;

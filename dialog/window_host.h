@@ -6,6 +6,7 @@
 
 #include "interfaces/clock.h"
 #include "interfaces/messages.h"
+#include "interfaces/place_finder.h"
 #include "interfaces/settings_store.h"
 
 namespace orvadel {
@@ -14,6 +15,7 @@ struct WindowHost {
     SettingsStore& store;  // read on opening and by Default, written by Save
     Clock& clock;          // today's date for the example
     Messages& messages;    // warnings about the settings file, on stderr
+    PlaceFinder* places = nullptr;  // cities by name for the place; none: none can be looked up
 };
 
 }  // namespace orvadel

@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "dialog/preferences_window.h"
+#include "desktop/module_place_finder.h"
 #include "desktop/preferences_program.h"
 #include "preferences/qt_messages.h"
+#include "system/linux_process_facts.h"
 #include "system/qt_settings_store.h"
 #include "system/stderr_line.h"
 #include "system/system_clock.h"
@@ -33,7 +35,9 @@ int ShowPreferences(int& argc, char** argv) {
     QtSettingsStore store;
     SystemClock clock;
     QtMessages messages;
-    const WindowHost host{store, clock, messages};
+    LinuxProcessFacts process;
+    ModulePlaceFinder places(process);
+    const WindowHost host{store, clock, messages, &places};
     Settings settings;  // the one record of this run, shared with the dialog
 
     QApplication app(argc, argv);

@@ -8,6 +8,8 @@ packages=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev libsndfile1-dev libasound2-dev libxcb1-dev libx11-dev
+  # the cities that a place is chosen from, read by the place module
+  libgeonames-dev libgeonames0 libgeonames-common
   # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font,
   # the Wayland clipboard without XWayland
   libqt6svg6 libasound2-plugins fonts-liberation2 wl-clipboard

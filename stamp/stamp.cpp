@@ -51,6 +51,10 @@ std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& o
     warnings << LoadSunsetStart(host.store, sunset,
                                 options.sunset == true ? PlaceWarnings::Always : PlaceWarnings::WhenEnabled);
     const bool atSunset = options.sunset.value_or(sunset.enabled);
+    if (options.place) {
+        sunset.latitude = options.place->coordinates.latitude;
+        sunset.longitude = options.place->coordinates.longitude;
+    }
     // A clock set far off (or faked), or a moment at the calendar's very
     // edge, leaves the years CivilDate holds; that is the user's to know, in
     // one line naming which, not an abort.

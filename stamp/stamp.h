@@ -8,6 +8,7 @@
 
 #include "calendar/civil_date.h"
 #include "interfaces/host.h"
+#include "compose/chosen_place.h"
 #include "compose/settings.h"
 
 namespace orvadel {
@@ -26,6 +27,9 @@ struct StampOptions {
     std::optional<BadiCalendar> calendar;  // instead of the stored calendar
     std::optional<LocalMoment> at;         // instead of now; the date is the one of this moment
     std::optional<bool> sunset;            // instead of the stored "Day Starts At Sunset"
+    // --place, looked up: its sunset instead of the stored place's; the run's
+    // clock is already the city's (see system/zone_clock.h).
+    std::optional<ChosenPlace> place;
 };
 
 // The day a run is about: the label of the Badí' day and the civil date of

@@ -12,6 +12,7 @@
 #include "cli/options.h"
 #include "tests/doubles/fake_entry.h"
 #include "tests/doubles/fake_host.h"
+#include "tests/doubles/fake_place_finder.h"
 
 namespace orvadel {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using testing::FakeHost;
 using testing::RecordingFailureReport;
 using testing::RecordingOutput;
+using testing::FakePlaceFinder;
 using testing::RecordingPreferences;
 
 struct Row {
@@ -41,6 +43,8 @@ struct Row {
     QStringList reported = {};    // reasons shown on the desktop
     bool outputTerminal = false;  // stdout is a terminal, where a month grid marks today
     bool clockOutside = false;    // the clock lies outside the years 1 to 9999
+    std::optional<QString> placesProblem = {};  // set: the place data cannot be read
+    QStringList placesAsked = {};                // names the finder was asked about
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -378,6 +382,73 @@ const Row kRows[] = {
      .warnings = {"unrecognised argument \"x y\"; see \"orvadel --help\", or \"orvadel /s\" for the preferences"},
      .stderrTerminal = true},
 
+    // --- cities by name: the best first, narrowed by region or country --------------
+    {.name = "places lists the exact names first and then by population", .arguments = {"--places", "London"},
+     .status = 0,
+     .output = "London, England, United Kingdom  51.5085 -0.1257  Europe/London\n"
+               "London, Ontario, Canada  42.9834 -81.2330  America/Toronto\n"
+               "East London, Province of Eastern Cape, South Africa  -33.0153 27.9116  Africa/Johannesburg\n"
+               "Londonderry, Northern Ireland, United Kingdom  54.9981 -7.3093  Europe/London\n",
+     .placesAsked = {"london"}},
+    {.name = "places narrowed by a country", .arguments = {"--places", "London, Canada"}, .status = 0,
+     .output = "London, Ontario, Canada  42.9834 -81.2330  America/Toronto\n", .placesAsked = {"london"}},
+    {.name = "places narrowed by a region and a country", .arguments = {"--places", "springfield,illinois, united"},
+     .status = 0, .output = "Springfield, Illinois, United States of America  39.8017 -89.6437  America/Chicago\n",
+     .placesAsked = {"springfield"}},
+    {.name = "places of one name go by population", .arguments = {"--places", "Springfield"}, .status = 0,
+     .output = "Springfield, Missouri, United States of America  37.2153 -93.2982  America/Chicago\n"
+               "Springfield, Massachusetts, United States of America  42.1015 -72.5898  America/New_York\n"
+               "Springfield, Illinois, United States of America  39.8017 -89.6437  America/Chicago\n",
+     .placesAsked = {"springfield"}},
+    {.name = "places without accents or letter case", .arguments = {"--places", "SAN JOSÉ"}, .status = 0,
+     .output = "San Jose, California, United States of America  37.3394 -121.8950  America/Los_Angeles\n"
+               "San José, Costa Rica  9.9333 -84.0833  America/Costa_Rica\n",
+     .placesAsked = {"san jose"}},
+    {.name = "places of no city", .arguments = {"--places", "Xanadu"}, .status = 2,
+     .warnings = {"--places: no city called \"Xanadu\" is known; \"orvadel --places NAME\" lists the cities of a name"},
+     .placesAsked = {"xanadu"}},
+    {.name = "places narrowed to nothing", .arguments = {"--places", "London, France"}, .status = 2,
+     .warnings = {"--places: no city called \"London, France\" is known; \"orvadel --places NAME\" lists the cities "
+                  "of a name"},
+     .placesAsked = {"london"}},
+    {.name = "places of an empty name", .arguments = {"--places", " , Canada"}, .status = 2,
+     .warnings = {"--places: the place's name is empty"}},
+    {.name = "places of an overlong name", .arguments = {"--places", QByteArray(100000, 'a')}, .status = 2,
+     .warnings = {"--places: a place's name of 100000 characters is longer than any city's (200 at most)"}},
+    {.name = "places without place data", .arguments = {"--places", "London"}, .status = 2,
+     .warnings = {"--places: the place module's city data cannot be read"},
+     .placesProblem = "the place module's city data cannot be read", .placesAsked = {"london"}},
+    {.name = "places with another option", .arguments = {"--places", "London", "--sunset"}, .status = 2,
+     .warnings = {"--sunset cannot be used with --places"}},
+    {.name = "places and print are two actions", .arguments = {"--places", "London", "-p"}, .status = 2,
+     .warnings = {"--print and --places cannot be used together"}},
+
+    // --- a run reckoned at a city ------------------------------------------------------
+    {.name = "place stamps", .arguments = {"--place", "London"}, .status = 0,
+     .placed = {"2 Masá'il 183 BE"}, .selections = {Selections::Clipboard}, .sounded = true,
+     .placesAsked = {"london"}},
+    {.name = "place of no city stops the run", .arguments = {"--place", "Xanadu", "-p"}, .status = 2,
+     .warnings = {"--place: no city called \"Xanadu\" is known; \"orvadel --places NAME\" lists the cities of a name"},
+     .placesAsked = {"xanadu"}},
+    {.name = "place of no city stamps nothing", .arguments = {"--place", "Xanadu"}, .status = 2,
+     .warnings = {"--place: no city called \"Xanadu\" is known; \"orvadel --places NAME\" lists the cities of a name"},
+     .placesAsked = {"xanadu"}},
+    {.name = "place of an empty name", .arguments = {"--place", "", "-p"}, .status = 2,
+     .warnings = {"--place: the place's name is empty"}},
+    {.name = "place of an overlong name", .arguments = {"--place", QByteArray(100000, 'a'), "-p"}, .status = 2,
+     .warnings = {"--place: a place's name of 100000 characters is longer than any city's (200 at most)"}},
+    {.name = "place whose zone this system lacks", .arguments = {"--place", "Nowhere Bay", "-p"}, .status = 2,
+     .warnings = {"--place: Nowhere Bay, Nowhere, Atlantis keeps the time zone \"Atlantic/Nowhere_Bay\", which this system "
+                  "does not know"},
+     .placesAsked = {"nowhere bay"}},
+    {.name = "place without place data keeps the stored place", .arguments = {"--place", "London", "-p"}, .status = 0,
+     .output = "2 Masá'il 183 BE\n",
+     .warnings = {"--place: the place module's city data cannot be read; the run keeps the stored place or the time "
+                  "zone's city"},
+     .placesProblem = "the place module's city data cannot be read", .placesAsked = {"london"}},
+    {.name = "place with a conversion", .arguments = {"--place", "London", "--to-gregorian", "183-1-1"}, .status = 2,
+     .warnings = {"--place cannot be used with --to-gregorian"}},
+
     // --- a failed stamp: its line on stderr, and on the desktop unless on a terminal ---------
     {.name = "a failed stamp without a terminal is reported on the desktop", .arguments = {}, .status = 1,
      .warnings = {"the date was not placed on the clipboard: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
@@ -417,7 +488,11 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     RecordingFailureReport failures;
     failures.terminal = row.stderrTerminal;
 
-    const int status = RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences, failures});
+    FakePlaceFinder places;
+    places.problem = row.placesProblem;
+
+    const int status =
+        RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences, failures, &places});
 
     EXPECT_EQ(status, row.status);
     if (row.outputHas.isEmpty()) {
@@ -435,6 +510,7 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0 || fake.clipboard.bells > 0;
     EXPECT_EQ(sounded, row.sounded);
     EXPECT_EQ(fake.store.commits, 0) << "a run of the command line never writes the store";
+    EXPECT_EQ(places.asked, row.placesAsked);
 }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {

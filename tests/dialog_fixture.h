@@ -21,6 +21,7 @@
 
 #include "dialog/frm_config.h"
 #include "tests/doubles/fake_host.h"
+#include "tests/doubles/fake_place_finder.h"
 
 namespace orvadel::testing {
 
@@ -29,7 +30,8 @@ inline const CivilDate kNawRuz157 = CivilDate::FromYmd(2000, 3, 21);
 class PreferencesWindow : public ::testing::Test {
 protected:
     FakeHost fake{kNawRuz157};
-    WindowHost host{fake.store, fake.clock, fake.messages};
+    FakePlaceFinder places;
+    WindowHost host{fake.store, fake.clock, fake.messages, &places};
     Settings settings;
 
     std::unique_ptr<frmConfig> Open() {

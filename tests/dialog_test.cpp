@@ -18,6 +18,8 @@
 #include <QTextDocumentFragment>
 
 #include "dialog/frm_config.h"
+#include "dialog/place_chooser.h"
+#include <QListWidget>
 #include "tests/dialog_fixture.h"
 #include "tests/doubles/fake_host.h"
 
@@ -299,7 +301,9 @@ TEST_F(Preferences, TheSunsetBoxChangesTheExampleAtOnceAndIsSavedAndReset) {
     fake.clock.zonePlace = astro::Place{51.508333, -0.125278};
     auto d = Open();
     EXPECT_FALSE(d->chkSunset->isChecked());
-    EXPECT_EQ(d->chkSunset->toolTip(), QString::fromUtf8("Europe/London, 51.51° N 0.13° W: sunset today 15:51"));
+    EXPECT_EQ(d->chkSunset->toolTip(), QString::fromUtf8("Europe/London, 51.51° N 0.13° W: sunset today 15:51\n"
+                                                         "To choose the place by a city's name, right-click here or "
+                                                         "press the Menu key."));
     EXPECT_EQ(d->lblExample->text(), "19 Qawl 183 BE");
     QTest::mouseClick(d->chkSunset, Qt::LeftButton);
     EXPECT_EQ(d->lblExample->text(), QString::fromUtf8("1 Masá'il 183 BE"));
@@ -327,6 +331,105 @@ TEST_F(Preferences, TheSunsetBoxSaysWhenNoPlaceIsKnown) {
     auto placed = Open();
     EXPECT_TRUE(placed->chkSunset->toolTip().startsWith(QString::fromUtf8("33.87° S 151.22° E: sunset today ")))
         << placed->chkSunset->toolTip().toStdString();
+}
+
+// Choosing the place by name, at 12:40 GMT on 11 December 2026: after the
+// sunset in Mumbai (12:31 GMT), before London's (15:51 GMT).
+struct ChooserRow {
+    const char* name;
+    QString typed;
+    QStringList offered;  // the list, in order
+    QString status;
+    QStringList asked;    // what the finder was asked
+};
+
+class PlaceChooserRows : public testing::PreferencesWindow, public ::testing::WithParamInterface<ChooserRow> {};
+
+TEST_P(PlaceChooserRows, OffersTheMatchingCitiesAsTheNameIsTyped) {
+    const ChooserRow& row = GetParam();
+    auto d = Open();
+    d->mnuChoosePlace->trigger();
+    ASSERT_NE(d->placeChooser, nullptr);
+    ASSERT_TRUE(d->placeChooser->isVisible());
+    Type(d->placeChooser->txtCity, row.typed);
+    QStringList offered;
+    for (int i = 0; i < d->placeChooser->lstCities->count(); ++i) offered << d->placeChooser->lstCities->item(i)->text();
+    EXPECT_EQ(offered, row.offered);
+    EXPECT_EQ(d->placeChooser->lblStatus->text(), row.status);
+    EXPECT_EQ(d->placeChooser->cmdChoose->isEnabled(), !row.offered.isEmpty());
+    EXPECT_EQ(places.asked, row.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, PlaceChooserRows,
+    ::testing::Values(
+        ChooserRow{"OneLetterAsksNothing", "L", {}, "Type at least two letters of a city's name.", {}},
+        // No city is called "Lond": the larger first.
+        ChooserRow{"EachLetterNarrows", "Lond",
+                   {"London, England, United Kingdom (Europe/London)",
+                    "East London, Province of Eastern Cape, South Africa (Africa/Johannesburg)",
+                    "London, Ontario, Canada (America/Toronto)",
+                    "Londonderry, Northern Ireland, United Kingdom (Europe/London)"},
+                   "Cities that match: 4", {"lo", "lon", "lond"}},
+        ChooserRow{"ACountryNarrows", "London, Ca", {"London, Ontario, Canada (America/Toronto)"},
+                   "Cities that match: 1", {"lo", "lon", "lond", "londo", "london", "london", "london", "london", "london"}},
+        ChooserRow{"NoCity", "Xan", {}, "No city of that name.", {"xa", "xan"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Preferences, AChosenCityTurnsTheDayAtItsSunsetAndIsSavedWithTheFlag) {
+    fake.clock.today = CivilDate::FromYmd(2026, 12, 11);
+    fake.clock.now = Instant{std::chrono::seconds{1796992800}};
+    fake.clock.zone = "Europe/London";
+    fake.clock.zonePlace = astro::Place{51.508333, -0.125278};
+    auto d = Open();
+    QTest::mouseClick(d->chkSunset, Qt::LeftButton);
+    EXPECT_EQ(d->lblExample->text(), "19 Qawl 183 BE");
+    d->mnuChoosePlace->trigger();
+    Type(d->placeChooser->txtCity, "mumbai");
+    ASSERT_EQ(d->placeChooser->lstCities->count(), 1);
+    QTest::keyClick(d->placeChooser->lstCities, Qt::Key_Return);
+    EXPECT_FALSE(d->placeChooser->isVisible());
+    EXPECT_TRUE(d->chkSunset->toolTip().startsWith(
+        QString::fromUtf8("Mumbai, Maharashtra, India, 19.07° N 72.88° E: sunset today 12:31\nTo choose the place")))
+        << d->chkSunset->toolTip().toStdString();
+    EXPECT_EQ(d->lblExample->text(), QString::fromUtf8("1 Masá'il 183 BE"));
+    EXPECT_FALSE(fake.store.values.contains("Place")) << "stored only by Save";
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Place"), "Mumbai, Maharashtra, India");
+    EXPECT_EQ(fake.store.values.value("Latitude"), "19.0728");
+    EXPECT_EQ(fake.store.values.value("Longitude"), "72.8826");
+    EXPECT_EQ(fake.store.values.value("Day Starts At Sunset"), "True");
+
+    auto reopened = Open();
+    EXPECT_TRUE(reopened->chkSunset->toolTip().startsWith(QString::fromUtf8("Mumbai, Maharashtra, India, ")));
+    EXPECT_EQ(reopened->lblExample->text(), QString::fromUtf8("1 Masá'il 183 BE"));
+    // Default turns the sunset off and leaves the place as it is.
+    QTest::mouseClick(reopened->cmdDefault, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Place"), "Mumbai, Maharashtra, India");
+}
+
+TEST_F(Preferences, ACancelledChoiceStoresNothing) {
+    auto d = Open();
+    d->mnuChoosePlace->trigger();
+    Type(d->placeChooser->txtCity, "London");
+    QTest::keyClick(d->placeChooser, Qt::Key_Escape);
+    EXPECT_FALSE(d->placeChooser->isVisible());
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    for (const char* key : {"Place", "Latitude", "Longitude"}) EXPECT_FALSE(fake.store.values.contains(key)) << key;
+}
+
+TEST_F(Preferences, ThePlaceChooserSaysWhenNoCityCanBeLookedUp) {
+    places.problem = "the place module's city data cannot be read";
+    auto d = Open();
+    d->mnuChoosePlace->trigger();
+    Type(d->placeChooser->txtCity, "London");
+    EXPECT_EQ(d->placeChooser->lstCities->count(), 0);
+    EXPECT_EQ(d->placeChooser->lblStatus->text(), "the place module's city data cannot be read");
+    host.places = nullptr;
+    auto without = Open();
+    without->mnuChoosePlace->trigger();
+    EXPECT_EQ(without->placeChooser->lblStatus->text(),
+              "No city can be looked up: the place module is missing.");
 }
 
 TEST_F(Preferences, ADamagedCalendarOpensUntickedAndSavingRepairsIt) {

@@ -19,6 +19,7 @@
 #include "cli/main_routine.h"
 #include "cli/options.h"
 #include "compose/sunset_start.h"
+#include "tests/doubles/fake_place_finder.h"
 #include "tests/doubles/fake_entry.h"
 #include "tests/doubles/fake_host.h"
 
@@ -279,11 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadRow{"Nothing", {}, SunsetStart{}, {}},
         LoadRow{"OnWithPlace",
                 {{"Day Starts At Sunset", "True"}, {"Latitude", "51.5"}, {"Longitude", "-0.1253"}},
-                SunsetStart{true, 51.5, -0.1253},
+                SunsetStart{true, 51.5, -0.1253, {}},
                 {}},
         LoadRow{"OnFromTheTimeZone",
                 {{"Day Starts At Sunset", "true"}, {"Latitude", ""}, {"Longitude", " "}},
-                SunsetStart{true, std::nullopt, std::nullopt},
+                SunsetStart{true, std::nullopt, std::nullopt, {}},
                 {}},
         LoadRow{"DamagedFlag",
                 {{"Day Starts At Sunset", "at dusk"}},
@@ -292,29 +293,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "a number; using False"}},
         LoadRow{"LatitudeBeyondThePole",
                 {{"Day Starts At Sunset", "1"}, {"Latitude", "91"}, {"Longitude", "10"}},
-                SunsetStart{true, std::nullopt, std::nullopt},
+                SunsetStart{true, std::nullopt, std::nullopt, {}},
                 {"setting \"Latitude\" in FILE is \"91\", which is not a number of degrees from -90 to 90; "
                  "using the time zone's place"}},
         LoadRow{"LongitudeInDegreesAndMinutes",
                 {{"Day Starts At Sunset", "True"}, {"Latitude", "51.5"}, {"Longitude", "0°07′W"}},
-                SunsetStart{true, std::nullopt, std::nullopt},
+                SunsetStart{true, std::nullopt, std::nullopt, {}},
                 {"setting \"Longitude\" in FILE is \"0°07′W\", which is not a number of degrees from -180 to "
                  "180; using the time zone's place"}},
         LoadRow{"HalfAPlace",
                 {{"Day Starts At Sunset", "True"}, {"Latitude", "51.5"}},
-                SunsetStart{true, std::nullopt, std::nullopt},
+                SunsetStart{true, std::nullopt, std::nullopt, {}},
                 {"setting \"Longitude\" in FILE is \"\", which is not a number of degrees from -180 to 180; "
                  "using the time zone's place"}},
+        LoadRow{"CityChosenByName",
+                {{"Place", " Mumbai, Maharashtra, India "}, {"Latitude", "19.0728"}, {"Longitude", "72.8826"}},
+                SunsetStart{false, 19.0728, 72.8826, "Mumbai, Maharashtra, India"},
+                {}},
+        // The name belongs to the coordinates: alone it names no place.
+        LoadRow{"CityWithoutCoordinates",
+                {{"Day Starts At Sunset", "True"}, {"Place", "Mumbai, Maharashtra, India"}},
+                SunsetStart{true, std::nullopt, std::nullopt, {}},
+                {}},
         // A damaged place spoils nothing while the day begins at midnight.
         LoadRow{"DamagedPlaceWhileOff",
                 {{"Day Starts At Sunset", "False"}, {"Latitude", "north"}, {"Longitude", "1"}},
-                SunsetStart{false, std::nullopt, std::nullopt},
+                SunsetStart{false, std::nullopt, std::nullopt, {}},
                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SunsetSettings, WrittenAndReadBackAlike) {
     FakeHost fake(CivilDate::FromYmd(2026, 12, 11));
-    for (const SunsetStart& sunset : {SunsetStart{true, -33.8667, 151.2167}, SunsetStart{false, {}, {}}}) {
+    for (const SunsetStart& sunset : {SunsetStart{true, 19.0728, 72.8826, "Mumbai, Maharashtra, India"},
+                                      SunsetStart{true, -33.8667, 151.2167, {}}, SunsetStart{false, {}, {}, {}}}) {
         WriteSunsetStart(fake.store, sunset);
         ASSERT_EQ(fake.store.Commit(), std::nullopt);
         SunsetStart read;
@@ -325,9 +336,11 @@ TEST(SunsetSettings, WrittenAndReadBackAlike) {
 }
 
 TEST(DayPlace, IsDescribedWithItsZoneAndHemispheres) {
-    EXPECT_EQ(DescribeDayPlace({astro::Place{51.508333, -0.125278}, "Europe/London"}),
+    EXPECT_EQ(DescribeDayPlace({astro::Place{51.508333, -0.125278}, "Europe/London", {}}),
               QString::fromUtf8("Europe/London, 51.51° N 0.13° W"));
-    EXPECT_EQ(DescribeDayPlace({astro::Place{-33.8667, 151.2167}, {}}), QString::fromUtf8("33.87° S 151.22° E"));
+    EXPECT_EQ(DescribeDayPlace({astro::Place{-33.8667, 151.2167}, {}, {}}), QString::fromUtf8("33.87° S 151.22° E"));
+    EXPECT_EQ(DescribeDayPlace({astro::Place{19.0728, 72.8826}, {}, "Mumbai, Maharashtra, India"}),
+              QString::fromUtf8("Mumbai, Maharashtra, India, 19.07° N 72.88° E"));
 }
 
 // ----- the command line, on a clock in London on 11 December 2026, when
@@ -365,7 +378,9 @@ TEST_P(SunsetRun, GivesTheDayThatHasBegun) {
     QStringList expected;
     for (const QString& line : row.warnings) expected << QString(line).replace("FILE", fake.store.Location());
 
-    EXPECT_EQ(RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences, failures}), 0);
+    testing::FakePlaceFinder places;
+
+    EXPECT_EQ(RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences, failures, &places}), 0);
     EXPECT_EQ(QString::fromUtf8(output.written), QString::fromUtf8(row.output));
     EXPECT_EQ(fake.messages.warnings, expected);
 }
@@ -420,6 +435,17 @@ INSTANTIATE_TEST_SUITE_P(
                "America/Santiago", std::nullopt, "18 Asmá' 183 BE\n", {}, kSantiagoSpring},
         RunRow{"AtInAGapAtMidnightDualDates", {"--print", "--at", "2026-09-06 00:30"}, kOnDual, {},
                "America/Santiago", kSantiago, "short 2026-9-6, 18 Asmá' 183 BE\n", {}, kSantiagoSpring},
+        // --place reads --at on the city's clocks and sets the day by its sunset
+        // (Mumbai, 11 December: about 18:02 IST), whatever the zone and keys say.
+        RunRow{"PlaceBeforeItsSunset", {"--print", "--place", "Mumbai", "--sunset", "--at", "2026-12-11 17:55"},
+               kOnInSydney, {}, {}, kLondon, "19 Qawl 183 BE\n"},
+        RunRow{"PlaceAfterItsSunset", {"--print", "--place", "Mumbai", "--sunset", "--at", "2026-12-11 18:10"},
+               {}, {}, {}, kLondon, "1 Masá'il 183 BE\n"},
+        // 20:00 GMT is 01:30 on the 12th in Mumbai: the city's date, without the sunset.
+        RunRow{"PlaceKeepsItsOwnDate", {"--print", "--place", "Mumbai"}, {}, kUtcDay + hours{20}, {}, kLondon,
+               "1 Masá'il 183 BE\n"},
+        RunRow{"PlaceSunsetByTheSetting", {"--print", "--place", "mumbai, india"}, kOn,
+               kLondonSunset - hours{2}, {}, kLondon, "1 Masá'il 183 BE\n"},
         RunRow{"DamagedLatitudeUsesTheZone", {"--print"},
                {{"Day Starts At Sunset", "True"}, {"Latitude", "x"}, {"Longitude", "151"}},
                kLondonSunset + minutes{1}, {}, kLondon, "1 Masá'il 183 BE\n",

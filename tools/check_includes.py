@@ -15,7 +15,7 @@ import sys
 SOURCE_SUFFIXES = {".h", ".cpp", ".in"}
 # Folders of the repository that hold no product code.
 NOT_SOURCE = {"tests", "bench", "fuzz", "tools", "docs", "data", "packaging", "scripts",
-              "translations", "build", ".git", ".ci"}
+              "translations"}
 QT_MODULES = ("QtCore", "QtGui", "QtWidgets", "QtNetwork", "QtDBus", "QtTest")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -29,7 +29,7 @@ def read_table(path):
             continue
         words = line.split()
         folder, rest = words[0], [w for w in words[1:] if w != "-"]
-        libraries = {w for w in rest if w[0].isupper() or w in ("xcb", "alsa", "sndfile")}
+        libraries = {w for w in rest if w[0].isupper() or w in ("xcb", "alsa", "sndfile", "geonames")}
         table[folder] = ({w for w in rest if w not in libraries}, libraries)
     return table
 
@@ -48,12 +48,15 @@ def library_of(header, qt_headers):
         return first
     if header == "sndfile.h":
         return "sndfile"
+    if header == "geonames.h":
+        return "geonames"
     return None
 
 
 def problems(root, table, qt_headers):
     root = pathlib.Path(root)
-    project_folders = {p.name for p in root.iterdir() if p.is_dir()} - NOT_SOURCE
+    project_folders = {p.name for p in root.iterdir()
+                       if p.is_dir() and not p.name.startswith(("build", "."))} - NOT_SOURCE
     found = []
     for folder in sorted(project_folders):
         files = sorted(p for p in (root / folder).rglob("*") if p.suffix in SOURCE_SUFFIXES)

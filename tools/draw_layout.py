@@ -18,11 +18,11 @@ import check_includes  # noqa: E402
 PROGRAMS = {
     "cli": "orvadel", "stamp": "orvadel", "listings": "orvadel", "desktop": "orvadel",
     "dialog": "orvadel-preferences", "preferences": "orvadel-preferences",
-    "notifier": "orvadel-notify", "sound": "orvadel-sound.so",
+    "notifier": "orvadel-notify", "sound": "orvadel-sound.so", "places": "orvadel-places.so",
     "clipboard_server": "orvadel-selection-server",
 }
 COLOURS = {"orvadel": "#dbe8f6", "orvadel-preferences": "#f6e7d8", "orvadel-notify": "#e6f2df",
-           "orvadel-sound.so": "#efe0f2", "orvadel-selection-server": "#f2f0d5"}
+           "orvadel-sound.so": "#efe0f2", "orvadel-places.so": "#e0f0ee", "orvadel-selection-server": "#f2f0d5"}
 
 
 def reachable(table, start):

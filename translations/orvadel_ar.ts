@@ -224,6 +224,22 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   ⁦orvadel --month⁩ 183-14                Qawl 183 BE، وضيافته معلَّمة بـ *
 </translation>
     </message>
+    <message>
+        <source>Places by name (--places, --place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first. --place reckons
+  one run at the first: its sunset, its clocks, its date; nothing is stored.
+  The cities are those of libgeonames (15,000 people or more).
+</source>
+        <translation>الأماكن بالاسم (⁦--places⁩ و⁦--place⁩):
+  NAME اسم مدينة، بأي حالة للأحرف ودون اعتبار للتشكيل؛ و&quot;NAME, REGION&quot;
+  أو &quot;NAME, COUNTRY&quot; يُبقي مدن تلك المنطقة أو ذلك البلد. المدن التي تحمل
+  هذا الاسم تمامًا تأتي أولًا، والأكثر سكانًا قبل غيرها. يحسب ⁦--place⁩ تشغيلًا
+  واحدًا في أولاها: غروب شمسها وساعتها وتاريخها؛ ولا يُحفظ شيء. المدن هي مدن
+  libgeonames (15000 نسمة أو أكثر).
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -281,7 +297,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation>انتهى ⁨%1⁩ دون أن يعرض الرسالة</translation>
+        <translation type="vanished">انتهى ⁨%1⁩ دون أن يعرض الرسالة</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -366,6 +382,18 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
         <translation>⁦--at⁩: يوم ⁦%1⁩ خارج السنوات من 1 إلى 9999 التي يشملها التقويم</translation>
+    </message>
+    <message>
+        <source>the place module cannot be opened: %1</source>
+        <translation>تعذّر فتح وحدة الأماكن: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the run keeps the stored place or the time zone&apos;s city</source>
+        <translation>يستمر التشغيل بالمكان المحفوظ أو بمدينة المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>the place module&apos;s city data cannot be read</source>
+        <translation>تعذّرت قراءة بيانات المدن في وحدة الأماكن</translation>
     </message>
 </context>
 <context>
@@ -541,6 +569,64 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
         <translation>⁦%1⁩: ⁦%2 BE⁩ قبل ⁦1 BE⁩، أول سنة في حقبة Badí&apos; (1844)</translation>
+    </message>
+    <message>
+        <source>list up to ten cities called NAME, with their zones</source>
+        <translation>اعرض حتى عشر مدن باسم NAME مع مناطقها الزمنية</translation>
+    </message>
+    <message>
+        <source>reckon this run at the city NAME (see below)</source>
+        <translation>احسب هذا التشغيل في المدينة NAME (انظر أدناه)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceChooser</name>
+    <message>
+        <source>Choose the place</source>
+        <translation>اختيار المكان</translation>
+    </message>
+    <message>
+        <source>&amp;City (&quot;Name&quot;, or &quot;Name, Country&quot;):</source>
+        <translation>المدينة (&quot;الاسم&quot; أو &quot;الاسم, البلد&quot;) (&amp;C):</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>اختيار (&amp;H)</translation>
+    </message>
+    <message>
+        <source>No city can be looked up: the place module is missing.</source>
+        <translation>لا يمكن البحث عن أي مدينة: وحدة الأماكن غير موجودة.</translation>
+    </message>
+    <message>
+        <source>Type at least two letters of a city&apos;s name.</source>
+        <translation>اكتب حرفين على الأقل من اسم مدينة.</translation>
+    </message>
+    <message>
+        <source>No city of that name.</source>
+        <translation>لا توجد مدينة بهذا الاسم.</translation>
+    </message>
+    <message>
+        <source>Cities that match: %1</source>
+        <translation>المدن المطابقة: ⁨%1⁩</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>a place&apos;s name of %1 characters is longer than any city&apos;s (%2 at most)</source>
+        <translation>اسم مكان من ⁨%1⁩ حرفًا أطول من اسم أي مدينة (⁨%2⁩ على الأكثر)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is empty</source>
+        <translation>اسم المكان فارغ</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
+        <translation>لا تُعرف مدينة باسم &quot;⁨%1⁩&quot;؛ يعرض &quot;⁦orvadel --places⁩ NAME&quot; مدن اسم ما</translation>
+    </message>
+    <message>
+        <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
+        <translation>تتبع ⁨%1⁩ المنطقة الزمنية &quot;⁨%2⁩&quot; التي لا يعرفها هذا النظام</translation>
     </message>
 </context>
 <context>
@@ -807,6 +893,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>English_Day, m English_Month Year</source>
         <translation>اليوم_الإنجليزي، m الشهر_الإنجليزي السنة</translation>
+    </message>
+    <message>
+        <source>Choose the place…</source>
+        <translation>اختيار المكان…</translation>
+    </message>
+    <message>
+        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
+        <translation>لاختيار المكان باسم مدينة، انقر هنا بالزر الأيمن أو اضغط مفتاح القائمة.</translation>
     </message>
 </context>
 </TS>

@@ -235,6 +235,23 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
   orvadel --month 183-14                Qawl 183 BE, sein Fest mit * markiert
 </translation>
     </message>
+    <message>
+        <source>Places by name (--places, --place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first. --place reckons
+  one run at the first: its sunset, its clocks, its date; nothing is stored.
+  The cities are those of libgeonames (15,000 people or more).
+</source>
+        <translation>Orte nach Namen (--places, --place):
+  NAME ist der Name einer Stadt, in beliebiger Schreibung, Akzente egal;
+  &quot;NAME, REGION&quot; oder &quot;NAME, LAND&quot; behält die Städte dieser Region oder
+  dieses Landes. Städte genau dieses Namens kommen zuerst, die größere zuerst.
+  --place rechnet einen Lauf bei der ersten: ihr Sonnenuntergang, ihre Uhren,
+  ihr Datum; nichts wird gespeichert. Die Städte sind die von libgeonames
+  (15.000 Einwohner oder mehr).
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -292,7 +309,7 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation>%1 wurde beendet, ohne die Meldung zu zeigen</translation>
+        <translation type="vanished">%1 wurde beendet, ohne die Meldung zu zeigen</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -377,6 +394,18 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
         <translation>--at: der Tag von %1 liegt außerhalb der Jahre 1 bis 9999, die der Kalender umfasst</translation>
+    </message>
+    <message>
+        <source>the place module cannot be opened: %1</source>
+        <translation>das Ortsmodul kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the run keeps the stored place or the time zone&apos;s city</source>
+        <translation>der Lauf bleibt beim gespeicherten Ort oder der Stadt der Zeitzone</translation>
+    </message>
+    <message>
+        <source>the place module&apos;s city data cannot be read</source>
+        <translation>die Städtedaten des Ortsmoduls können nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -552,6 +581,64 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
         <translation>%1: %2 BE liegt vor 1 BE, dem ersten Jahr der Badí&apos;-Ära (1844)</translation>
+    </message>
+    <message>
+        <source>list up to ten cities called NAME, with their zones</source>
+        <translation>bis zu zehn Städte namens NAME mit Zeitzone zeigen</translation>
+    </message>
+    <message>
+        <source>reckon this run at the city NAME (see below)</source>
+        <translation>diesen Lauf bei der Stadt NAME rechnen (s. unten)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceChooser</name>
+    <message>
+        <source>Choose the place</source>
+        <translation>Ort wählen</translation>
+    </message>
+    <message>
+        <source>&amp;City (&quot;Name&quot;, or &quot;Name, Country&quot;):</source>
+        <translation>&amp;Stadt (&quot;Name&quot; oder &quot;Name, Land&quot;):</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Wählen</translation>
+    </message>
+    <message>
+        <source>No city can be looked up: the place module is missing.</source>
+        <translation>Keine Stadt kann gesucht werden: das Ortsmodul fehlt.</translation>
+    </message>
+    <message>
+        <source>Type at least two letters of a city&apos;s name.</source>
+        <translation>Geben Sie mindestens zwei Buchstaben eines Stadtnamens ein.</translation>
+    </message>
+    <message>
+        <source>No city of that name.</source>
+        <translation>Keine Stadt dieses Namens.</translation>
+    </message>
+    <message>
+        <source>Cities that match: %1</source>
+        <translation>Passende Städte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>a place&apos;s name of %1 characters is longer than any city&apos;s (%2 at most)</source>
+        <translation>ein Ortsname mit %1 Zeichen ist länger als der jeder Stadt (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is empty</source>
+        <translation>der Name des Ortes ist leer</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
+        <translation>keine Stadt namens &quot;%1&quot; ist bekannt; &quot;orvadel --places NAME&quot; zeigt die Städte eines Namens</translation>
+    </message>
+    <message>
+        <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
+        <translation>%1 hat die Zeitzone &quot;%2&quot;, die dieses System nicht kennt</translation>
     </message>
 </context>
 <context>
@@ -818,6 +905,14 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>English_Day, m English_Month Year</source>
         <translation>Tag_englisch, m Monat_englisch Jahr</translation>
+    </message>
+    <message>
+        <source>Choose the place…</source>
+        <translation>Ort wählen…</translation>
+    </message>
+    <message>
+        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
+        <translation>Um den Ort nach dem Namen einer Stadt zu wählen, hier rechts klicken oder die Menütaste drücken.</translation>
     </message>
 </context>
 </TS>

@@ -231,6 +231,23 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
   orvadel --month 183-14                Qawl 183 BE, su Fiesta marcada con *
 </translation>
     </message>
+    <message>
+        <source>Places by name (--places, --place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first. --place reckons
+  one run at the first: its sunset, its clocks, its date; nothing is stored.
+  The cities are those of libgeonames (15,000 people or more).
+</source>
+        <translation>Lugares por nombre (--places, --place):
+  NAME es el nombre de una ciudad, sin importar mayúsculas ni acentos;
+  &quot;NAME, REGIÓN&quot; o &quot;NAME, PAÍS&quot; deja las ciudades de esa región o país.
+  Las ciudades con ese nombre exacto van primero, la más poblada antes.
+  --place calcula una ejecución en la primera: su puesta de sol, su hora,
+  su fecha; no se guarda nada. Las ciudades son las de libgeonames
+  (15.000 habitantes o más).
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -288,7 +305,7 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation>%1 terminó sin mostrar el mensaje</translation>
+        <translation type="vanished">%1 terminó sin mostrar el mensaje</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -373,6 +390,18 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
         <translation>--at: el día de %1 queda fuera de los años 1 a 9999 que abarca el calendario</translation>
+    </message>
+    <message>
+        <source>the place module cannot be opened: %1</source>
+        <translation>no se puede abrir el módulo de lugares: %1</translation>
+    </message>
+    <message>
+        <source>the run keeps the stored place or the time zone&apos;s city</source>
+        <translation>la ejecución usa el lugar guardado o la ciudad de la zona horaria</translation>
+    </message>
+    <message>
+        <source>the place module&apos;s city data cannot be read</source>
+        <translation>no se pueden leer los datos de ciudades del módulo de lugares</translation>
     </message>
 </context>
 <context>
@@ -548,6 +577,64 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
         <translation>%1: %2 BE es anterior a 1 BE, el primer año de la era Badí&apos; (1844)</translation>
+    </message>
+    <message>
+        <source>list up to ten cities called NAME, with their zones</source>
+        <translation>lista hasta diez ciudades llamadas NAME y su zona</translation>
+    </message>
+    <message>
+        <source>reckon this run at the city NAME (see below)</source>
+        <translation>esta ejecución, en la ciudad NAME (ver abajo)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceChooser</name>
+    <message>
+        <source>Choose the place</source>
+        <translation>Elegir el lugar</translation>
+    </message>
+    <message>
+        <source>&amp;City (&quot;Name&quot;, or &quot;Name, Country&quot;):</source>
+        <translation>&amp;Ciudad (&quot;Nombre&quot; o &quot;Nombre, País&quot;):</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>&amp;Elegir</translation>
+    </message>
+    <message>
+        <source>No city can be looked up: the place module is missing.</source>
+        <translation>No se puede buscar ninguna ciudad: falta el módulo de lugares.</translation>
+    </message>
+    <message>
+        <source>Type at least two letters of a city&apos;s name.</source>
+        <translation>Escriba al menos dos letras del nombre de una ciudad.</translation>
+    </message>
+    <message>
+        <source>No city of that name.</source>
+        <translation>Ninguna ciudad con ese nombre.</translation>
+    </message>
+    <message>
+        <source>Cities that match: %1</source>
+        <translation>Ciudades que coinciden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>a place&apos;s name of %1 characters is longer than any city&apos;s (%2 at most)</source>
+        <translation>un nombre de lugar de %1 caracteres es más largo que el de cualquier ciudad (%2 como máximo)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is empty</source>
+        <translation>el nombre del lugar está vacío</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
+        <translation>no se conoce ninguna ciudad llamada &quot;%1&quot;; &quot;orvadel --places NAME&quot; lista las ciudades de un nombre</translation>
+    </message>
+    <message>
+        <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
+        <translation>%1 usa la zona horaria &quot;%2&quot;, que este sistema no conoce</translation>
     </message>
 </context>
 <context>
@@ -814,6 +901,14 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>English_Day, m English_Month Year</source>
         <translation>Día_inglés, m Mes_inglés Año</translation>
+    </message>
+    <message>
+        <source>Choose the place…</source>
+        <translation>Elegir el lugar…</translation>
+    </message>
+    <message>
+        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
+        <translation>Para elegir el lugar por el nombre de una ciudad, haga clic derecho aquí o pulse la tecla Menú.</translation>
     </message>
 </context>
 </TS>

@@ -226,6 +226,22 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   ⁦orvadel --month⁩ 183-14                Qawl 183 BE، با نشان * بر ضیافتش
 </translation>
     </message>
+    <message>
+        <source>Places by name (--places, --place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first. --place reckons
+  one run at the first: its sunset, its clocks, its date; nothing is stored.
+  The cities are those of libgeonames (15,000 people or more).
+</source>
+        <translation>مکان‌ها به نام (⁦--places⁩ و ⁦--place⁩):
+  NAME نام یک شهر است، با حروف بزرگ یا کوچک و بی‌توجه به اعراب؛
+  «NAME, REGION» یا «NAME, COUNTRY» فقط شهرهای آن منطقه یا کشور را نگه می‌دارد.
+  شهرهایی که دقیقاً همین نام را دارند اول می‌آیند، پرجمعیت‌تر پیش‌تر.
+  ⁦--place⁩ یک اجرا را در نخستین آن‌ها حساب می‌کند: غروب، ساعت و تاریخ آن شهر؛
+  چیزی ذخیره نمی‌شود. شهرها از libgeonames هستند (۱۵٬۰۰۰ نفر یا بیشتر).
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -283,7 +299,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation>⁨%1⁩ بی‌آن‌که پیام را نشان دهد پایان یافت</translation>
+        <translation type="vanished">⁨%1⁩ بی‌آن‌که پیام را نشان دهد پایان یافت</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -368,6 +384,18 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
         <translation>⁦--at⁩: روز ⁦%1⁩ بیرون از سال‌های 1 تا 9999 است که تقویم در بر می‌گیرد</translation>
+    </message>
+    <message>
+        <source>the place module cannot be opened: %1</source>
+        <translation>ماژول مکان‌ها باز نمی‌شود: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the run keeps the stored place or the time zone&apos;s city</source>
+        <translation>اجرا با مکان ذخیره‌شده یا شهر منطقهٔ زمانی ادامه می‌یابد</translation>
+    </message>
+    <message>
+        <source>the place module&apos;s city data cannot be read</source>
+        <translation>داده‌های شهرهای ماژول مکان‌ها خوانده نمی‌شود</translation>
     </message>
 </context>
 <context>
@@ -543,6 +571,64 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
         <translation>⁦%1⁩: ⁦%2 BE⁩ پیش از ⁦1 BE⁩، نخستین سال دورهٔ Badí&apos; (1844)، است</translation>
+    </message>
+    <message>
+        <source>list up to ten cities called NAME, with their zones</source>
+        <translation>فهرست حداکثر ده شهر به نام NAME با منطقهٔ زمانی</translation>
+    </message>
+    <message>
+        <source>reckon this run at the city NAME (see below)</source>
+        <translation>این اجرا در شهر NAME حساب شود (پایین را ببینید)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceChooser</name>
+    <message>
+        <source>Choose the place</source>
+        <translation>انتخاب مکان</translation>
+    </message>
+    <message>
+        <source>&amp;City (&quot;Name&quot;, or &quot;Name, Country&quot;):</source>
+        <translation>شهر («نام» یا «نام, کشور») (&amp;C):</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>انتخاب (&amp;H)</translation>
+    </message>
+    <message>
+        <source>No city can be looked up: the place module is missing.</source>
+        <translation>هیچ شهری جست‌وجو نمی‌شود: ماژول مکان‌ها نیست.</translation>
+    </message>
+    <message>
+        <source>Type at least two letters of a city&apos;s name.</source>
+        <translation>دست‌کم دو حرف از نام یک شهر را بنویسید.</translation>
+    </message>
+    <message>
+        <source>No city of that name.</source>
+        <translation>شهری با این نام نیست.</translation>
+    </message>
+    <message>
+        <source>Cities that match: %1</source>
+        <translation>شهرهای یافته‌شده: ⁨%1⁩</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>a place&apos;s name of %1 characters is longer than any city&apos;s (%2 at most)</source>
+        <translation>نام مکانی با ⁨%1⁩ نویسه از نام هر شهری بلندتر است (حداکثر ⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is empty</source>
+        <translation>نام مکان خالی است</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
+        <translation>شهری به نام «⁨%1⁩» شناخته نیست؛ «⁦orvadel --places⁩ NAME» شهرهای یک نام را فهرست می‌کند</translation>
+    </message>
+    <message>
+        <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
+        <translation>⁨%1⁩ منطقهٔ زمانی «⁨%2⁩» را دارد که این سیستم نمی‌شناسد</translation>
     </message>
 </context>
 <context>
@@ -809,6 +895,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>English_Day, m English_Month Year</source>
         <translation>روز_انگلیسی، m ماه_انگلیسی سال</translation>
+    </message>
+    <message>
+        <source>Choose the place…</source>
+        <translation>انتخاب مکان…</translation>
+    </message>
+    <message>
+        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
+        <translation>برای انتخاب مکان با نام یک شهر، اینجا راست‌کلیک کنید یا کلید منو را بزنید.</translation>
     </message>
 </context>
 </TS>

@@ -233,6 +233,23 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
   orvadel --month 183-14                Qawl 183 BE, sa fête marquée *
 </translation>
     </message>
+    <message>
+        <source>Places by name (--places, --place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first. --place reckons
+  one run at the first: its sunset, its clocks, its date; nothing is stored.
+  The cities are those of libgeonames (15,000 people or more).
+</source>
+        <translation>Lieux par nom (--places, --place) :
+  NAME est le nom d&apos;une ville, sans égard à la casse ni aux accents ;
+  « NAME, RÉGION » ou « NAME, PAYS » garde les villes de cette région ou de
+  ce pays. Les villes de ce nom exact viennent d&apos;abord, la plus peuplée en
+  tête. --place calcule une exécution à la première : son coucher du soleil,
+  son heure, sa date ; rien n&apos;est enregistré. Les villes sont celles de
+  libgeonames (15 000 habitants ou plus).
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -290,7 +307,7 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>%1 ended without showing the message</source>
-        <translation>%1 s&apos;est terminé sans afficher le message</translation>
+        <translation type="vanished">%1 s&apos;est terminé sans afficher le message</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -375,6 +392,18 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers</source>
         <translation>--at : le jour de %1 est hors des années 1 à 9999 que couvre le calendrier</translation>
+    </message>
+    <message>
+        <source>the place module cannot be opened: %1</source>
+        <translation>le module des lieux ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>the run keeps the stored place or the time zone&apos;s city</source>
+        <translation>l&apos;exécution garde le lieu enregistré ou la ville du fuseau horaire</translation>
+    </message>
+    <message>
+        <source>the place module&apos;s city data cannot be read</source>
+        <translation>les données des villes du module des lieux sont illisibles</translation>
     </message>
 </context>
 <context>
@@ -550,6 +579,64 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>%1: %2 BE lies before 1 BE, the first year of the Badí&apos; era (1844)</source>
         <translation>%1 : %2 BE précède 1 BE, la première année de l&apos;ère Badí&apos; (1844)</translation>
+    </message>
+    <message>
+        <source>list up to ten cities called NAME, with their zones</source>
+        <translation>jusqu&apos;à dix villes nommées NAME, avec leur fuseau</translation>
+    </message>
+    <message>
+        <source>reckon this run at the city NAME (see below)</source>
+        <translation>cette exécution à la ville NAME (voir plus bas)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceChooser</name>
+    <message>
+        <source>Choose the place</source>
+        <translation>Choisir le lieu</translation>
+    </message>
+    <message>
+        <source>&amp;City (&quot;Name&quot;, or &quot;Name, Country&quot;):</source>
+        <translation>&amp;Ville (« Nom » ou « Nom, Pays ») :</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose</source>
+        <translation>C&amp;hoisir</translation>
+    </message>
+    <message>
+        <source>No city can be looked up: the place module is missing.</source>
+        <translation>Aucune ville ne peut être cherchée : le module des lieux manque.</translation>
+    </message>
+    <message>
+        <source>Type at least two letters of a city&apos;s name.</source>
+        <translation>Tapez au moins deux lettres du nom d&apos;une ville.</translation>
+    </message>
+    <message>
+        <source>No city of that name.</source>
+        <translation>Aucune ville de ce nom.</translation>
+    </message>
+    <message>
+        <source>Cities that match: %1</source>
+        <translation>Villes trouvées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Places</name>
+    <message>
+        <source>a place&apos;s name of %1 characters is longer than any city&apos;s (%2 at most)</source>
+        <translation>un nom de lieu de %1 caractères est plus long que celui de toute ville (%2 au plus)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is empty</source>
+        <translation>le nom du lieu est vide</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
+        <translation>aucune ville nommée « %1 » n&apos;est connue ; « orvadel --places NAME » liste les villes d&apos;un nom</translation>
+    </message>
+    <message>
+        <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
+        <translation>%1 suit le fuseau horaire « %2 », que ce système ne connaît pas</translation>
     </message>
 </context>
 <context>
@@ -816,6 +903,14 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>English_Day, m English_Month Year</source>
         <translation>Jour_anglais, m Mois_anglais Année</translation>
+    </message>
+    <message>
+        <source>Choose the place…</source>
+        <translation>Choisir le lieu…</translation>
+    </message>
+    <message>
+        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
+        <translation>Pour choisir le lieu par le nom d&apos;une ville, cliquez ici avec le bouton droit ou appuyez sur la touche Menu.</translation>
     </message>
 </context>
 </TS>

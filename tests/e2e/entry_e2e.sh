@@ -18,6 +18,7 @@ gui_libraries() {  # gui_libraries ARG...: sets STATUS, and LIBRARIES to the GUI
     STATUS=$?
     LIBRARIES=$(grep -ho 'libQt6\(Gui\|Widgets\)[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
     SOUND_LIBRARIES=$(grep -ho 'lib\(sndfile\|asound\)\.so[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
+    PLACE_LIBRARIES=$(grep -ho 'lib\(geonames\|gio-2\.0\)\.so[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
     # Without this, a trace that was never written would pass for a clean one.
     TRACED=$(grep -qs 'libQt6Core' "$log"/trace.* && echo yes)
 }
@@ -33,6 +34,13 @@ check "a stamp with the voice maps the sound libraries to play it" \
 
 check "the stamp's program links QtCore alone of Qt" "libQt6Core.so.6" \
     "$(ldd "$ORVADEL" | grep -o 'libQt6[A-Za-z]*\.so[.0-9]*' | sort -u | tr '\n' ' ' | sed 's/ $//')"
+check "the stamp's program links no place library" "" \
+    "$(ldd "$ORVADEL" | grep -o 'lib\(geonames\|gio-2\.0\)\.so[.0-9]*' | sort -u)"
+check "a stamp maps no place library" "" "$PLACE_LIBRARIES"
+gui_libraries --print --place Mumbai
+check "a run at a city: status 0" 0 "$STATUS"
+check "a run at a city maps the place libraries to look it up" "libgeonames.so.0 libgio-2.0.so.0 " "$PLACE_LIBRARIES"
+check "a run at a city maps no QtGui or QtWidgets library" "" "$LIBRARIES"
 
 fresh_settings <<<"Voice=False"
 gui_libraries

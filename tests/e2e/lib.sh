@@ -13,6 +13,8 @@ FAILED=0
 WORK=$(mktemp -d)
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The place module's cache of cities is the run's own, made by its first lookup.
+export XDG_CACHE_HOME="$WORK/cache"
 unset WAYLAND_DISPLAY
 # The program's texts are checked in English, its own language, whatever the
 # caller's locale; a test that wants another language sets it for one run.
@@ -72,14 +74,14 @@ fresh_settings() {
 }
 
 # copy_program FOLDER: a copy of the program and what it finds beside itself
-# (the selection server and the sound module), without the
-# sound, in FOLDER.
+# (the selection server, the sound and place modules), in FOLDER.
 copy_program() {
     local built
     built=$(dirname "$ORVADEL")
     mkdir -p "$1"
     cp "$ORVADEL" "$1/orvadel"
-    cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$built/orvadel-notify" "$1/"
+    cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$built/orvadel-places.so" \
+        "$built/orvadel-notify" "$1/"
 }
 
 # Clipboard servers still serving this display (zombies excluded).

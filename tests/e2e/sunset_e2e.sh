@@ -43,6 +43,81 @@ check "no place: the day has begun at 18:00" "1 Masá'il 183 BE" "$OUT"
 check "no place: one line" \
     "orvadel: the time zone \"UTC\" has no place in tzdata's zone tables, so the Badí' day begins at 18:00; set \"Latitude\" and \"Longitude\" in $SETTINGS_FILE to begin it at sunset" "$ERR"
 
+# --place: the city's sunset turns the day (Mumbai, 11 December 2026: 18:01
+# IST by the almanac), --at is read on its clocks whatever $TZ says, and
+# neither the stored keys nor the zone's city count.
+fresh_settings <<<$'Day%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253'
+while IFS='|' read -r name at expected; do
+    stamp_at Europe/London "2026-12-11 12:00:00" -p --sunset --place Mumbai --at "$at"
+    check "Mumbai $name: status" 0 "$STATUS"
+    check "Mumbai $name" "$expected" "$OUT"
+    check "Mumbai $name: nothing on stderr" "" "$ERR"
+done <<'TABLE'
+a minute before sunset|2026-12-11 18:00|19 Qawl 183 BE
+two minutes after sunset|2026-12-11 18:03|1 Masá'il 183 BE
+TABLE
+check "Mumbai: nothing stored" $'[Preferences]\nDay%20Starts%20At%20Sunset=True\nLatitude=51.5083\nLongitude=-0.1253' \
+    "$(cat "$SETTINGS_FILE")"
+# 20:00 GMT is 01:30 the next day in Mumbai: the stamp takes the city's date.
+stamp_at Europe/London "2026-12-11 20:00:00" --place Mumbai
+check "Mumbai's date: status" 0 "$STATUS"
+check "Mumbai's date on the clipboard" "1 Masá'il 183 BE" "$(clipboard)"
+
+# The lookup: the real city data, narrowed and ordered.
+fresh_settings </dev/null
+while IFS='|' read -r name status asked expected; do
+    stamp_at UTC "2026-12-11 12:00:00" --places "$asked"
+    check "places $name: status" "$status" "$STATUS"
+    check "places $name" "${expected//%/$'\n'}" "$( ((STATUS)) && echo "$ERR" || echo "$OUT" | head -n 2)"
+done <<'TABLE'
+unique|0|Mumbai|Mumbai, Maharashtra, India  19.0728 72.8826  Asia/Kolkata
+London, the larger first|0|London|London, England, United Kingdom  51.5085 -0.1257  Europe/London%London, Ontario, Canada  42.9834 -81.2330  America/Toronto
+London in Canada|0|London, Canada|London, Ontario, Canada  42.9834 -81.2330  America/Toronto
+Springfield by population|0|springfield|Springfield, Missouri, United States of America  37.2153 -93.2982  America/Chicago%Springfield, Massachusetts, United States of America  42.1015 -72.5898  America/New_York
+none|2|Xanadu|orvadel: --places: no city called "Xanadu" is known; "orvadel --places NAME" lists the cities of a name
+TABLE
+check "places London: ten at most" 5 "$("$ORVADEL" --places London | wc -l)"
+check "places San: ten at most" 10 "$("$ORVADEL" --places San | wc -l)"
+
+# Bad names: one line, status 2, nothing stored.
+long_name=$(head -c 100000 /dev/zero | tr '\0' a)
+stored=$(cat "$SETTINGS_FILE")
+while IFS='|' read -r name asked expected; do
+    [ "$asked" = LONG ] && asked=$long_name
+    stamp_at UTC "2026-12-11 12:00:00" -p --place "$asked"
+    check "place $name: status" 2 "$STATUS"
+    check "place $name: one line" "$expected" "$ERR"
+    check "place $name: nothing written" "" "$OUT"
+    check "place $name: nothing stored" "$stored" "$(cat "$SETTINGS_FILE")"
+done <<'TABLE'
+unknown|Atlantis City|orvadel: --place: no city called "Atlantis City" is known; "orvadel --places NAME" lists the cities of a name
+empty||orvadel: --place: the place's name is empty
+of 100,000 characters|LONG|orvadel: --place: a place's name of 100000 characters is longer than any city's (200 at most)
+TABLE
+# The cache of cities (one a library and language): made by the first
+# lookup, made again when damaged.
+cached() { XDG_CACHE_HOME="$WORK/cache.own" LC_ALL=C "$ORVADEL" --places Mumbai 2>&1; }
+cached >/dev/null
+check "the cities' cache is made" 1 "$(ls "$WORK"/cache.own/orvadel/cities-*.tsv | wc -l)"
+printf 'damaged\n' >"$(ls "$WORK"/cache.own/orvadel/cities-*.tsv)"
+check "a damaged cache is read again from the library" "Mumbai, Maharashtra, India  19.0728 72.8826  Asia/Kolkata" \
+    "$(cached)"
+check "a damaged cache is made again" 24361 "$(cat "$WORK"/cache.own/orvadel/cities-*.tsv | wc -l)"
+
+# Without the place module (or its data) the run goes on where it would have.
+copy_program "$WORK/noplaces"
+rm "$WORK/noplaces/orvadel-places.so"
+fresh_settings <<<$'Day%20Starts%20At%20Sunset=True'
+OUT=$(TZ=Europe/London "$WORK/noplaces/orvadel" -p --place Mumbai --at '2026-12-11 15:52' 2>"$WORK/stderr")
+check "no place module: status" 0 "$?"
+check "no place module: the zone's city decides" "1 Masá'il 183 BE" "$OUT"
+check "no place module: one line" 1 "$(wc -l <"$WORK/stderr")"
+check "no place module: it says so" yes \
+    "$(grep -q '^orvadel: --place: the place module cannot be opened: .*orvadel-places.so.*; the run keeps the stored place or the time zone.s city$' "$WORK/stderr" && echo yes)"
+printf 'not a module' >"$WORK/noplaces/orvadel-places.so"
+check "a damaged place module: --places says so, status 2" 2 \
+    "$("$WORK/noplaces/orvadel" --places Mumbai >/dev/null 2>&1; echo $?)"
+
 # --at asks about a moment without faking the clock.
 fresh_settings </dev/null
 check "--sunset --at in London" "1 Masá'il 183 BE" "$(TZ=Europe/London "$ORVADEL" --print --sunset --at '2026-12-11 20:00' 2>&1)"
@@ -93,5 +168,9 @@ check "completion: --su is --sunset" "--sunset" "$(complete_words -p --su)"
 check "completion: --no is --no-sunset" "--no-sunset" "$(complete_words --no)"
 check "completion: --a is --at" "--at" "$(complete_words -p --a)"
 check "completion: after --at, today's date" "$(date +%Y-%m-%d)" "$(complete_words -p --at '')"
+check "completion: --plac is --place and --places" $'--place\n--places' "$(complete_words -p --plac)"
+check "completion: after --place, the cities of that name, quoted" 'Mumbai\,\ Maharashtra\,\ India' \
+    "$(PATH="$(dirname "$ORVADEL"):$PATH" complete_words -p --place Mumb | head -n 1)"
+check "completion: after --places, nothing for one letter" "" "$(PATH="$(dirname "$ORVADEL"):$PATH" complete_words --places M)"
 
 summary
