@@ -82,7 +82,9 @@ int RunOptions(const QList<QByteArray>& arguments, const Host& host, const Entry
         case OptionRequest::Action::HolyDays:
         case OptionRequest::Action::Feasts:
         case OptionRequest::Action::ICalendar:
-        case OptionRequest::Action::Month: {
+        case OptionRequest::Action::Month:
+        case OptionRequest::Action::Fast:
+        case OptionRequest::Action::Today: {
             const auto text = ObservanceText(host, request, entry.output.IsTerminal());
             if (const int* status = std::get_if<int>(&text)) return *status;
             return Write(std::get<QByteArray>(text), host, entry);
