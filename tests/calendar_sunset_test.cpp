@@ -97,7 +97,7 @@ constexpr AlmanacRow kAlmanac[] = {
     {"TromsoLastPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 24, kNone, kNone},
     {"TromsoFirstSunsetAfterPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 25, 1785019053, kNone},  // set 2026-07-26 00:37:33 CEST
     {"TromsoLastSunsetBeforePolarNight", {69.6492, 18.9553}, 60, 2026, 11, 27, 1795776135, 1795774834},  // set 2026-11-27 11:42:14 CET, rose 2026-11-27 11:20:33 CET
-    {"TromsoFirstPolarNight", {69.6492, 18.9553}, 60, 2026, 11, 28, kNone, 1795774834},  // rose 2026-11-27 11:20:33 CET
+    {"TromsoFirstPolarNight", {69.6492, 18.9553}, 60, 2026, 11, 28, kNone, kNone},
     {"Edge65Midsummer", {65.0, 25.47}, 180, 2026, 6, 21, 1782076868, 1781997522},  // set 2026-06-22 00:21:07 EEST, rose 2026-06-21 02:18:41 EEST
     {"Edge65Midwinter", {65.0, 25.47}, 120, 2026, 12, 21, 1797854617, 1797841721},  // set 2026-12-21 14:03:36 EET, rose 2026-12-21 10:28:40 EET
     {"McMurdoSpring", {-77.85, 166.6667}, 720, 2026, 9, 20, 1789886581, 1789844064},  // set 2026-09-20 18:43:00 NZST, rose 2026-09-20 06:54:24 NZST

@@ -105,10 +105,13 @@ def sunrise(lat, lon, zone, day):
     o.date = noon
     after, before = o.next_transit(ephem.Sun()), o.previous_transit(ephem.Sun())
     o.date = after if after - noon < noon - before else before
+    transit = o.date
     try:
-        return o.previous_rising(ephem.Sun(), use_center=True).datetime()
+        rising = o.previous_rising(ephem.Sun(), use_center=True)
     except (ephem.AlwaysUpError, ephem.NeverUpError):
         return None
+    # On the first day of a polar night the search runs back to the day before.
+    return rising.datetime() if transit - rising < 0.5 else None
 
 
 def polar_edges(lat, lon, zone, year):
