@@ -469,7 +469,9 @@ QByteArray HelpText() {
         "  nineteen days of the Fast with sunrise, sunset and the fast's length;\n"
         "  where the Sun does not rise or set, 06:00 to 18:00 by the clock, marked *.\n"
         "  --today tells today's date, what the day is and the next Holy Day or\n"
-        "  Feast; --at, --sunset, --no-sunset and --calendar apply.\n");
+        "  Feast; --at, --sunset, --no-sunset and --calendar apply. For example:\n"
+        "  orvadel --fast 183                    the Fast of 183 BE (March 2027)\n"
+        "  orvadel --today --sunset              today at a glance\n");
     text += QLatin1Char('\n') + Translate("Help",
         "When the day begins (the \"Day Starts At Sunset\" setting, or --sunset):\n"
         "  A Badí' day runs from sunset to sunset. By default the date is the civil\n"
@@ -504,9 +506,7 @@ QByteArray HelpText() {
         "  orvadel --holy-days --calendar equinox  this year's Holy Days\n"
         "  orvadel --feasts 184                  the Feasts of 184 BE (2027-28)\n"
         "  orvadel --ics 183:185 > bahai.ics     three years for a calendar application\n"
-        "  orvadel --month 183-14                Qawl 183 BE, its Feast marked *\n"
-        "  orvadel --fast 183                    the Fast of 183 BE (March 2027)\n"
-        "  orvadel --today --sunset              today at a glance\n");
+        "  orvadel --month 183-14                Qawl 183 BE, its Feast marked *\n");
     return text.toUtf8();
 }
 
