@@ -211,6 +211,10 @@ check "khal: and is no longer on 23 May" "" "$(events_on 2026-05-23)"
 completion="$SOURCE_DIR/data/bash-completion/orvadel"
 check "completion: --ho offers --holy-days" "--holy-days" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ho); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
+check "completion: --f offers --fast and --feasts" "--fast --feasts" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --f); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
+check "completion: --to offers --today and --to-gregorian" "--to-gregorian --today" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --to); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
 check "completion: after --ics, options still complete" "--calendar" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --cal); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
 
