@@ -74,7 +74,12 @@ constexpr double kSolarDegreesPerDay = 360.0;
 
 }  // namespace
 
-std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place, double altitudeDegrees) {
+namespace {
+
+// The crossing of `altitudeDegrees` on the side of the transit that `side`
+// names: +1 the setting after it, −1 the rising before it. The two mirror each
+// other in the hour angle, so one iteration serves both.
+std::optional<double> CrossingNearTransitJdUt(double nearJd, Place place, double altitudeDegrees, double side) {
     // The transit: the hour angle brought to zero. Starting within half a day
     // of it, two or three rounds settle it.
     double jd = nearJd;
@@ -86,26 +91,37 @@ std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place, double 
         if (std::fabs(step) < 1e-8) break;
     }
     const double transit = jd;
-    // The setting: the hour angle (held in [-90°, 270°), so that a sunset near
-    // midnight does not wrap to the morning) brought to the one at which the
-    // Sun stands at the altitude, with the declination of each trial instant.
-    // Near a polar stretch the declination of the transit may deny a sunset
-    // that the lower Sun of the small hours allows, or the reverse, so the
-    // rounds go on with the nearest hour angle and only the declination of
-    // the instant they settle on decides.
+    // The crossing: the hour angle (held within 270° on the crossing's side
+    // and 90° on the other, so that a sunset near midnight does not wrap to
+    // the morning, nor a sunrise near it to the evening) brought to the one at
+    // which the Sun stands at the altitude, with the declination of each trial
+    // instant. Near a polar stretch the declination of the transit may deny a
+    // crossing that the lower Sun of the small hours allows, or the reverse,
+    // so the rounds go on with the nearest hour angle and only the declination
+    // of the instant they settle on decides.
     double cosine = 0.0;
     for (int round = 0; round < 20; ++round) {
         cosine = SetHourAngleCosine(place.latitude, sun.declination, altitudeDegrees);
         const double setHourAngle = std::acos(std::fmax(-1.0, std::fmin(1.0, cosine))) / kDegree;  // 0 .. 180
-        const double hourAngle = Normalised(HourAngle(jd, place.longitude, sun) + 90.0) - 90.0;
-        const double step = (setHourAngle - hourAngle) / kSolarDegreesPerDay;
+        const double hourAngle = side * (Normalised(side * HourAngle(jd, place.longitude, sun) + 90.0) - 90.0);
+        const double step = side * (setHourAngle - side * hourAngle) / kSolarDegreesPerDay;
         jd += step;
         sun = SunAt(jd + DeltaTDaysAtJd(jd));
         if (std::fabs(step) < 1e-8) break;
     }
     cosine = SetHourAngleCosine(place.latitude, sun.declination, altitudeDegrees);
-    if (cosine < -1.0 || cosine > 1.0 || jd <= transit) return std::nullopt;
+    if (cosine < -1.0 || cosine > 1.0 || side * (jd - transit) <= 0.0) return std::nullopt;
     return jd;
+}
+
+}  // namespace
+
+std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place, double altitudeDegrees) {
+    return CrossingNearTransitJdUt(nearJd, place, altitudeDegrees, 1.0);
+}
+
+std::optional<double> SunriseBeforeTransitJdUt(double nearJd, Place place, double altitudeDegrees) {
+    return CrossingNearTransitJdUt(nearJd, place, altitudeDegrees, -1.0);
 }
 
 double SunsetJdUt(std::chrono::sys_days day, Place place, double altitudeDegrees) {

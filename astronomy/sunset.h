@@ -44,4 +44,9 @@ inline constexpr double kAlmanacSunsetAltitude = -0.8333;
 std::optional<double> SunsetAfterTransitJdUt(double nearJd, Place place,
                                               double altitudeDegrees = kAlmanacSunsetAltitude);
 
+// Its mirror: the last sunrise before that transit, the Sun's upper limb
+// rising through the same altitude; nullopt on the same polar days.
+std::optional<double> SunriseBeforeTransitJdUt(double nearJd, Place place,
+                                               double altitudeDegrees = kAlmanacSunsetAltitude);
+
 }  // namespace orvadel::astro

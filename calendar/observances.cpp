@@ -27,21 +27,30 @@ struct HolyDay {
     bool workSuspended;
     std::string_view commemoration;
     Twin twin;
+    CommemorationHour hour;
 };
 
+using From = CommemorationHour::From;
+
 // The hours are local standard time: daylight saving does not move them.
+// The First Day of Ridván is kept at about 3 p.m. without a note in the
+// listings' words; the hour is shown where a place gives it a clock.
 constexpr std::array<HolyDay, 11> kHolyDays{{
-    {"Naw-Rúz", 1, 1, 3, 21, true, "", Twin::No},
-    {"First Day of Ridván", 2, 13, 4, 21, true, "", Twin::No},
-    {"Ninth Day of Ridván", 3, 2, 4, 29, true, "", Twin::No},
-    {"Twelfth Day of Ridván", 3, 5, 5, 2, true, "", Twin::No},
-    {"Declaration of the Báb", 4, 8, 5, 23, true, "about two hours after sunset on the evening before", Twin::No},
-    {"Ascension of Bahá'u'lláh", 4, 13, 5, 29, true, "at 3 a.m., local standard time", Twin::No},
-    {"Martyrdom of the Báb", 6, 17, 7, 9, true, "about noon, local standard time", Twin::No},
-    {"Birth of the Báb", 0, 0, 10, 20, true, "", Twin::BirthOfTheBab},
-    {"Birth of Bahá'u'lláh", 0, 0, 11, 12, true, "", Twin::BirthOfBahaullah},
-    {"Day of the Covenant", 14, 4, 11, 26, false, "", Twin::No},
-    {"Ascension of 'Abdu'l-Bahá", 14, 6, 11, 28, false, "at 1 a.m., local standard time", Twin::No},
+    {"Naw-Rúz", 1, 1, 3, 21, true, "", Twin::No, {}},
+    {"First Day of Ridván", 2, 13, 4, 21, true, "", Twin::No, {From::StandardMidnight, 15 * 60, true}},
+    {"Ninth Day of Ridván", 3, 2, 4, 29, true, "", Twin::No, {}},
+    {"Twelfth Day of Ridván", 3, 5, 5, 2, true, "", Twin::No, {}},
+    {"Declaration of the Báb", 4, 8, 5, 23, true, "about two hours after sunset on the evening before", Twin::No,
+     {From::Sunset, 2 * 60, true}},
+    {"Ascension of Bahá'u'lláh", 4, 13, 5, 29, true, "at 3 a.m., local standard time", Twin::No,
+     {From::StandardMidnight, 3 * 60, false}},
+    {"Martyrdom of the Báb", 6, 17, 7, 9, true, "about noon, local standard time", Twin::No,
+     {From::StandardMidnight, 12 * 60, true}},
+    {"Birth of the Báb", 0, 0, 10, 20, true, "", Twin::BirthOfTheBab, {}},
+    {"Birth of Bahá'u'lláh", 0, 0, 11, 12, true, "", Twin::BirthOfBahaullah, {}},
+    {"Day of the Covenant", 14, 4, 11, 26, false, "", Twin::No, {}},
+    {"Ascension of 'Abdu'l-Bahá", 14, 6, 11, 28, false, "at 1 a.m., local standard time", Twin::No,
+     {From::StandardMidnight, 1 * 60, false}},
 }};
 
 // Indexed by Badí' month; Ayyám-i-Há (19) has no Feast.
@@ -89,15 +98,17 @@ static_assert(!IsProvisional(221, 18, BadiCalendar::Equinox) && IsProvisional(22
 static_assert(!IsProvisional(300, 1, BadiCalendar::Fixed));
 
 Observance Span(CivilDate first, CivilDate last, BadiCalendar calendar, ObservanceKind kind, std::string_view name,
-                bool workSuspended, std::string_view commemoration, std::string_view alsoFeast = {}) {
+                bool workSuspended, std::string_view commemoration, std::string_view alsoFeast = {},
+                CommemorationHour hour = {}) {
     const BadiDate badi = ToBadiDate(first, calendar);
-    return {first,         last,      badi, kind, name, workSuspended, commemoration,
-            alsoFeast, IsProvisional(badi.year, badi.month, calendar)};
+    return {first,     last,      badi, kind, name, workSuspended, commemoration,
+            alsoFeast, IsProvisional(badi.year, badi.month, calendar), hour};
 }
 
 Observance OneDay(CivilDate date, BadiCalendar calendar, ObservanceKind kind, std::string_view name,
-                  bool workSuspended, std::string_view commemoration, std::string_view alsoFeast = {}) {
-    return Span(date, date, calendar, kind, name, workSuspended, commemoration, alsoFeast);
+                  bool workSuspended, std::string_view commemoration, std::string_view alsoFeast = {},
+                  CommemorationHour hour = {}) {
+    return Span(date, date, calendar, kind, name, workSuspended, commemoration, alsoFeast, hour);
 }
 
 CivilDate HolyDayDate(const HolyDay& holyDay, BadiYear year, int civilYear, BadiCalendar calendar) {
@@ -139,7 +150,7 @@ std::vector<Observance> ObservancesOf(BadiYear year, BadiCalendar calendar) {
     for (const HolyDay& holyDay : kHolyDays)
         days.push_back(OneDay(HolyDayDate(holyDay, year, civilYear, calendar), calendar, ObservanceKind::HolyDay,
                               holyDay.name, holyDay.workSuspended, holyDay.commemoration,
-                              &holyDay == &kHolyDays[0] ? kFeastNames[1] : std::string_view{}));
+                              &holyDay == &kHolyDays[0] ? kFeastNames[1] : std::string_view{}, holyDay.hour));
     for (BadiMonth month = 2; month <= kAlaMonth; ++month) {
         if (month == kIntercalaryMonth) continue;
         days.push_back(OneDay(BadiToCivil(year, month, 1, calendar), calendar, ObservanceKind::Feast,

@@ -27,6 +27,18 @@ enum class ObservanceKind : std::uint8_t {
     Fast,      // the month of 'Alá, as one span
 };
 
+// The hour a Holy Day is commemorated at, as data: so many minutes after the
+// sunset that begins it, or after midnight of the day by local standard time
+// (where summer time is kept, the clocks read an hour more).
+struct CommemorationHour {
+    enum class From : std::uint8_t { None, Sunset, StandardMidnight };
+    From from = From::None;
+    int minutes = 0;           // 0 .. 1439
+    bool approximate = false;  // "about": the hour is kept loosely
+
+    constexpr bool operator==(const CommemorationHour&) const = default;
+};
+
 struct Observance {
     CivilDate first;  // each day begins at sunset on the evening before
     CivilDate last;   // the same as `first` but for the two spans
@@ -41,6 +53,7 @@ struct Observance {
     // Some day of it hangs on a Naw-Rúz or a new moon that this program
     // reckons rather than one from the published list (equinox calendar only).
     bool provisional;
+    CommemorationHour hour;  // From::None for the days without one
 
     constexpr bool operator==(const Observance&) const = default;
 };

@@ -134,7 +134,9 @@ int RunRequest(OptionRequest request, const Host& host, const EntryHost& entry) 
         case OptionRequest::Action::HolyDays:
         case OptionRequest::Action::Feasts:
         case OptionRequest::Action::ICalendar:
-        case OptionRequest::Action::Month: {
+        case OptionRequest::Action::Month:
+        case OptionRequest::Action::Fast:
+        case OptionRequest::Action::Today: {
             const auto text = ObservanceText(host, request, entry.output.IsTerminal());
             if (const int* status = std::get_if<int>(&text)) return *status;
             return Write(std::get<QByteArray>(text), host, entry);

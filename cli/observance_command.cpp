@@ -5,10 +5,13 @@
 #include <stdexcept>
 
 #include "compose/compose.h"
+#include "compose/sunset_start.h"
+#include "listings/fast_listing.h"
 #include "listings/icalendar.h"
 #include "listings/listing_words.h"
 #include "listings/month_grid.h"
 #include "listings/observance_listing.h"
+#include "listings/today_block.h"
 #include "compose/settings.h"
 #include "cli/version.h"
 #include "system/translation.h"
@@ -22,8 +25,25 @@ const char* OptionName(OptionRequest::Action action) {
         case OptionRequest::Action::Feasts: return "--feasts";
         case OptionRequest::Action::ICalendar: return "--ics";
         case OptionRequest::Action::Month: return "--month";
+        case OptionRequest::Action::Fast: return "--fast";
+        case OptionRequest::Action::Today: return "--today";
         default: return "--holy-days";
     }
+}
+
+// The place whose hours the listings give: the city of --place (on whose
+// clocks the caller has put `host`), else the stored Latitude and Longitude,
+// else the time zone's city. nullopt with none, and then `warnings` says how
+// to set one. The stored place's own warnings are DaysOfRun's to give.
+std::optional<ListingPlace> PlaceOfListings(const Host& host, const StampOptions& options, QStringList& warnings) {
+    if (options.place)
+        return ListingPlace{options.place->coordinates, options.place->shown, options.place->zone,
+                            OffsetsOf(host.clock)};
+    SunsetStart sunset;
+    (void)LoadSunsetStart(host.store, sunset);
+    const DayPlace where = FindDayPlace(sunset, host.clock, host.store.Location(), warnings);
+    if (!where.place) return std::nullopt;
+    return ListingPlace{where.place, DescribeDayPlace(where), host.clock.ZoneId(), OffsetsOf(host.clock)};
 }
 
 }  // namespace
@@ -40,11 +60,15 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     // setting decide it alike. A listing of given years asks for it only to
     // mark it in a grid, and goes without the mark when the clock is off.
     std::optional<CivilDate> today;
+    std::optional<CivilDate> civilToday;
     if (!request.years || (terminal && request.action == OptionRequest::Action::Month)) {
         QStringList warnings;
         const auto days = DaysOfRun(host, request.stamp, warnings);
         for (const QString& warning : warnings) host.messages.Warn(warning);
-        if (const auto* run = std::get_if<RunDays>(&days)) today = run->badi;
+        if (const auto* run = std::get_if<RunDays>(&days)) {
+            today = run->badi;
+            civilToday = run->civil;
+        }
         else if (!request.years) {
             host.messages.Warn(std::get<QString>(days));
             return 1;
@@ -77,8 +101,21 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
         return 2;
     }
 
+    // Hours are given wherever a place is known; without one the lists read
+    // as they always have, and only the Fast, which is all hours, says why.
+    QStringList placeWarnings;
+    const std::optional<ListingPlace> place = PlaceOfListings(host, request.stamp, placeWarnings);
+
     QByteArray text;
     try {
+        if (request.action == OptionRequest::Action::Today)
+            return TodayBlock(*today, *civilToday, calendar, place);
+        if (request.action == OptionRequest::Action::Fast) {
+            for (const QString& warning : placeWarnings) host.messages.Warn(warning);
+            return FastListing(years.first, calendar,
+                               place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(),
+                                                           OffsetsOf(host.clock)}));
+        }
         if (request.action == OptionRequest::Action::Month)
             return MonthGrid(years.first, month, calendar, terminal ? today : std::nullopt);
         if (request.action == OptionRequest::Action::ICalendar) {
@@ -103,8 +140,8 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
         for (int year = years.first; year <= years.last; ++year) {
             if (!text.isEmpty()) text += '\n';
             text += request.action == OptionRequest::Action::Feasts
-                        ? FeastListing(static_cast<BadiYear>(year), calendar)
-                        : HolyDayListing(static_cast<BadiYear>(year), calendar);
+                        ? FeastListing(static_cast<BadiYear>(year), calendar, place)
+                        : HolyDayListing(static_cast<BadiYear>(year), calendar, place);
         }
     } catch (const std::out_of_range& error) {
         host.messages.Warn(QStringLiteral("%1: %2").arg(option, QString::fromUtf8(error.what())));

@@ -46,10 +46,12 @@ constexpr OptionRow kOptions[] = {
     {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
     {"", "places", "NAME", QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones")},
     {"", "place", "NAME", QT_TRANSLATE_NOOP("Options", "reckon this run at the city NAME (see below)")},
+    {"", "fast", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list the Fast's days with sunrise and sunset here")},
+    {"", "today", "", QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast")},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
-constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month"};
+constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month", "fast"};
 
 // QCommandLineParser has no optional values; "--holy-days" alone or before
 // another option becomes "--holy-days=", and "--holy-days 183" becomes
@@ -286,7 +288,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     QStringList actions;
     for (const char* name : {"print", "preferences", "to-gregorian", "places"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
-    for (const char* name : {"holy-days", "feasts", "ics", "month"})
+    for (const char* name : {"holy-days", "feasts", "ics", "month", "fast", "today"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     if (actions.size() > 1)
         return BadValue(
@@ -295,7 +297,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     // The lists of observances take --calendar alone.
     const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts") ||
-                         action == QLatin1String("--ics") || action == QLatin1String("--month");
+                         action == QLatin1String("--ics") || action == QLatin1String("--month") ||
+                         action == QLatin1String("--fast") || action == QLatin1String("--today");
     if (listing) {
         for (const char* name : {"date", "pattern", "primary"})
             if (parser.isSet(QString::fromLatin1(name)))
@@ -309,6 +312,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
                 request.month = chosen->month;
             }
             request.action = OptionRequest::Action::Month;
+        } else if (action == QLatin1String("--today")) {
+            request.action = OptionRequest::Action::Today;
         } else {
             auto years = ParseBadiYears(action, parser.value(action.mid(2)));
             if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
@@ -317,6 +322,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
                 return BadValue(Translate("Options", "%1: one Badí' year, not a range").arg(action));
             request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
                              : action == QLatin1String("--ics")  ? OptionRequest::Action::ICalendar
+                             : action == QLatin1String("--fast") ? OptionRequest::Action::Fast
                                                                  : OptionRequest::Action::HolyDays;
         }
     }
@@ -460,6 +466,18 @@ QByteArray HelpText() {
         "  a calendar application to import; importing again updates them. --month\n"
         "  shows a month (19 Ayyám-i-Há, 20 'Alá) as a grid from Saturday: each day's\n"
         "  Badí' day and civil month-day, * after the Feast, + after a Holy Day.\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Hours at the place (--fast, --today; --holy-days and --feasts too):\n"
+        "  The place is the sunset's (see below), its hours on the local clock.\n"
+        "  --holy-days and --feasts add when each day begins, the sunset on the\n"
+        "  evening before, and the hour of each commemoration; the hours kept by\n"
+        "  standard time read an hour later under summer time. --fast lists the\n"
+        "  nineteen days of the Fast with sunrise, sunset and the fast's length;\n"
+        "  where the Sun does not rise or set, 06:00 to 18:00 by the clock, marked *.\n"
+        "  --today tells today's date, what the day is and the next Holy Day or\n"
+        "  Feast; --at, --sunset, --no-sunset and --calendar apply. For example:\n"
+        "  orvadel --fast 183                    the Fast of 183 BE (March 2027)\n"
+        "  orvadel --today --sunset              today at a glance\n");
     text += QLatin1Char('\n') + Translate("Help",
         "When the day begins (the \"Day Starts At Sunset\" setting, or --sunset):\n"
         "  A Badí' day runs from sunset to sunset. By default the date is the civil\n"

@@ -39,6 +39,8 @@ struct OptionRequest {
         ICalendar,    // write all of them for `years` as an iCalendar file
         Month,        // show month `month` of `years` as a grid
         Places,       // list the cities called `placesQuery`
+        Fast,         // list the Fast of `years` with its hours at the place
+        Today,        // what today is, and the next Holy Day or Feast
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print

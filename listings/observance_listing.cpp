@@ -7,6 +7,7 @@
 #include <array>
 
 #include "calendar/badi_patterns.h"
+#include "calendar/day_hours.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
 #include "listings/listing_words.h"
@@ -16,41 +17,79 @@ namespace {
 
 // Work suspended and the hour of commemoration, or the last day of a span;
 // "provisional" on a day reckoned here, when the title cannot say it of all.
-QString Notes(const Observance& day, bool markProvisional) {
+// "at 04:00 (03:00 standard time)", "about 22:53 Fri (two hours after
+// sunset)": the clock time, with the weekday when it falls on another date
+// than the day's, and the rule it comes from.
+QString CommemorationText(const Observance& day, const ListingPlace& place) {
+    const auto at = CommemorationAt(day, place.where, place.offset);
+    if (!at) return {};
+    QString text = (day.hour.approximate ? QStringLiteral("about ") : QStringLiteral("at ")) +
+                   ClockTime(*at, place.offset);
+    const auto date = ClockDate(*at, place.offset);
+    if (date != day.first.Days()) text += QLatin1Char(' ') + WeekdayAbbreviation(std::chrono::weekday{date});
+    const int hours = day.hour.minutes / 60;
+    const int minutes = day.hour.minutes % 60;
+    if (day.hour.from == CommemorationHour::From::Sunset)
+        return text + QStringLiteral(" (%1 h %2 min after sunset)").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+    return text + QStringLiteral(" (%1:%2 standard time)")
+                      .arg(hours, 2, 10, QLatin1Char('0'))
+                      .arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+QString Notes(const Observance& day, bool markProvisional, const std::optional<ListingPlace>& place) {
     QStringList notes;
     if (markProvisional && day.provisional) notes << QStringLiteral("provisional");
     if (day.first != day.last)
         notes << QStringLiteral("until %1 (%2 days)").arg(IsoDate(day.last.Days())).arg(day.last.DaysSince(day.first) + 1);
     if (day.workSuspended) notes << QStringLiteral("work suspended");
-    if (!day.commemoration.empty()) notes << QStringLiteral("commemorated ") + FromView(day.commemoration);
+    if (place && day.hour.from != CommemorationHour::From::None)
+        notes << QStringLiteral("commemorated ") + CommemorationText(day, *place);
+    else if (!day.commemoration.empty())
+        notes << QStringLiteral("commemorated ") + FromView(day.commemoration);
     return notes.join(QStringLiteral("; "));
+}
+
+// "begins Fri 20:53": the sunset on the evening before, on the place's clock.
+QString Begins(const Observance& day, const ListingPlace& place) {
+    const DayEnd begins = DayBegins(day.first.Days(), place.where, place.offset);
+    const auto date = ClockDate(begins.at, place.offset);
+    QString text = QStringLiteral("begins %1 %2")
+                       .arg(WeekdayAbbreviation(std::chrono::weekday{date}), ClockTime(begins.at, place.offset));
+    if (!begins.bySunset) text += QStringLiteral(" (no sunset)");
+    return text;
 }
 
 // Columns padded to their widest entry, so that names and notes line up.
 // The title says "provisional" of a list whose every day is; of a list that
 // holds some, each of those says it.
-QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const std::vector<Observance>& days) {
+QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const std::vector<Observance>& days,
+                   const std::optional<ListingPlace>& place) {
     const auto provisional = [](const Observance& day) { return day.provisional; };
     const bool all = !days.empty() && std::all_of(days.begin(), days.end(), provisional);
     const bool some = std::any_of(days.begin(), days.end(), provisional);
     QString title = ListingTitle(what, year, calendar, all);
     if (some && !all) title += QStringLiteral(" (days marked provisional are computed by this program)");
+    // The place on a line of its own, so that the first line reads the same with or without one.
+    if (place) title += QStringLiteral("\nHours ") + PlaceInTitle(*place);
     QList<QStringList> rows;
-    for (const Observance& day : days)
-        rows << QStringList{IsoDate(day.first.Days()),
-                            WeekdayAbbreviation(day.first.Weekday()),
-                            QString::fromStdString(ListedBadiDate(day.badi)), QString::fromStdString(ListedName(day)),
-                            Notes(day, !all)};
-    std::array<qsizetype, 4> widths{};
+    for (const Observance& day : days) {
+        QStringList row{IsoDate(day.first.Days()), WeekdayAbbreviation(day.first.Weekday()),
+                        QString::fromStdString(ListedBadiDate(day.badi))};
+        row << QString::fromStdString(ListedName(day));
+        if (place) row << Begins(day, *place);
+        rows << (row << Notes(day, !all, place));
+    }
+    const qsizetype columns = place ? 5 : 4;  // padded; the notes close the line
+    std::array<qsizetype, 5> widths{};
     for (const QStringList& row : rows)
-        for (std::size_t column = 0; column < widths.size(); ++column)
-            widths[column] = std::max(widths[column], row[static_cast<qsizetype>(column)].size());
+        for (qsizetype column = 0; column < columns; ++column)
+            widths[static_cast<std::size_t>(column)] = std::max(widths[static_cast<std::size_t>(column)], row[column].size());
     QString text = title + QLatin1Char('\n');
     for (const QStringList& row : rows) {
         QString line;
-        for (std::size_t column = 0; column < widths.size(); ++column)
-            line += row[static_cast<qsizetype>(column)].leftJustified(widths[column]) + QStringLiteral("  ");
-        text += (line + row[4]).trimmed() + QLatin1Char('\n');
+        for (qsizetype column = 0; column < columns; ++column)
+            line += row[column].leftJustified(widths[static_cast<std::size_t>(column)]) + QStringLiteral("  ");
+        text += (line + row[columns]).trimmed() + QLatin1Char('\n');
     }
     return text.toUtf8();
 }
@@ -77,12 +116,12 @@ QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, boo
     return title;
 }
 
-QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar) {
-    return Listing("Holy Days", year, calendar, OfKind(year, calendar, true));
+QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place) {
+    return Listing("Holy Days", year, calendar, OfKind(year, calendar, true), place);
 }
 
-QByteArray FeastListing(BadiYear year, BadiCalendar calendar) {
-    return Listing("Feasts", year, calendar, OfKind(year, calendar, false));
+QByteArray FeastListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place) {
+    return Listing("Feasts", year, calendar, OfKind(year, calendar, false), place);
 }
 
 }  // namespace orvadel

@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "calendar/badi_arithmetic.h"
 #include "calendar/badi_calendar.h"
+#include "listings/listing_place.h"
 
 namespace orvadel {
 
@@ -14,12 +16,15 @@ namespace orvadel {
 // date order: civil date (ISO), weekday, Badí' date, name and short notes.
 // Days the program reckoned rather than took from the published list are
 // marked provisional, in the first line when every one is.
+// With a place whose Sun is known, the title names it and its clock, and each
+// line says when the day begins (the sunset on the evening before, or 18:00
+// where the Sun does not set) and at what clock time it is commemorated.
 // Throws std::out_of_range for a year the calendar does not cover.
-QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar);
+QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place = {});
 
 // The same for the 19 Feasts, with Ayyám-i-Há and the Fast as one line each,
 // naming their last day.
-QByteArray FeastListing(BadiYear year, BadiCalendar calendar);
+QByteArray FeastListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place = {});
 
 // The first line of both: "Holy Days of 183 BE, fixed calendar".
 QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, bool provisional);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <tuple>
 #include <optional>
 #include <string>
 
@@ -49,7 +50,7 @@ constexpr astro::Place kSydney{-33.8667, 151.2167};
 constexpr astro::Place kReykjavik{64.15, -21.95};
 constexpr astro::Place kTromso{69.6492, 18.9553};
 
-constexpr long long kNoSunset = -1;
+constexpr long long kNone = -1;  // no sunset, or no sunrise
 
 struct AlmanacRow {
     const char* name;
@@ -58,50 +59,62 @@ struct AlmanacRow {
     int year;
     unsigned month;
     unsigned day;
-    long long sunset;  // Unix seconds, or kNoSunset
+    long long sunset;   // Unix seconds, or kNone
+    long long sunrise;  // Unix seconds, or kNone
 };
 
-// PyEphem's sunsets (tests/tools/sunset_almanac.py): the Sun's centre at
-// −0.8333° as seen from the Earth's centre, the first setting after the
-// transit nearest to 12:00 local time of the date.
+// PyEphem's sunsets and sunrises (tests/tools/sunset_almanac.py): the Sun's
+// centre at −0.8333° as seen from the Earth's centre, the first setting after
+// the transit nearest to 12:00 local time of the date and the last rising
+// before it.
 constexpr AlmanacRow kAlmanac[] = {
-    {"TehranEquinox", {35.6892, 51.389}, 210, 2026, 3, 20, 1774017957},  // 2026-03-20 18:15:57 +0330
-    {"TehranSummer", {35.6892, 51.389}, 210, 2026, 6, 21, 1782057216},  // 2026-06-21 19:23:35 +0330
-    {"LondonSummer", {51.5083, -0.1253}, 60, 2026, 6, 21, 1782073294},  // 2026-06-21 21:21:34 BST
-    {"LondonWinter", {51.5083, -0.1253}, 0, 2026, 12, 11, 1797004282},  // 2026-12-11 15:51:21 GMT
-    {"NewYorkClocksForward", {40.7142, -74.0064}, -240, 2026, 3, 8, 1773010511},  // 2026-03-08 18:55:11 EDT
-    {"NewYorkWinter", {40.7142, -74.0064}, -300, 2026, 12, 11, 1797024518},  // 2026-12-11 16:28:38 EST
-    {"SydneyBeforeClocksBack", {-33.8667, 151.2167}, 660, 2026, 4, 4, 1775288803},  // 2026-04-04 18:46:42 AEDT
-    {"SydneyClocksBack", {-33.8667, 151.2167}, 600, 2026, 4, 5, 1775375124},  // 2026-04-05 17:45:23 AEST
-    {"SydneyClocksForward", {-33.8667, 151.2167}, 660, 2026, 10, 4, 1791100786},  // 2026-10-04 18:59:45 AEDT
-    {"QuitoMarch", {-0.22, -78.5125}, -300, 2026, 3, 20, 1774049081},  // 2026-03-20 18:24:40 -05
-    {"QuitoNovember", {-0.22, -78.5125}, -300, 2026, 11, 3, 1793746878},  // 2026-11-03 18:01:18 -05
-    {"Honolulu", {21.3069, -157.8583}, -600, 2026, 12, 11, 1797047440},  // 2026-12-11 17:50:39 HST
-    {"ReykjavikMidsummer", {64.15, -21.95}, 0, 2026, 6, 21, 1782086649},  // 2026-06-22 00:04:08 GMT
-    {"ReykjavikWinter", {64.15, -21.95}, 0, 2026, 12, 21, 1797866963},  // 2026-12-21 15:29:22 GMT
-    {"TromsoPolarDay", {69.6492, 18.9553}, 120, 2026, 6, 21, kNoSunset},
-    {"TromsoPolarNight", {69.6492, 18.9553}, 60, 2026, 12, 21, kNoSunset},
-    {"TromsoSpring", {69.6492, 18.9553}, 120, 2026, 4, 10, 1775845613},  // 2026-04-10 20:26:52 CEST
-    {"TromsoLastSunsetBeforePolarDay", {69.6492, 18.9553}, 120, 2026, 5, 17, 1779056925},  // 2026-05-18 00:28:44 CEST
-    {"TromsoFirstPolarDay", {69.6492, 18.9553}, 120, 2026, 5, 18, kNoSunset},
-    {"TromsoLastPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 24, kNoSunset},
-    {"TromsoFirstSunsetAfterPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 25, 1785019053},  // 2026-07-26 00:37:33 CEST
-    {"TromsoLastSunsetBeforePolarNight", {69.6492, 18.9553}, 60, 2026, 11, 27, 1795776135},  // 2026-11-27 11:42:14 CET
-    {"TromsoFirstPolarNight", {69.6492, 18.9553}, 60, 2026, 11, 28, kNoSunset},
-    {"Edge65Midsummer", {65.0, 25.47}, 180, 2026, 6, 21, 1782076868},  // 2026-06-22 00:21:07 EEST
-    {"Edge65Midwinter", {65.0, 25.47}, 120, 2026, 12, 21, 1797854617},  // 2026-12-21 14:03:36 EET
-    {"McMurdoSpring", {-77.85, 166.6667}, 720, 2026, 9, 20, 1789886581},  // 2026-09-20 18:43:00 NZST
+    {"TehranEquinox", {35.6892, 51.389}, 210, 2026, 3, 20, 1774017957, 1773974308},  // set 2026-03-20 18:15:57 +0330, rose 2026-03-20 06:08:27 +0330
+    {"TehranSummer", {35.6892, 51.389}, 210, 2026, 6, 21, 1782057216, 1782004732},  // set 2026-06-21 19:23:35 +0330, rose 2026-06-21 04:48:52 +0330
+    {"LondonSummer", {51.5083, -0.1253}, 60, 2026, 6, 21, 1782073294, 1782013384},  // set 2026-06-21 21:21:34 BST, rose 2026-06-21 04:43:03 BST
+    {"LondonWinter", {51.5083, -0.1253}, 0, 2026, 12, 11, 1797004282, 1796975755},  // set 2026-12-11 15:51:21 GMT, rose 2026-12-11 07:55:55 GMT
+    {"NewYorkClocksForward", {40.7142, -74.0064}, -240, 2026, 3, 8, 1773010511, 1772968732},  // set 2026-03-08 18:55:11 EDT, rose 2026-03-08 07:18:52 EDT
+    {"NewYorkWinter", {40.7142, -74.0064}, -300, 2026, 12, 11, 1797024518, 1796990996},  // set 2026-12-11 16:28:38 EST, rose 2026-12-11 07:09:56 EST
+    {"SydneyBeforeClocksBack", {-33.8667, 151.2167}, 660, 2026, 4, 4, 1775288803, 1775246952},  // set 2026-04-04 18:46:42 AEDT, rose 2026-04-04 07:09:11 AEDT
+    {"SydneyClocksBack", {-33.8667, 151.2167}, 600, 2026, 4, 5, 1775375124, 1775333396},  // set 2026-04-05 17:45:23 AEST, rose 2026-04-05 06:09:56 AEST
+    {"SydneyClocksForward", {-33.8667, 151.2167}, 660, 2026, 10, 4, 1791100786, 1791055724},  // set 2026-10-04 18:59:45 AEDT, rose 2026-10-04 06:28:43 AEDT
+    {"LondonClocksForward", {51.5083, -0.1253}, 60, 2026, 3, 29, 1774808921, 1774762971},  // set 2026-03-29 19:28:40 BST, rose 2026-03-29 06:42:50 BST
+    {"LondonClocksBack", {51.5083, -0.1253}, 0, 2026, 10, 25, 1792946806, 1792910497},  // set 2026-10-25 16:46:45 GMT, rose 2026-10-25 06:41:37 GMT
+    {"LondonFast", {51.5083, -0.1253}, 0, 2027, 3, 2, 1804009322, 1803969849},  // set 2027-03-02 17:42:02 GMT, rose 2027-03-02 06:44:09 GMT
+    {"NewYorkClocksBack", {40.7142, -74.0064}, -300, 2026, 11, 1, 1793569934, 1793532386},  // set 2026-11-01 16:52:14 EST, rose 2026-11-01 06:26:26 EST
+    {"MumbaiFast", {19.0728, 72.8826}, 330, 2027, 3, 10, 1804684601, 1804641676},  // set 2027-03-10 18:46:40 IST, rose 2027-03-10 06:51:15 IST
+    {"HelsinkiSixtyFast", {60.1692, 24.9402}, 120, 2027, 3, 19, 1805473890, 1805430363},  // set 2027-03-19 18:31:30 EET, rose 2027-03-19 06:26:02 EET
+    {"HelsinkiSixtyMidsummer", {60.1692, 24.9402}, 180, 2026, 6, 21, 1782071405, 1782003240},  // set 2026-06-21 22:50:04 EEST, rose 2026-06-21 03:54:00 EEST
+    {"QuitoMarch", {-0.22, -78.5125}, -300, 2026, 3, 20, 1774049081, 1774005490},  // set 2026-03-20 18:24:40 -05, rose 2026-03-20 06:18:09 -05
+    {"QuitoNovember", {-0.22, -78.5125}, -300, 2026, 11, 3, 1793746878, 1793703235},  // set 2026-11-03 18:01:18 -05, rose 2026-11-03 05:53:54 -05
+    {"Honolulu", {21.3069, -157.8583}, -600, 2026, 12, 11, 1797047440, 1797008340},  // set 2026-12-11 17:50:39 HST, rose 2026-12-11 06:59:00 HST
+    {"ReykjavikMidsummer", {64.15, -21.95}, 0, 2026, 6, 21, 1782086649, 1782010505},  // set 2026-06-22 00:04:08 GMT, rose 2026-06-21 02:55:04 GMT
+    {"ReykjavikWinter", {64.15, -21.95}, 0, 2026, 12, 21, 1797866963, 1797852144},  // set 2026-12-21 15:29:22 GMT, rose 2026-12-21 11:22:23 GMT
+    {"TromsoPolarDay", {69.6492, 18.9553}, 120, 2026, 6, 21, kNone, kNone},
+    {"TromsoPolarNight", {69.6492, 18.9553}, 60, 2026, 12, 21, kNone, kNone},
+    {"TromsoSpring", {69.6492, 18.9553}, 120, 2026, 4, 10, 1775845613, 1775790415},  // set 2026-04-10 20:26:52 CEST, rose 2026-04-10 05:06:55 CEST
+    {"TromsoLastSunsetBeforePolarDay", {69.6492, 18.9553}, 120, 2026, 5, 17, 1779056925, 1778973439},  // set 2026-05-18 00:28:44 CEST, rose 2026-05-17 01:17:18 CEST
+    {"TromsoFirstPolarDay", {69.6492, 18.9553}, 120, 2026, 5, 18, kNone, 1779058293},  // rose 2026-05-18 00:51:33 CEST
+    {"TromsoLastPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 24, kNone, kNone},
+    {"TromsoFirstSunsetAfterPolarDay", {69.6492, 18.9553}, 120, 2026, 7, 25, 1785019053, kNone},  // set 2026-07-26 00:37:33 CEST
+    {"TromsoLastSunsetBeforePolarNight", {69.6492, 18.9553}, 60, 2026, 11, 27, 1795776135, 1795774834},  // set 2026-11-27 11:42:14 CET, rose 2026-11-27 11:20:33 CET
+    {"TromsoFirstPolarNight", {69.6492, 18.9553}, 60, 2026, 11, 28, kNone, kNone},
+    {"Edge65Midsummer", {65.0, 25.47}, 180, 2026, 6, 21, 1782076868, 1781997522},  // set 2026-06-22 00:21:07 EEST, rose 2026-06-21 02:18:41 EEST
+    {"Edge65Midwinter", {65.0, 25.47}, 120, 2026, 12, 21, 1797854617, 1797841721},  // set 2026-12-21 14:03:36 EET, rose 2026-12-21 10:28:40 EET
+    {"McMurdoSpring", {-77.85, 166.6667}, 720, 2026, 9, 20, 1789886581, 1789844064},  // set 2026-09-20 18:43:00 NZST, rose 2026-09-20 06:54:24 NZST
     // Far from the present, where ΔT is minutes to hours and only its model for
     // the era puts the Sun in the right season.
-    {"London1844Equinox", {51.5083, -0.1253}, -2, 1844, 3, 21, -3969236668},  // 1844-03-21 18:14:17 LMT
-    {"NewYork1900Midsummer", {40.7142, -74.0064}, -300, 1900, 6, 21, -2194126174},  // 1900-06-21 19:30:25 EST
-    {"Tehran2300Equinox", {35.6892, 51.389}, 210, 2300, 3, 20, 10420584324},  // 2300-03-20 18:15:23 +0330
-    {"Sydney3000Winter", {-33.8667, 151.2167}, 600, 3000, 7, 1, 32519343600},  // 3000-07-01 17:00:00 AEST
+    {"London1844Equinox", {51.5083, -0.1253}, -2, 1844, 3, 21, -3969236668, -3969280742},  // set 1844-03-21 18:14:17 LMT, rose 1844-03-21 05:59:43 LMT
+    {"NewYork1900Midsummer", {40.7142, -74.0064}, -300, 1900, 6, 21, -2194126174, -2194180527},  // set 1900-06-21 19:30:25 EST, rose 1900-06-21 04:24:33 EST
+    {"Tehran2300Equinox", {35.6892, 51.389}, 210, 2300, 3, 20, 10420584324, 10420540731},  // set 2300-03-20 18:15:23 +0330, rose 2300-03-20 06:08:50 +0330
+    {"Sydney3000Winter", {-33.8667, 151.2167}, 600, 3000, 7, 1, 32519343600, 32519307770},  // set 3000-07-01 17:00:00 AEST, rose 3000-07-01 07:02:49 AEST
 };
 
-std::optional<Instant> SunsetOf(const AlmanacRow& row) {
+enum class Crossing { Sunset, Sunrise };
+
+std::optional<Instant> CrossingOf(const AlmanacRow& row, Crossing crossing) {
     const auto noon = LocalNoon(Day(row.year, row.month, row.day), Fixed(minutes{row.offsetMinutes}));
-    const auto jd = astro::SunsetAfterTransitJdUt(JdOfInstant(noon), row.place);
+    const auto jd = crossing == Crossing::Sunset ? astro::SunsetAfterTransitJdUt(JdOfInstant(noon), row.place)
+                                                 : astro::SunriseBeforeTransitJdUt(JdOfInstant(noon), row.place);
     if (!jd) return std::nullopt;
     return InstantOfJd(*jd);
 }
@@ -110,13 +123,17 @@ class SunsetAgainstAlmanac : public testing::TestWithParam<AlmanacRow> {};
 
 TEST_P(SunsetAgainstAlmanac, WithinAMinuteOrPolarOnTheSameDays) {
     const AlmanacRow& row = GetParam();
-    const auto sunset = SunsetOf(row);
-    if (row.sunset == kNoSunset) {
-        EXPECT_FALSE(sunset.has_value()) << "a sunset at " << sunset->time_since_epoch().count();
-        return;
+    for (const auto& [crossing, expected, word] : {std::tuple{Crossing::Sunset, row.sunset, "sunset"},
+                                                   std::tuple{Crossing::Sunrise, row.sunrise, "sunrise"}}) {
+        const auto computed = CrossingOf(row, crossing);
+        if (expected == kNone) {
+            EXPECT_FALSE(computed.has_value()) << "a " << word << " at " << computed->time_since_epoch().count();
+            continue;
+        }
+        ASSERT_TRUE(computed.has_value()) << "no " << word;
+        EXPECT_NEAR(static_cast<double>(computed->time_since_epoch().count()), static_cast<double>(expected), 60.0)
+            << word;
     }
-    ASSERT_TRUE(sunset.has_value());
-    EXPECT_NEAR(static_cast<double>(sunset->time_since_epoch().count()), static_cast<double>(row.sunset), 60.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SunsetAgainstAlmanac, testing::ValuesIn(kAlmanac),
@@ -129,11 +146,14 @@ INSTANTIATE_TEST_SUITE_P(Places, SunsetAgainstAlmanac, testing::ValuesIn(kAlmana
 TEST(SunsetAgainstAlmanac, LargestDifferenceByLatitude) {
     std::map<int, long long> largest;  // band of 30° from the equator -> seconds
     for (const AlmanacRow& row : kAlmanac) {
-        const auto sunset = SunsetOf(row);
-        if (row.sunset == kNoSunset || !sunset) continue;
-        const int band = static_cast<int>(std::fabs(row.place.latitude)) / 30 * 30;
-        const long long difference = std::llabs(sunset->time_since_epoch().count() - row.sunset);
-        largest[band] = std::max(largest[band], difference);
+        for (const auto& [crossing, expected] :
+             {std::pair{Crossing::Sunset, row.sunset}, std::pair{Crossing::Sunrise, row.sunrise}}) {
+            const auto computed = CrossingOf(row, crossing);
+            if (expected == kNone || !computed) continue;
+            const int band = static_cast<int>(std::fabs(row.place.latitude)) / 30 * 30;
+            const long long difference = std::llabs(computed->time_since_epoch().count() - expected);
+            largest[band] = std::max(largest[band], difference);
+        }
     }
     for (const auto& [band, difference] : largest)
         std::cout << "latitude " << band << "-" << band + 30 << "°: largest difference " << difference << " s\n";

@@ -240,6 +240,31 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   libgeonames (15000 نسمة أو أكثر).
 </translation>
     </message>
+    <message>
+        <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
+  The place is the sunset&apos;s (see below), its hours on the local clock.
+  --holy-days and --feasts add when each day begins, the sunset on the
+  evening before, and the hour of each commemoration; the hours kept by
+  standard time read an hour later under summer time. --fast lists the
+  nineteen days of the Fast with sunrise, sunset and the fast&apos;s length;
+  where the Sun does not rise or set, 06:00 to 18:00 by the clock, marked *.
+  --today tells today&apos;s date, what the day is and the next Holy Day or
+  Feast; --at, --sunset, --no-sunset and --calendar apply. For example:
+  orvadel --fast 183                    the Fast of 183 BE (March 2027)
+  orvadel --today --sunset              today at a glance
+</source>
+        <translation>ساعات المكان (⁦--fast⁩ و ⁦--today⁩؛ وكذلك ⁦--holy-days⁩ و ⁦--feasts⁩):
+  المكان هو مكان الغروب (انظر أدناه)، وساعاته بالتوقيت المحلي. يضيف
+  ⁦--holy-days⁩ و ⁦--feasts⁩ متى يبدأ كل يوم (غروب الليلة السابقة) وساعة كل
+  ذكرى؛ والساعات المحفوظة بالتوقيت الرسمي تُقرأ متأخرة ساعة في التوقيت
+  الصيفي. يسرد ⁦--fast⁩ أيام الصيام التسعة عشر مع الشروق والغروب ومدة الصيام؛
+  وحيث لا تشرق الشمس أو لا تغرب، من 06:00 إلى 18:00 بالساعة، مع العلامة *.
+  يذكر ⁦--today⁩ تاريخ اليوم وما هو هذا اليوم واليوم المبارك أو الضيافة
+  التالية؛ وتنطبق ⁦--at⁩ و ⁦--sunset⁩ و ⁦--no-sunset⁩ و ⁦--calendar⁩. مثلًا:
+  ⁦orvadel --fast⁩ 183                    صيام سنة 183 BE (مارس 2027)
+  ⁦orvadel --today --sunset⁩              اليوم في لمحة
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -577,6 +602,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>reckon this run at the city NAME (see below)</source>
         <translation>احسب هذا التشغيل في المدينة NAME (انظر أدناه)</translation>
+    </message>
+    <message>
+        <source>list the Fast&apos;s days with sunrise and sunset here</source>
+        <translation>أيام الصيام مع الشروق والغروب في هذا المكان</translation>
+    </message>
+    <message>
+        <source>what today is and the next Holy Day or Feast</source>
+        <translation>ما هو اليوم، واليوم المبارك أو الضيافة التالية</translation>
     </message>
 </context>
 <context>

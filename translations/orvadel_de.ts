@@ -252,6 +252,33 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
   (15.000 Einwohner oder mehr).
 </translation>
     </message>
+    <message>
+        <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
+  The place is the sunset&apos;s (see below), its hours on the local clock.
+  --holy-days and --feasts add when each day begins, the sunset on the
+  evening before, and the hour of each commemoration; the hours kept by
+  standard time read an hour later under summer time. --fast lists the
+  nineteen days of the Fast with sunrise, sunset and the fast&apos;s length;
+  where the Sun does not rise or set, 06:00 to 18:00 by the clock, marked *.
+  --today tells today&apos;s date, what the day is and the next Holy Day or
+  Feast; --at, --sunset, --no-sunset and --calendar apply. For example:
+  orvadel --fast 183                    the Fast of 183 BE (March 2027)
+  orvadel --today --sunset              today at a glance
+</source>
+        <translation>Stunden am Ort (--fast, --today; auch --holy-days und --feasts):
+  Der Ort ist der des Sonnenuntergangs (siehe unten), seine Stunden auf der
+  Ortsuhr. --holy-days und --feasts zeigen, wann jeder Tag beginnt (der
+  Sonnenuntergang am Vorabend), und die Stunde jedes Gedenkens; nach
+  Normalzeit gehaltene Stunden zeigt die Uhr im Sommer eine Stunde später.
+  --fast listet die neunzehn Fastentage mit Sonnenaufgang, -untergang und
+  Dauer; wo die Sonne nicht auf- oder untergeht, 06:00 bis 18:00 nach der
+  Uhr, mit * markiert. --today nennt das heutige Datum, was der Tag ist und
+  den nächsten Heiligen Tag oder das nächste Fest; --at, --sunset,
+  --no-sunset und --calendar gelten. Zum Beispiel:
+  orvadel --fast 183                    das Fasten von 183 BE (März 2027)
+  orvadel --today --sunset              heute auf einen Blick
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -589,6 +616,14 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>reckon this run at the city NAME (see below)</source>
         <translation>diesen Lauf bei der Stadt NAME rechnen (s. unten)</translation>
+    </message>
+    <message>
+        <source>list the Fast&apos;s days with sunrise and sunset here</source>
+        <translation>die Fastentage mit Sonnenauf- und -untergang hier</translation>
+    </message>
+    <message>
+        <source>what today is and the next Holy Day or Feast</source>
+        <translation>was heute ist; nächster Heiliger Tag oder Fest</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,33 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
   (15.000 habitantes o más).
 </translation>
     </message>
+    <message>
+        <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
+  The place is the sunset&apos;s (see below), its hours on the local clock.
+  --holy-days and --feasts add when each day begins, the sunset on the
+  evening before, and the hour of each commemoration; the hours kept by
+  standard time read an hour later under summer time. --fast lists the
+  nineteen days of the Fast with sunrise, sunset and the fast&apos;s length;
+  where the Sun does not rise or set, 06:00 to 18:00 by the clock, marked *.
+  --today tells today&apos;s date, what the day is and the next Holy Day or
+  Feast; --at, --sunset, --no-sunset and --calendar apply. For example:
+  orvadel --fast 183                    the Fast of 183 BE (March 2027)
+  orvadel --today --sunset              today at a glance
+</source>
+        <translation>Horas del lugar (--fast, --today; también --holy-days y --feasts):
+  El lugar es el de la puesta del sol (ver abajo), sus horas en el reloj
+  local. --holy-days y --feasts añaden cuándo empieza cada día (la puesta
+  del sol de la víspera) y la hora de cada conmemoración; las horas que se
+  guardan en hora estándar se leen una hora más tarde en horario de verano.
+  --fast lista los diecinueve días del Ayuno con salida y puesta del sol y
+  la duración del ayuno; donde el sol no sale o no se pone, de 06:00 a 18:00
+  según el reloj, marcado *. --today dice la fecha de hoy, qué día es y el
+  próximo Día Sagrado o Fiesta; --at, --sunset, --no-sunset y --calendar se
+  aplican. Por ejemplo:
+  orvadel --fast 183                    el Ayuno de 183 BE (marzo de 2027)
+  orvadel --today --sunset              hoy de un vistazo
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -585,6 +612,14 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>reckon this run at the city NAME (see below)</source>
         <translation>esta ejecución, en la ciudad NAME (ver abajo)</translation>
+    </message>
+    <message>
+        <source>list the Fast&apos;s days with sunrise and sunset here</source>
+        <translation>los días del Ayuno con salida y puesta del sol aquí</translation>
+    </message>
+    <message>
+        <source>what today is and the next Holy Day or Feast</source>
+        <translation>qué es hoy y el próximo Día Sagrado o Fiesta</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,32 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   چیزی ذخیره نمی‌شود. شهرها از libgeonames هستند (۱۵٬۰۰۰ نفر یا بیشتر).
 </translation>
     </message>
+    <message>
+        <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
+  The place is the sunset&apos;s (see below), its hours on the local clock.
+  --holy-days and --feasts add when each day begins, the sunset on the
+  evening before, and the hour of each commemoration; the hours kept by
+  standard time read an hour later under summer time. --fast lists the
+  nineteen days of the Fast with sunrise, sunset and the fast&apos;s length;
+  where the Sun does not rise or set, 06:00 to 18:00 by the clock, marked *.
+  --today tells today&apos;s date, what the day is and the next Holy Day or
+  Feast; --at, --sunset, --no-sunset and --calendar apply. For example:
+  orvadel --fast 183                    the Fast of 183 BE (March 2027)
+  orvadel --today --sunset              today at a glance
+</source>
+        <translation>ساعت‌های مکان (⁦--fast⁩ و ⁦--today⁩؛ همچنین ⁦--holy-days⁩ و ⁦--feasts⁩):
+  مکان همان مکان غروب آفتاب است (پایین‌تر را ببینید) و ساعت‌ها به وقت محلی.
+  ⁦--holy-days⁩ و ⁦--feasts⁩ نشان می‌دهند هر روز کی آغاز می‌شود (غروب شب قبل)
+  و ساعت هر یادبود را؛ ساعت‌هایی که به وقت رسمی نگه داشته می‌شوند در وقت
+  تابستانی یک ساعت دیرتر خوانده می‌شوند. ⁦--fast⁩ نوزده روز روزه را با طلوع،
+  غروب و مدت روزه فهرست می‌کند؛ جایی که خورشید طلوع یا غروب نمی‌کند،
+  ساعت 06:00 تا 18:00 به وقت ساعت، با نشان *. ⁦--today⁩ تاریخ امروز، این‌که
+  امروز چه روزی است و روز متبرک یا ضیافت بعدی را می‌گوید؛ ⁦--at⁩ و ⁦--sunset⁩
+  و ⁦--no-sunset⁩ و ⁦--calendar⁩ به کار می‌روند. برای نمونه:
+  ⁦orvadel --fast⁩ 183                    روزهٔ سال 183 BE (مارس 2027)
+  ⁦orvadel --today --sunset⁩              امروز در یک نگاه
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -579,6 +605,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>reckon this run at the city NAME (see below)</source>
         <translation>این اجرا در شهر NAME حساب شود (پایین را ببینید)</translation>
+    </message>
+    <message>
+        <source>list the Fast&apos;s days with sunrise and sunset here</source>
+        <translation>روزهای روزه با طلوع و غروب آفتاب در این مکان</translation>
+    </message>
+    <message>
+        <source>what today is and the next Holy Day or Feast</source>
+        <translation>امروز چه روزی است و روز متبرک یا ضیافت بعدی</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,33 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
   libgeonames (15 000 habitants ou plus).
 </translation>
     </message>
+    <message>
+        <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
+  The place is the sunset&apos;s (see below), its hours on the local clock.
+  --holy-days and --feasts add when each day begins, the sunset on the
+  evening before, and the hour of each commemoration; the hours kept by
+  standard time read an hour later under summer time. --fast lists the
+  nineteen days of the Fast with sunrise, sunset and the fast&apos;s length;
+  where the Sun does not rise or set, 06:00 to 18:00 by the clock, marked *.
+  --today tells today&apos;s date, what the day is and the next Holy Day or
+  Feast; --at, --sunset, --no-sunset and --calendar apply. For example:
+  orvadel --fast 183                    the Fast of 183 BE (March 2027)
+  orvadel --today --sunset              today at a glance
+</source>
+        <translation>Heures du lieu (--fast, --today ; aussi --holy-days et --feasts) :
+  Le lieu est celui du coucher du soleil (voir plus bas), ses heures à
+  l&apos;horloge locale. --holy-days et --feasts ajoutent quand chaque jour
+  commence (le coucher du soleil la veille) et l&apos;heure de chaque
+  commémoration ; les heures tenues en heure normale se lisent une heure plus
+  tard à l&apos;heure d&apos;été. --fast donne les dix-neuf jours du jeûne avec lever,
+  coucher du soleil et durée du jeûne ; là où le soleil ne se lève ou ne se
+  couche pas, de 06:00 à 18:00 à l&apos;horloge, marqué *. --today donne la date
+  du jour, ce qu&apos;est ce jour et le prochain jour saint ou la prochaine fête ;
+  --at, --sunset, --no-sunset et --calendar s&apos;appliquent. Par exemple :
+  orvadel --fast 183                    le jeûne de 183 BE (mars 2027)
+  orvadel --today --sunset              aujourd&apos;hui en bref
+</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -587,6 +614,14 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>reckon this run at the city NAME (see below)</source>
         <translation>cette exécution à la ville NAME (voir plus bas)</translation>
+    </message>
+    <message>
+        <source>list the Fast&apos;s days with sunrise and sunset here</source>
+        <translation>les jours du jeûne, lever et coucher du soleil ici</translation>
+    </message>
+    <message>
+        <source>what today is and the next Holy Day or Feast</source>
+        <translation>ce qu&apos;est aujourd&apos;hui, prochain jour saint ou fête</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,9 @@ def run(example, program_dir, work):
         "XDG_CONFIG_HOME": os.path.join(work, "config"),
         "XDG_RUNTIME_DIR": work,
         "LC_ALL": "C.UTF-8",
+        # The lists give hours wherever the zone has a city: an example
+        # shows them only where it names its zone.
+        "TZ": "UTC",
     }
     result = subprocess.run(["bash", "-c", example.command], cwd=work, env=environment,
                             capture_output=True, timeout=60)

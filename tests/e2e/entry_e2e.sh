@@ -198,6 +198,19 @@ mute_display_rows() {  # mute_display_rows NAME: the three entry paths against $
     check "$name, bogus: ends within 6 s" yes "$( [ "$SECONDS_TAKEN" -lt 6 ] && echo yes || echo "$SECONDS_TAKEN s")"
 }
 
+# A terminal of 80 columns shows the help in every language without wrapping:
+# a letter with its accents is one column, the marks that set direction none.
+help_columns() {
+    /usr/bin/python3 -c '
+import sys, unicodedata
+print(max(sum(unicodedata.category(c) not in ("Mn", "Me", "Cf") for c in line)
+          for line in sys.stdin.read().splitlines()))'
+}
+for language in de_DE es_ES fr_FR fa_IR ar_EG; do
+    columns=$(LANG=$language.UTF-8 "$ORVADEL" --help | help_columns)
+    check "--help in $language within 80 columns ($columns)" yes "$( [ "$columns" -le 80 ] && echo yes )"
+done
+
 kill -STOP "$XVFB_PID"
 mute_display_rows "a stopped X server"
 kill -CONT "$XVFB_PID"

@@ -55,6 +55,56 @@ TZ=Europe/London run --feasts --no-sunset --at '2027-03-20 19:00'
 check "the same with --no-sunset: the old year" "Feasts of 183 BE, fixed calendar" "$(head -n 1 "$WORK/out")"
 fresh_settings </dev/null
 
+# --- hours at the place: when a day begins, its commemoration, the Fast, today ------
+# Sunrises and sunsets agree with PyEphem to the minute (tests/tools/sunset_almanac.py);
+# the standard-time hours read an hour later under summer time, north and south.
+# name | TZ | stored Latitude,Longitude (empty: the zone's city) | arguments | text the output holds
+while IFS='|' read -r name zone place arguments expected; do
+    if [ -n "$place" ]; then
+        fresh_settings <<<"Latitude=${place%,*}"$'\n'"Longitude=${place#*,}"
+    else
+        fresh_settings </dev/null
+    fi
+    eval "set -- $arguments"
+    TZ=$zone run "$@"
+    check "$name: status 0" 0 "$STATUS"
+    check "$name" "$expected" "$(grep -oF -- "$expected" "$WORK/out" | head -n 1)"
+done <<'ROWS'
+London in May: the place named|Europe/London||--holy-days 183|Hours at Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
+London in May: the Declaration two hours after Friday's sunset|Europe/London||--holy-days 183|begins Fri 20:56  work suspended; commemorated about 22:56 Fri (2 h 00 min after sunset)
+London in May: 3 a.m. standard is 04:00 summer time|Europe/London||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 21:04  work suspended; commemorated at 04:00 (03:00 standard time)
+London in July: about noon standard is about 13:00|Europe/London||--holy-days 183|commemorated about 13:00 (12:00 standard time)
+London in April: the First Day of Ridván about 15:00 standard|Europe/London||--holy-days 183|First Day of Ridván            begins Mon 20:06  work suspended; commemorated about 16:00 (15:00 standard time)
+London in November: 1 a.m. in winter is 01:00|Europe/London|51.5083,-0.1253|--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 15:58  commemorated at 01:00 (01:00 standard time)
+London: the Feasts say when they begin|Europe/London||--feasts 183|Feast of Núr                   begins Thu 21:11
+New York in May|America/New_York||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 20:18  work suspended; commemorated at 04:00 (03:00 standard time)
+New York: the Declaration|America/New_York||--holy-days 183|begins Fri 20:13  work suspended; commemorated about 22:13 Fri (2 h 00 min after sunset)
+New York in November|America/New_York||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 16:31  commemorated at 01:00 (01:00 standard time)
+Sydney in May is winter: 3 a.m. is 03:00|Australia/Sydney||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 16:56  work suspended; commemorated at 03:00 (03:00 standard time)
+Sydney in November is summer: 1 a.m. standard is 02:00|Australia/Sydney||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 19:47  commemorated at 02:00 (01:00 standard time)
+the Fast in London: the title|Europe/London||--fast 183|The Fast of 183 BE, fixed calendar, at Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
+the Fast in London: its first day|Europe/London||--fast 183|2027-03-02  Tue  1 'Alá 183   06:44    17:42   10 h 58 min
+the Fast in Mumbai, 19° N|Asia/Kolkata|19.0728,72.8826|--fast 183|2027-03-10  Wed  9 'Alá 183   06:51    18:47   11 h 55 min
+the Fast in Helsinki, 60° N|Europe/Helsinki|60.1692,24.9402|--fast 183|2027-03-02  Tue  1 'Alá 183   07:17    17:49   10 h 32 min
+the Fast in Sydney, 34° S, under summer time|Australia/Sydney||--fast 183|2027-03-02  Tue  1 'Alá 183   06:43    19:31   12 h 48 min
+the Fast at Alert, 82.5° N: a short day|America/Toronto|82.5,-62.35|--fast 183|2027-03-02  Tue  1 'Alá 183   09:10    13:37   4 h 26 min
+the Fast at the South Pole: the Sun never sets, so the clock's hours|Antarctica/McMurdo|-90,0|--fast 183|2027-03-20  Sat  19 'Alá 183  06:00*   18:00*  12 h 00 min
+the Fast at the South Pole: the mark explained|Antarctica/McMurdo|-90,0|--fast 183|* the Sun does not rise or set that day: the hours by the clock
+the Fast without a place: the clock's hours|UTC||--fast 183|* no place is known: the hours by the clock
+today on a Holy Day|Europe/London||--today --at '2026-05-23 10:00'|Jalál, 7 'Azamat 183 BE, fixed calendar; Sat 2026-05-23
+today on a Holy Day: what it is|Europe/London||--today --at '2026-05-23 10:00'|Today: Declaration of the Báb, a Holy Day (work suspended)
+today on a Holy Day: the next|Europe/London||--today --at '2026-05-23 10:00'|Next: Ascension of Bahá'u'lláh, Fri 2026-05-29 (13 'Azamat 183), in 6 days
+today after sunset is the Holy Day of the next date|Europe/London||--today --sunset --at '2026-05-22 21:30'|Jalál, 7 'Azamat 183 BE, fixed calendar; Fri 2026-05-22, after sunset
+today on a Feast|Europe/London||--today --at '2026-06-05 12:00'|Today: the Feast of Núr
+today on a day of the Fast, with its hours|Europe/London||--today --at '2027-03-05 12:00'|Today: day 4 of the Fast, sunrise 06:38, sunset 17:47
+today on a day of Ayyám-i-Há|Europe/London||--today --at '2027-02-27 12:00'|Today: day 2 of Ayyám-i-Há
+today on an ordinary day: only the next|Europe/London||--today|Next: Feast of Sharaf, Thu 2026-12-31 (1 Sharaf 183), in 18 days
+today in the equinox calendar|UTC||--today --calendar equinox --at '2027-03-20 12:00'|Today: day 19 of the Fast, sunrise 06:00, sunset 18:00 (by the clock)
+ROWS
+fresh_settings </dev/null
+run --today
+check "today on an ordinary day: no line of what it is" 0 "$(grep -c '^Today:' "$WORK/out")"
+
 # --- the month grid: today highlighted on a terminal only ----------------------------
 on_terminal() {  # on_terminal ARG...: orvadel on a pseudo-terminal, today fixed; the output
     timeout 20 script -qec "$(printf '%q ' faketime "2026-12-13 12:00:00" "$ORVADEL" "$@")" /dev/null | tr -d '\r'
@@ -161,6 +211,10 @@ check "khal: and is no longer on 23 May" "" "$(events_on 2026-05-23)"
 completion="$SOURCE_DIR/data/bash-completion/orvadel"
 check "completion: --ho offers --holy-days" "--holy-days" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ho); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
+check "completion: --f offers --fast and --feasts" "--fast --feasts" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --f); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
+check "completion: --to offers --today and --to-gregorian" "--to-gregorian --today" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --to); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
 check "completion: after --ics, options still complete" "--calendar" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --cal); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Sunsets from PyEphem (python3-ephem), an almanac independent of Orvadel's
+"""Sunsets and sunrises from PyEphem (python3-ephem), an almanac independent of Orvadel's
 own astronomy, as the rows of kAlmanac in tests/calendar_sunset_test.cpp.
 
 The sunset is the one the program uses: the Sun's centre 0.8333° below the
@@ -9,7 +9,8 @@ centre, with PyEphem's own refraction switched off and its horizon lowered by
 the Sun's parallax so that the two define the same moment. The search starts at
 the Sun's transit nearest to 12:00 local time of the date, so the first
 setting found is that date's evening (or, in the far north, the small hours
-after it, or a winter noon). With --polar the
+after it, or a winter noon); the sunrise is the last rising before that
+transit. With --polar the
 script prints the first and last dates of polar day and night instead.
 
     /usr/bin/python3 tests/tools/sunset_almanac.py > table.txt
@@ -32,6 +33,13 @@ PLACES = [
     ("SydneyBeforeClocksBack", -33.8667, 151.2167, "Australia/Sydney", "2026-04-04"),
     ("SydneyClocksBack", -33.8667, 151.2167, "Australia/Sydney", "2026-04-05"),
     ("SydneyClocksForward", -33.8667, 151.2167, "Australia/Sydney", "2026-10-04"),
+    ("LondonClocksForward", 51.5083, -0.1253, "Europe/London", "2026-03-29"),
+    ("LondonClocksBack", 51.5083, -0.1253, "Europe/London", "2026-10-25"),
+    ("LondonFast", 51.5083, -0.1253, "Europe/London", "2027-03-02"),
+    ("NewYorkClocksBack", 40.7142, -74.0064, "America/New_York", "2026-11-01"),
+    ("MumbaiFast", 19.0728, 72.8826, "Asia/Kolkata", "2027-03-10"),
+    ("HelsinkiSixtyFast", 60.1692, 24.9402, "Europe/Helsinki", "2027-03-19"),
+    ("HelsinkiSixtyMidsummer", 60.1692, 24.9402, "Europe/Helsinki", "2026-06-21"),
     ("QuitoMarch", -0.2200, -78.5125, "America/Guayaquil", "2026-03-20"),
     ("QuitoNovember", -0.2200, -78.5125, "America/Guayaquil", "2026-11-03"),
     ("Honolulu", 21.3069, -157.8583, "Pacific/Honolulu", "2026-12-11"),
@@ -90,6 +98,22 @@ def sunset(lat, lon, zone, day):
         return None
 
 
+def sunrise(lat, lon, zone, day):
+    """UT datetime of the last sunrise before the same transit, or None."""
+    o = observer(lat, lon)
+    noon = ephem.Date(local_noon_utc(zone, day).replace(tzinfo=None))
+    o.date = noon
+    after, before = o.next_transit(ephem.Sun()), o.previous_transit(ephem.Sun())
+    o.date = after if after - noon < noon - before else before
+    transit = o.date
+    try:
+        rising = o.previous_rising(ephem.Sun(), use_center=True)
+    except (ephem.AlwaysUpError, ephem.NeverUpError):
+        return None
+    # On the first day of a polar night the search runs back to the day before.
+    return rising.datetime() if transit - rising < 0.5 else None
+
+
 def polar_edges(lat, lon, zone, year):
     day = datetime.date(year, 1, 1)
     previous = True
@@ -113,15 +137,16 @@ def main():
         polar_edges(69.6492, 18.9553, "Europe/Oslo", 2026)
         return
     for name, lat, lon, zone, day in PLACES:
-        at = sunset(lat, lon, zone, day)
-        if at is None:
-            print(row_start(name, lat, lon, zone, day) + "kNoSunset},")
-            continue
-        at = at.replace(tzinfo=datetime.timezone.utc)
-        seconds = round(at.timestamp())
-        local = at.astimezone(zoneinfo.ZoneInfo(zone))
-        print(row_start(name, lat, lon, zone, day) + f"{seconds}}},  // {local:%Y-%m-%d %H:%M:%S %Z}")
-
+        columns, notes = [], []
+        for word, at in (("set", sunset(lat, lon, zone, day)), ("rose", sunrise(lat, lon, zone, day))):
+            if at is None:
+                columns.append("kNone")
+                continue
+            at = at.replace(tzinfo=datetime.timezone.utc)
+            columns.append(str(round(at.timestamp())))
+            notes.append(f"{word} {at.astimezone(zoneinfo.ZoneInfo(zone)):%Y-%m-%d %H:%M:%S %Z}")
+        print(row_start(name, lat, lon, zone, day) + ", ".join(columns) + "},"
+              + (f"  // {', '.join(notes)}" if notes else ""))
 
 if __name__ == "__main__":
     main()

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The hours of a kept day at a place: when it begins, when it is
+// commemorated, and the sunrise and sunset that bound a day of the Fast.
+// Instants throughout; the caller reads them on the local clocks of `offset`.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "astronomy/sunset.h"
+#include "calendar/day_start.h"
+#include "calendar/observances.h"
+
+namespace orvadel {
+
+// How far local standard time runs ahead of UT in the civil year of `day`:
+// the smaller of the offsets at the year's January and July noons, since
+// summer time, north or south, only ever adds to it.
+std::chrono::seconds StandardOffset(std::chrono::sys_days day, const UtcOffsetAt& offset);
+
+// The sunset on the evening before the day labelled `day`, which begins it:
+// 18:00 local where the Sun does not set then, or no place is known.
+DayEnd DayBegins(std::chrono::sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset);
+
+// When `day` (a Holy Day) is commemorated: its hour read from the sunset
+// that begins it, or from midnight of its first date by standard time.
+// nullopt for a day without an hour.
+std::optional<Instant> CommemorationAt(const Observance& day, std::optional<astro::Place> place,
+                                       const UtcOffsetAt& offset);
+
+// The daylight of a day of the Fast.
+struct FastingHours {
+    Instant sunrise;
+    Instant sunset;
+    // The Sun does not rise or does not set that day (or no place is known):
+    // the hours are 06:00 to 18:00 by the local clock.
+    bool byClock;
+};
+
+// The sunrise and sunset of civil date `day` at `place`, around its transit.
+FastingHours FastingHoursOf(std::chrono::sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset);
+
+}  // namespace orvadel

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "listings/fast_listing.h"
+
+#include <QList>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+#include "calendar/day_hours.h"
+#include "calendar/observances.h"
+#include "compose/compose.h"
+#include "listings/listing_words.h"
+#include "listings/observance_listing.h"
+
+namespace orvadel {
+
+QByteArray FastListing(BadiYear year, BadiCalendar calendar, const ListingPlace& place) {
+    const std::vector<Observance> days = ObservancesOf(year, calendar);
+    const auto fast = std::find_if(days.begin(), days.end(),
+                                   [](const Observance& day) { return day.kind == ObservanceKind::Fast; });
+    // Every year has its Fast; the search cannot miss.
+    QString text = ListingTitle("The Fast", year, calendar, fast->provisional) + QStringLiteral(", ") + PlaceInTitle(place) +
+                   QLatin1Char('\n');
+    QList<QStringList> rows{{QStringLiteral("date"), QStringLiteral("day"), QStringLiteral("Badí' date"),
+                             QStringLiteral("sunrise"), QStringLiteral("sunset"), QStringLiteral("fast")}};
+    bool anyByClock = false;
+    for (CivilDate date = fast->first; date <= fast->last; date = date.PlusDays(1)) {
+        const FastingHours hours = FastingHoursOf(date.Days(), place.where, place.offset);
+        anyByClock = anyByClock || hours.byClock;
+        const QString mark = hours.byClock ? QStringLiteral("*") : QString();
+        rows << QStringList{IsoDate(date.Days()), WeekdayAbbreviation(date.Weekday()),
+                            QString::fromStdString(ListedBadiDate(ToBadiDate(date, calendar))),
+                            ClockTime(hours.sunrise, place.offset) + mark, ClockTime(hours.sunset, place.offset) + mark,
+                            Duration(hours.sunset - hours.sunrise)};
+    }
+    std::array<qsizetype, 6> widths{};
+    for (const QStringList& row : rows)
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            widths[column] = std::max(widths[column], row[static_cast<qsizetype>(column)].size());
+    for (const QStringList& row : rows) {
+        QString line;
+        for (std::size_t column = 0; column < widths.size(); ++column)
+            line += row[static_cast<qsizetype>(column)].leftJustified(widths[column]) + QStringLiteral("  ");
+        text += line.trimmed() + QLatin1Char('\n');
+    }
+    if (anyByClock)
+        text += place.where ? QStringLiteral("* the Sun does not rise or set that day: the hours by the clock\n")
+                            : QStringLiteral("* no place is known: the hours by the clock\n");
+    return text.toUtf8();
+}
+
+}  // namespace orvadel

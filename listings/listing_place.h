@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The place a listing gives hours for, and how it writes them.
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <optional>
+
+#include "astronomy/sunset.h"
+#include "calendar/day_start.h"
+
+namespace orvadel {
+
+// Handed down by the caller, which knows where the user is and whose clocks
+// to read: the stored place or the zone's city, and the zone's offsets.
+struct ListingPlace {
+    std::optional<astro::Place> where;  // nullopt: no place known, the hours go by the clock alone
+    QString name;                       // as the title names it: "Europe/London, 51.51° N 0.13° W"
+    QString zone;                       // the zone whose clocks `offset` gives: "Europe/London"
+    UtcOffsetAt offset;
+};
+
+// "20:53": `moment` on the clocks of `offset`, to the nearest minute.
+QString ClockTime(Instant moment, const UtcOffsetAt& offset);
+
+// The civil date that the clocks show at `moment` once rounded as ClockTime rounds it.
+std::chrono::sys_days ClockDate(Instant moment, const UtcOffsetAt& offset);
+
+// "10 h 58 min".
+QString Duration(std::chrono::seconds length);
+
+// "at Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London":
+// what a listing's title adds for its place.
+QString PlaceInTitle(const ListingPlace& place);
+
+}  // namespace orvadel
