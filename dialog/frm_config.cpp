@@ -17,16 +17,16 @@
 #include <QToolTip>
 #include <initializer_list>
 
-#include "dialog/arrow_clear_combo_box.h"
-#include "dialog/character_limit.h"
+#include "widgets/arrow_clear_combo_box.h"
+#include "widgets/character_limit.h"
 #include "dialog/place_chooser.h"
 #include "dialog/example_text.h"
 #include "dialog/preset_patterns.h"
-#include "dialog/readable_colour.h"
-#include "dialog/style_room.h"
-#include "dialog/window_font.h"
+#include "widgets/readable_colour.h"
+#include "widgets/style_room.h"
+#include "widgets/window_font.h"
 #include "dialog/window_icon.h"
-#include "dialog/wrapping_check_box.h"
+#include "widgets/wrapping_check_box.h"
 #include "compose/chosen_place.h"
 #include "compose/compose.h"
 #include "system/translation.h"

@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-#include "dialog/arrow_clear_combo_box.h"
-#include "dialog/style_room.h"
+#include "widgets/arrow_clear_combo_box.h"
+#include "widgets/style_room.h"
 #include "dialog/window_host.h"
 #include "compose/settings.h"
 #include "compose/sunset_start.h"

@@ -25,9 +25,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "dialog/character_limit.h"
+#include "widgets/character_limit.h"
 #include "dialog/example_text.h"
-#include "dialog/readable_colour.h"
+#include "widgets/readable_colour.h"
 #include "dialog/single_window.h"
 #include "preferences/qt_messages.h"
 #include "tests/doubles/qt_printers.h"

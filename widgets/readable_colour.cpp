@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog/readable_colour.h"
+#include "widgets/readable_colour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog/arrow_clear_combo_box.h"
+#include "widgets/arrow_clear_combo_box.h"
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>

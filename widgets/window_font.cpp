@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog/window_font.h"
+#include "widgets/window_font.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "dialog/wrapping_check_box.h"
+#include "widgets/wrapping_check_box.h"
 
 namespace orvadel {
 namespace {

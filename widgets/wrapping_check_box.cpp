@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog/wrapping_check_box.h"
+#include "widgets/wrapping_check_box.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog/character_limit.h"
+#include "widgets/character_limit.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialog/style_room.h"
+#include "widgets/style_room.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
