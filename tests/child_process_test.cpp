@@ -153,7 +153,9 @@ int WaitWithoutPidfd(int error) {
     const pid_t pid = outlives.pid;
     const auto before = std::chrono::steady_clock::now();
     if (AwaitExit(outlives, Deadline(300ms))) return 97;
-    if (std::chrono::steady_clock::now() - before < 300ms) return 98;  // the deadline, not sooner
+    // The deadline, not sooner; it counts whole milliseconds from a start it
+    // truncates, so it may end up to one millisecond before 300 ms have passed.
+    if (std::chrono::steady_clock::now() - before < 299ms) return 98;
     if (outlives.pid != pid || kill(pid, 0) != 0) return 99;           // still running, still ours
     EndChild(outlives);
     if (waitpid(pid, nullptr, WNOHANG) != -1 || errno != ECHILD) return 100;  // reaped
