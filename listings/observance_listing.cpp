@@ -33,9 +33,9 @@ QString CommemorationText(const Observance& day, const ListingPlace& place) {
     const int minutes = day.hour.minutes % 60;
     if (day.hour.from == CommemorationHour::From::Sunset)
         return text + Translate("Listings", " (%1 h %2 min after sunset)").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
-    return text + Translate("Listings", " (%1:%2 standard time)")
-                      .arg(hours, 2, 10, QLatin1Char('0'))
-                      .arg(minutes, 2, 10, QLatin1Char('0'));
+    const QString standard =
+        QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+    return text + Translate("Listings", " (%1 standard time)").arg(standard);
 }
 
 QString Notes(const Observance& day, bool markProvisional, const std::optional<ListingPlace>& place) {

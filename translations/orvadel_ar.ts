@@ -550,8 +550,8 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation> (⁨%1⁩ س ⁨%2⁩ د بعد الغروب)</translation>
     </message>
     <message>
-        <source> (%1:%2 standard time)</source>
-        <translation> (⁨%1⁩:⁨%2⁩ بالتوقيت الرسمي)</translation>
+        <source> (%1 standard time)</source>
+        <translation> (⁨%1⁩ بالتوقيت الرسمي)</translation>
     </message>
     <message>
         <source>provisional</source>

@@ -564,8 +564,8 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <translation> (%1 h %2 min nach Sonnenuntergang)</translation>
     </message>
     <message>
-        <source> (%1:%2 standard time)</source>
-        <translation> (%1:%2 Normalzeit)</translation>
+        <source> (%1 standard time)</source>
+        <translation> (%1 Normalzeit)</translation>
     </message>
     <message>
         <source>provisional</source>

@@ -560,8 +560,8 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <translation> (%1 h %2 min tras la puesta del sol)</translation>
     </message>
     <message>
-        <source> (%1:%2 standard time)</source>
-        <translation> (%1:%2 hora estándar)</translation>
+        <source> (%1 standard time)</source>
+        <translation> (%1 hora estándar)</translation>
     </message>
     <message>
         <source>provisional</source>

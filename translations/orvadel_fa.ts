@@ -553,8 +553,8 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation> (⁨%1⁩ ساعت و ⁨%2⁩ دقیقه پس از غروب)</translation>
     </message>
     <message>
-        <source> (%1:%2 standard time)</source>
-        <translation> (⁨%1⁩:⁨%2⁩ به وقت استاندارد)</translation>
+        <source> (%1 standard time)</source>
+        <translation> (⁨%1⁩ به وقت استاندارد)</translation>
     </message>
     <message>
         <source>provisional</source>

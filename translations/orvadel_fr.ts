@@ -562,8 +562,8 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <translation> (%1 h %2 min après le coucher du soleil)</translation>
     </message>
     <message>
-        <source> (%1:%2 standard time)</source>
-        <translation> (%1:%2 heure normale)</translation>
+        <source> (%1 standard time)</source>
+        <translation> (%1 heure normale)</translation>
     </message>
     <message>
         <source>provisional</source>
