@@ -9,8 +9,10 @@
 #include "calendar/day_hours.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
+#include "listings/listing_names.h"
 #include "listings/listing_words.h"
 #include "listings/observance_listing.h"
+#include "system/translation.h"
 
 namespace orvadel {
 
@@ -19,33 +21,36 @@ QByteArray FastListing(BadiYear year, BadiCalendar calendar, const ListingPlace&
     const auto fast = std::find_if(days.begin(), days.end(),
                                    [](const Observance& day) { return day.kind == ObservanceKind::Fast; });
     // Every year has its Fast; the search cannot miss.
-    QString text = ListingTitle("The Fast", year, calendar, fast->provisional) + QStringLiteral(", ") + PlaceInTitle(place) +
+    QString text = ListingTitle(QT_TRANSLATE_NOOP("Listings", "The Fast"), year, calendar, fast->provisional) +
+                   Translate("Listings", ", %1").arg(PlaceInTitle(place)) +
                    QLatin1Char('\n');
-    QList<QStringList> rows{{QStringLiteral("date"), QStringLiteral("day"), QStringLiteral("Badí' date"),
-                             QStringLiteral("sunrise"), QStringLiteral("sunset"), QStringLiteral("fast")}};
+    QList<QStringList> rows{{Translate("Listings", "date"), Translate("Listings", "day"),
+                             Translate("Listings", "Badí' date"), Translate("Listings", "sunrise"),
+                             Translate("Listings", "sunset"), Translate("Listings", "fast")}};
     bool anyByClock = false;
     for (CivilDate date = fast->first; date <= fast->last; date = date.PlusDays(1)) {
         const FastingHours hours = FastingHoursOf(date.Days(), place.where, place.offset);
         anyByClock = anyByClock || hours.byClock;
         const QString mark = hours.byClock ? QStringLiteral("*") : QString();
         rows << QStringList{IsoDate(date.Days()), WeekdayAbbreviation(date.Weekday()),
-                            QString::fromStdString(ListedBadiDate(ToBadiDate(date, calendar))),
+                            BadiDateText(ToBadiDate(date, calendar)),
                             ClockTime(hours.sunrise, place.offset) + mark, ClockTime(hours.sunset, place.offset) + mark,
                             Duration(hours.sunset - hours.sunrise)};
     }
     std::array<qsizetype, 6> widths{};
     for (const QStringList& row : rows)
         for (std::size_t column = 0; column < widths.size(); ++column)
-            widths[column] = std::max(widths[column], row[static_cast<qsizetype>(column)].size());
+            widths[column] = std::max(widths[column], DisplayWidth(row[static_cast<qsizetype>(column)]));
     for (const QStringList& row : rows) {
         QString line;
         for (std::size_t column = 0; column < widths.size(); ++column)
-            line += row[static_cast<qsizetype>(column)].leftJustified(widths[column]) + QStringLiteral("  ");
+            line += PaddedTo(row[static_cast<qsizetype>(column)], widths[column]) + QStringLiteral("  ");
         text += line.trimmed() + QLatin1Char('\n');
     }
     if (anyByClock)
-        text += place.where ? QStringLiteral("* the Sun does not rise or set that day: the hours by the clock\n")
-                            : QStringLiteral("* no place is known: the hours by the clock\n");
+        text += (place.where ? Translate("Listings", "* the Sun does not rise or set that day: the hours by the clock")
+                             : Translate("Listings", "* no place is known: the hours by the clock")) +
+                QLatin1Char('\n');
     return text.toUtf8();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/listing_place.h"
 
+#include "system/translation.h"
+
 namespace orvadel {
 namespace {
 
@@ -27,11 +29,11 @@ std::chrono::sys_days ClockDate(Instant moment, const UtcOffsetAt& offset) {
 
 QString Duration(std::chrono::seconds length) {
     const long long minute = std::chrono::round<minutes>(length).count();
-    return QStringLiteral("%1 h %2 min").arg(minute / 60).arg(minute % 60, 2, 10, QLatin1Char('0'));
+    return Translate("Listings", "%1 h %2 min").arg(minute / 60).arg(minute % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString PlaceInTitle(const ListingPlace& place) {
-    return QStringLiteral("at %1; hours on the clock of %2").arg(place.name, place.zone);
+    return Translate("Listings", "at %1; hours on the clock of %2").arg(place.name, place.zone);
 }
 
 }  // namespace orvadel

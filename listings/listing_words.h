@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Words that every listing writes the same way.
+// Words that every listing writes the same way, in the language of the
+// program's messages, and the columns they take on a terminal. Digits, dates
+// and clock times are the same in every language.
 #pragma once
 
 #include <QString>
-#include <array>
 #include <chrono>
 #include <string_view>
 
@@ -17,11 +18,19 @@ inline QString FromView(std::string_view text) {
 }
 
 // "Sun" to "Sat", as the listings' columns show a weekday.
-inline QString WeekdayAbbreviation(std::chrono::weekday weekday) {
-    static constexpr std::array<const char*, 7> kNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    return QString::fromLatin1(kNames[weekday.c_encoding()]);
-}
+QString WeekdayAbbreviation(std::chrono::weekday weekday);
 
+// "fixed" or "equinox": the option's own word, the same in every language.
 inline QString CalendarWord(BadiCalendar calendar) { return FromView(CalendarKeyword(calendar)); }
+
+// The same word as a listing's title names the calendar, in the user's language.
+QString CalendarTitleWord(BadiCalendar calendar);
+
+// How many terminal columns `text` takes: combining marks, joiners and the
+// bidirectional controls take none.
+qsizetype DisplayWidth(const QString& text);
+
+// `text` followed by spaces up to `width` columns.
+QString PaddedTo(const QString& text, qsizetype width);
 
 }  // namespace orvadel

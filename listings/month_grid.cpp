@@ -7,7 +7,9 @@
 #include "calendar/badi_patterns.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
+#include "listings/listing_names.h"
 #include "listings/listing_words.h"
+#include "system/translation.h"
 
 namespace orvadel {
 namespace {
@@ -21,8 +23,8 @@ int Column(CivilDate date) { return static_cast<int>((date.Weekday().c_encoding(
 
 // Its name, and a word for a day this program reckoned.
 QString Legend(const Observance& o) {
-    const QString name = QString::fromStdString(ListedName(o));
-    return o.provisional ? name + QStringLiteral(" (provisional)") : name;
+    const QString name = ObservanceTitle(o);
+    return o.provisional ? name + Translate("Listings", " (provisional)") : name;
 }
 
 }  // namespace
@@ -35,14 +37,15 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
                            ? kMonthLength
                            : BadiToCivil(year, static_cast<BadiMonth>(month + 1), 1, calendar).DaysSince(first);  // 4 .. 19
 
-    const auto& name = MonthNames[static_cast<std::size_t>(month)];
-    QString text = QStringLiteral("%1 (%2) %3 BE, %4 calendar\n")
-                       .arg(FromView(ListedMonthName(month)), FromView(name.english))
+    QString text = Translate("Listings", "%1 (%2) %3 BE, %4 calendar")
+                       .arg(MonthName(month), MonthMeaning(month))
                        .arg(year)
-                       .arg(CalendarWord(calendar));
-    text += QStringLiteral("%1 to %2\n").arg(IsoDate(first.Days()), IsoDate(first.PlusDays(length - 1).Days()));
+                       .arg(CalendarTitleWord(calendar)) +
+                   QLatin1Char('\n');
+    text += Translate("Listings", "%1 to %2").arg(IsoDate(first.Days()), IsoDate(first.PlusDays(length - 1).Days())) +
+            QLatin1Char('\n');
     for (unsigned column = 0; column < 7; ++column)  // from Saturday
-        text += WeekdayAbbreviation(std::chrono::Saturday + std::chrono::days{column}).leftJustified(kCellWidth + 1);
+        text += PaddedTo(WeekdayAbbreviation(std::chrono::Saturday + std::chrono::days{column}), kCellWidth + 1);
     text = text.trimmed() + QLatin1Char('\n');
 
     QStringList legend;
@@ -73,9 +76,11 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
     }
     for (const Observance& o : observances)
         if ((o.kind == ObservanceKind::AyyamIHa || o.kind == ObservanceKind::Fast) && o.first == first)
-            legend << QStringLiteral("   %1 to %2  %3").arg(IsoDate(o.first.Days()), IsoDate(o.last.Days()), Legend(o));
+            legend << QStringLiteral("   %1  %2")
+                          .arg(Translate("Listings", "%1 to %2").arg(IsoDate(o.first.Days()), IsoDate(o.last.Days())),
+                               Legend(o));
     if (!legend.isEmpty()) text += QLatin1Char('\n') + legend.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    text += QStringLiteral("Each day begins at sunset on the evening before.\n");
+    text += Translate("Listings", "Each day begins at sunset on the evening before.") + QLatin1Char('\n');
     return text.toUtf8();
 }
 

@@ -10,7 +10,9 @@
 #include "calendar/day_hours.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
+#include "listings/listing_names.h"
 #include "listings/listing_words.h"
+#include "system/translation.h"
 
 namespace orvadel {
 namespace {
@@ -23,39 +25,39 @@ namespace {
 QString CommemorationText(const Observance& day, const ListingPlace& place) {
     const auto at = CommemorationAt(day, place.where, place.offset);
     if (!at) return {};
-    QString text = (day.hour.approximate ? QStringLiteral("about ") : QStringLiteral("at ")) +
-                   ClockTime(*at, place.offset);
+    QString time = ClockTime(*at, place.offset);
     const auto date = ClockDate(*at, place.offset);
-    if (date != day.first.Days()) text += QLatin1Char(' ') + WeekdayAbbreviation(std::chrono::weekday{date});
+    if (date != day.first.Days()) time += QLatin1Char(' ') + WeekdayAbbreviation(std::chrono::weekday{date});
+    QString text = (day.hour.approximate ? Translate("Listings", "about %1") : Translate("Listings", "at %1")).arg(time);
     const int hours = day.hour.minutes / 60;
     const int minutes = day.hour.minutes % 60;
     if (day.hour.from == CommemorationHour::From::Sunset)
-        return text + QStringLiteral(" (%1 h %2 min after sunset)").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
-    return text + QStringLiteral(" (%1:%2 standard time)")
-                      .arg(hours, 2, 10, QLatin1Char('0'))
-                      .arg(minutes, 2, 10, QLatin1Char('0'));
+        return text + Translate("Listings", " (%1 h %2 min after sunset)").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+    const QString standard =
+        QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
+    return text + Translate("Listings", " (%1 standard time)").arg(standard);
 }
 
 QString Notes(const Observance& day, bool markProvisional, const std::optional<ListingPlace>& place) {
     QStringList notes;
-    if (markProvisional && day.provisional) notes << QStringLiteral("provisional");
+    if (markProvisional && day.provisional) notes << Translate("Listings", "provisional");
     if (day.first != day.last)
-        notes << QStringLiteral("until %1 (%2 days)").arg(IsoDate(day.last.Days())).arg(day.last.DaysSince(day.first) + 1);
-    if (day.workSuspended) notes << QStringLiteral("work suspended");
+        notes << Translate("Listings", "until %1 (%2 days)").arg(IsoDate(day.last.Days())).arg(day.last.DaysSince(day.first) + 1);
+    if (day.workSuspended) notes << Translate("Listings", "work suspended");
     if (place && day.hour.from != CommemorationHour::From::None)
-        notes << QStringLiteral("commemorated ") + CommemorationText(day, *place);
+        notes << Translate("Listings", "commemorated %1").arg(CommemorationText(day, *place));
     else if (!day.commemoration.empty())
-        notes << QStringLiteral("commemorated ") + FromView(day.commemoration);
-    return notes.join(QStringLiteral("; "));
+        notes << Translate("Listings", "commemorated %1").arg(CommemorationWords(day));
+    return notes.join(Translate("Listings", "; "));
 }
 
 // "begins Fri 20:53": the sunset on the evening before, on the place's clock.
 QString Begins(const Observance& day, const ListingPlace& place) {
     const DayEnd begins = DayBegins(day.first.Days(), place.where, place.offset);
     const auto date = ClockDate(begins.at, place.offset);
-    QString text = QStringLiteral("begins %1 %2")
+    QString text = Translate("Listings", "begins %1 %2")
                        .arg(WeekdayAbbreviation(std::chrono::weekday{date}), ClockTime(begins.at, place.offset));
-    if (!begins.bySunset) text += QStringLiteral(" (no sunset)");
+    if (!begins.bySunset) text += Translate("Listings", " (no sunset)");
     return text;
 }
 
@@ -68,14 +70,14 @@ QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const
     const bool all = !days.empty() && std::all_of(days.begin(), days.end(), provisional);
     const bool some = std::any_of(days.begin(), days.end(), provisional);
     QString title = ListingTitle(what, year, calendar, all);
-    if (some && !all) title += QStringLiteral(" (days marked provisional are computed by this program)");
+    if (some && !all) title += Translate("Listings", " (days marked provisional are computed by this program)");
     // The place on a line of its own, so that the first line reads the same with or without one.
-    if (place) title += QStringLiteral("\nHours ") + PlaceInTitle(*place);
+    if (place) title += QLatin1Char('\n') + Translate("Listings", "Hours %1").arg(PlaceInTitle(*place));
     QList<QStringList> rows;
     for (const Observance& day : days) {
         QStringList row{IsoDate(day.first.Days()), WeekdayAbbreviation(day.first.Weekday()),
-                        QString::fromStdString(ListedBadiDate(day.badi))};
-        row << QString::fromStdString(ListedName(day));
+                        BadiDateText(day.badi)};
+        row << ObservanceTitle(day);
         if (place) row << Begins(day, *place);
         rows << (row << Notes(day, !all, place));
     }
@@ -83,12 +85,13 @@ QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const
     std::array<qsizetype, 5> widths{};
     for (const QStringList& row : rows)
         for (qsizetype column = 0; column < columns; ++column)
-            widths[static_cast<std::size_t>(column)] = std::max(widths[static_cast<std::size_t>(column)], row[column].size());
+            widths[static_cast<std::size_t>(column)] =
+                std::max(widths[static_cast<std::size_t>(column)], DisplayWidth(row[column]));
     QString text = title + QLatin1Char('\n');
     for (const QStringList& row : rows) {
         QString line;
         for (qsizetype column = 0; column < columns; ++column)
-            line += row[column].leftJustified(widths[static_cast<std::size_t>(column)]) + QStringLiteral("  ");
+            line += PaddedTo(row[column], widths[static_cast<std::size_t>(column)]) + QStringLiteral("  ");
         text += (line + row[columns]).trimmed() + QLatin1Char('\n');
     }
     return text.toUtf8();
@@ -107,21 +110,21 @@ std::vector<Observance> OfKind(BadiYear year, BadiCalendar calendar, bool holyDa
 }  // namespace
 
 QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, bool provisional) {
-    QString title = QStringLiteral("%1 of %2 BE, %3 calendar")
-                        .arg(QString::fromUtf8(what))
+    QString title = Translate("Listings", "%1 of %2 BE, %3 calendar")
+                        .arg(Translate("Listings", what))
                         .arg(year)
-                        .arg(CalendarWord(calendar));
+                        .arg(CalendarTitleWord(calendar));
     if (provisional)
-        title += QStringLiteral(" (computed by this program, provisional until officially published)");
+        title += Translate("Listings", " (computed by this program, provisional until officially published)");
     return title;
 }
 
 QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place) {
-    return Listing("Holy Days", year, calendar, OfKind(year, calendar, true), place);
+    return Listing(QT_TRANSLATE_NOOP("Listings", "Holy Days"), year, calendar, OfKind(year, calendar, true), place);
 }
 
 QByteArray FeastListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place) {
-    return Listing("Feasts", year, calendar, OfKind(year, calendar, false), place);
+    return Listing(QT_TRANSLATE_NOOP("Listings", "Feasts"), year, calendar, OfKind(year, calendar, false), place);
 }
 
 }  // namespace orvadel

@@ -26,7 +26,9 @@ QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar, const std::optio
 // naming their last day.
 QByteArray FeastListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place = {});
 
-// The first line of both: "Holy Days of 183 BE, fixed calendar".
+// The first line of both: "Holy Days of 183 BE, fixed calendar", in the
+// language of the messages; `what` is the English source text of context
+// "Listings", marked where it is written.
 QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, bool provisional);
 
 }  // namespace orvadel

@@ -9,16 +9,18 @@
 #include "calendar/day_hours.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
+#include "listings/listing_names.h"
 #include "listings/listing_words.h"
+#include "system/translation.h"
 
 namespace orvadel {
 namespace {
 
 QString DaysAway(int count) {
-    return count == 1 ? QStringLiteral("tomorrow") : QStringLiteral("in %1 days").arg(count);
+    return count == 1 ? Translate("Listings", "tomorrow") : Translate("Listings", "in %1 days").arg(count);
 }
 
-QString Name(const Observance& day) { return QString::fromStdString(ListedName(day)); }
+QString Name(const Observance& day) { return ObservanceTitle(day); }
 
 // What the day labelled `today` is, a line for each observance that holds it.
 QStringList WhatTodayIs(const std::vector<Observance>& days, CivilDate today,
@@ -29,20 +31,20 @@ QStringList WhatTodayIs(const std::vector<Observance>& days, CivilDate today,
         const int number = today.DaysSince(day.first) + 1;
         switch (day.kind) {
             case ObservanceKind::HolyDay:
-                lines << QStringLiteral("Today: %1, a Holy Day%2")
-                             .arg(Name(day), day.workSuspended ? QStringLiteral(" (work suspended)") : QString());
+                lines << Translate("Listings", "Today: %1, a Holy Day%2")
+                             .arg(Name(day), day.workSuspended ? Translate("Listings", " (work suspended)") : QString());
                 break;
-            case ObservanceKind::Feast: lines << QStringLiteral("Today: the %1").arg(Name(day)); break;
+            case ObservanceKind::Feast: lines << Translate("Listings", "Today: the %1").arg(Name(day)); break;
             case ObservanceKind::AyyamIHa:
-                lines << QStringLiteral("Today: day %1 of Ayyám-i-Há").arg(number);
+                lines << Translate("Listings", "Today: day %1 of %2").arg(number).arg(Name(day));
                 break;
             case ObservanceKind::Fast: {
                 const UtcOffsetAt offset = place ? place->offset : UtcOffsetAt{[](Instant) { return std::chrono::seconds{}; }};
                 const FastingHours hours = FastingHoursOf(today.Days(), place ? place->where : std::nullopt, offset);
-                lines << QStringLiteral("Today: day %1 of the Fast, sunrise %2, sunset %3%4")
+                lines << Translate("Listings", "Today: day %1 of the Fast, sunrise %2, sunset %3%4")
                              .arg(number)
                              .arg(ClockTime(hours.sunrise, offset), ClockTime(hours.sunset, offset),
-                                  hours.byClock ? QStringLiteral(" (by the clock)") : QString());
+                                  hours.byClock ? Translate("Listings", " (by the clock)") : QString());
                 break;
             }
         }
@@ -55,11 +57,10 @@ QStringList WhatTodayIs(const std::vector<Observance>& days, CivilDate today,
 QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, BadiCalendar calendar,
                       const std::optional<ListingPlace>& place) {
     const BadiDate date = ToBadiDate(badiDay, calendar);
-    const auto& weekday = WeekdayNames[badiDay.Weekday().c_encoding()];
-    QString text = QStringLiteral("%1, %2 BE, %3 calendar; %4 %5")
-                       .arg(FromView(weekday.arabic), QString::fromStdString(ListedBadiDate(date)),
-                            CalendarWord(calendar), WeekdayAbbreviation(civilDay.Weekday()), IsoDate(civilDay.Days()));
-    if (civilDay != badiDay) text += QStringLiteral(", after sunset");
+    QString text = Translate("Listings", "%1, %2 BE, %3 calendar; %4 %5")
+                       .arg(BadiWeekdayName(badiDay.Weekday()), BadiDateText(date),
+                            CalendarTitleWord(calendar), WeekdayAbbreviation(civilDay.Weekday()), IsoDate(civilDay.Days()));
+    if (civilDay != badiDay) text += Translate("Listings", ", after sunset");
     text += QLatin1Char('\n');
     std::vector<Observance> days = ObservancesOf(date.year, calendar);
     for (const QString& line : WhatTodayIs(days, badiDay, place)) text += line + QLatin1Char('\n');
@@ -70,9 +71,10 @@ QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, BadiCalendar calend
     }
     for (const Observance& day : days) {
         if (day.first <= badiDay || (day.kind != ObservanceKind::HolyDay && day.kind != ObservanceKind::Feast)) continue;
-        text += QStringLiteral("Next: %1, %2 %3 (%4), %5\n")
+        text += Translate("Listings", "Next: %1, %2 %3 (%4), %5")
                     .arg(Name(day), WeekdayAbbreviation(day.first.Weekday()), IsoDate(day.first.Days()),
-                         QString::fromStdString(ListedBadiDate(day.badi)), DaysAway(day.first.DaysSince(badiDay)));
+                         BadiDateText(day.badi), DaysAway(day.first.DaysSince(badiDay))) +
+                QLatin1Char('\n');
         break;
     }
     return text.toUtf8();

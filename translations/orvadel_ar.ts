@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>Badí&apos; month meanings</name>
+    <message>
+        <source>Splendor</source>
+        <translation>الضياء</translation>
+    </message>
+    <message>
+        <source>Glory</source>
+        <translation>المجد</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>الحسن</translation>
+    </message>
+    <message>
+        <source>Grandeur</source>
+        <translation>الكبرياء</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>الضوء</translation>
+    </message>
+    <message>
+        <source>Mercy</source>
+        <translation>الرأفة</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>الأقوال</translation>
+    </message>
+    <message>
+        <source>Perfection</source>
+        <translation>التمام</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>التسميات</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>المنعة</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>الإرادة</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>المعرفة</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>الاقتدار</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>الكلام</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>الكرامة</translation>
+    </message>
+    <message>
+        <source>Sovereignty</source>
+        <translation>السيادة</translation>
+    </message>
+    <message>
+        <source>Dominion</source>
+        <translation>الحكم</translation>
+    </message>
+    <message>
+        <source>Intercalary</source>
+        <translation>الأيام الزائدة</translation>
+    </message>
+    <message>
+        <source>Loftiness</source>
+        <translation>السمو</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; months</name>
+    <message>
+        <source>Bahá</source>
+        <translation>بهاء</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>جلال</translation>
+    </message>
+    <message>
+        <source>Jamál</source>
+        <translation>جمال</translation>
+    </message>
+    <message>
+        <source>&apos;Azamat</source>
+        <translation>عظمة</translation>
+    </message>
+    <message>
+        <source>Núr</source>
+        <translation>نور</translation>
+    </message>
+    <message>
+        <source>Rahmat</source>
+        <translation>رحمة</translation>
+    </message>
+    <message>
+        <source>Kalimát</source>
+        <translation>كلمات</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>كمال</translation>
+    </message>
+    <message>
+        <source>Asmá&apos;</source>
+        <translation>أسماء</translation>
+    </message>
+    <message>
+        <source>&apos;Izzat</source>
+        <translation>عزة</translation>
+    </message>
+    <message>
+        <source>Mashíyyat</source>
+        <translation>مشيئة</translation>
+    </message>
+    <message>
+        <source>&apos;Ilm</source>
+        <translation>علم</translation>
+    </message>
+    <message>
+        <source>Qudrat</source>
+        <translation>قدرة</translation>
+    </message>
+    <message>
+        <source>Qawl</source>
+        <translation>قول</translation>
+    </message>
+    <message>
+        <source>Masá&apos;il</source>
+        <translation>مسائل</translation>
+    </message>
+    <message>
+        <source>Sharaf</source>
+        <translation>شرف</translation>
+    </message>
+    <message>
+        <source>Sultán</source>
+        <translation>سلطان</translation>
+    </message>
+    <message>
+        <source>Mulk</source>
+        <translation>ملك</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>أيام الهاء</translation>
+    </message>
+    <message>
+        <source>&apos;Alá</source>
+        <translation>علاء</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; weekdays</name>
+    <message>
+        <source>Jamál</source>
+        <translation>جمال</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>كمال</translation>
+    </message>
+    <message>
+        <source>Fidál</source>
+        <translation>فضال</translation>
+    </message>
+    <message>
+        <source>&apos;Idál</source>
+        <translation>عدال</translation>
+    </message>
+    <message>
+        <source>Istijlál</source>
+        <translation>استجلال</translation>
+    </message>
+    <message>
+        <source>Istiqlál</source>
+        <translation>استقلال</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>جلال</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
@@ -267,6 +464,193 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Listings</name>
+    <message>
+        <source>The Fast</source>
+        <translation>الصيام</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>، ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Badí&apos; date</source>
+        <translation>التاريخ البديع</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>الشروق</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>الغروب</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>الصوم</translation>
+    </message>
+    <message>
+        <source>* the Sun does not rise or set that day: the hours by the clock</source>
+        <translation>* لا تشرق الشمس أو لا تغرب في ذلك اليوم: الأوقات حسب الساعة</translation>
+    </message>
+    <message>
+        <source>* no place is known: the hours by the clock</source>
+        <translation>* لا يُعرف مكان: الأوقات حسب الساعة</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>⁨%1⁩ س ⁨%2⁩ د</translation>
+    </message>
+    <message>
+        <source>at %1; hours on the clock of %2</source>
+        <translation>في ⁨%1⁩؛ الأوقات بتوقيت ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>equinox</source>
+        <translation>الاعتدالي</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>الثابت</translation>
+    </message>
+    <message>
+        <source> (provisional)</source>
+        <translation> (مؤقت)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE, %4 calendar</source>
+        <translation>⁨%1⁩ (⁨%2⁩) ⁨%3⁩ بديع، التقويم ⁨%4⁩</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>⁨%1⁩ إلى ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>يبدأ كل يوم عند غروب الشمس في الليلة السابقة.</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>نحو ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>الساعة ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after sunset)</source>
+        <translation> (⁨%1⁩ س ⁨%2⁩ د بعد الغروب)</translation>
+    </message>
+    <message>
+        <source> (%1 standard time)</source>
+        <translation> (⁨%1⁩ بالتوقيت الرسمي)</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>مؤقت</translation>
+    </message>
+    <message>
+        <source>until %1 (%2 days)</source>
+        <translation>حتى ⁨%1⁩ (عدد الأيام: ⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>work suspended</source>
+        <translation>يُعطَّل فيه العمل</translation>
+    </message>
+    <message>
+        <source>commemorated %1</source>
+        <translation>يُحتفل به ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>begins %1 %2</source>
+        <translation>يبدأ ⁨%1⁩ ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source> (no sunset)</source>
+        <translation> (بلا غروب)</translation>
+    </message>
+    <message>
+        <source> (days marked provisional are computed by this program)</source>
+        <translation> (الأيام الموسومة بمؤقت يحسبها هذا البرنامج)</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>الأوقات ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>%1 of %2 BE, %3 calendar</source>
+        <translation>⁨%1⁩ لعام ⁨%2⁩ بديع، التقويم ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source> (computed by this program, provisional until officially published)</source>
+        <translation> (من حساب هذا البرنامج، مؤقت حتى النشر الرسمي)</translation>
+    </message>
+    <message>
+        <source>Holy Days</source>
+        <translation>الأيام المحرمة</translation>
+    </message>
+    <message>
+        <source>Feasts</source>
+        <translation>الضيافات</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>غدًا</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>الأيام المتبقية: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Today: %1, a Holy Day%2</source>
+        <translation>اليوم: ⁨%1⁩، من الأيام المحرمة⁨%2⁩</translation>
+    </message>
+    <message>
+        <source> (work suspended)</source>
+        <translation> (يُعطَّل فيه العمل)</translation>
+    </message>
+    <message>
+        <source>Today: the %1</source>
+        <translation>اليوم: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of %2</source>
+        <translation>اليوم: اليوم ⁨%1⁩ من ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of the Fast, sunrise %2, sunset %3%4</source>
+        <translation>اليوم: اليوم ⁨%1⁩ من الصيام، الشروق ⁨%2⁩، الغروب ⁨%3⁩⁨%4⁩</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (حسب الساعة)</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE, %3 calendar; %4 %5</source>
+        <translation>⁨%1⁩، ⁨%2⁩ بديع، التقويم ⁨%3⁩؛ ⁨%4⁩ ⁨%5⁩</translation>
+    </message>
+    <message>
+        <source>, after sunset</source>
+        <translation>، بعد الغروب</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 %3 (%4), %5</source>
+        <translation>التالي: ⁨%1⁩، ⁨%2⁩ ⁨%3⁩ (⁨%4⁩)، ⁨%5⁩</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
@@ -419,6 +803,157 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>تعذّرت قراءة بيانات المدن في وحدة الأماكن</translation>
+    </message>
+</context>
+<context>
+    <name>Observances</name>
+    <message>
+        <source>Naw-Rúz</source>
+        <translation>عيد النيروز</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Feast of Bahá</source>
+        <translation>عيد النيروز وضيافة بهاء</translation>
+    </message>
+    <message>
+        <source>First Day of Ridván</source>
+        <translation>اليوم الأول من عيد الرضوان</translation>
+    </message>
+    <message>
+        <source>Ninth Day of Ridván</source>
+        <translation>اليوم التاسع من عيد الرضوان</translation>
+    </message>
+    <message>
+        <source>Twelfth Day of Ridván</source>
+        <translation>اليوم الثاني عشر من عيد الرضوان</translation>
+    </message>
+    <message>
+        <source>Declaration of the Báb</source>
+        <translation>إعلان دعوة حضرة الباب</translation>
+    </message>
+    <message>
+        <source>Ascension of Bahá&apos;u&apos;lláh</source>
+        <translation>صعود حضرة بهاء الله</translation>
+    </message>
+    <message>
+        <source>Martyrdom of the Báb</source>
+        <translation>استشهاد حضرة الباب</translation>
+    </message>
+    <message>
+        <source>Birth of the Báb</source>
+        <translation>مولد حضرة الباب</translation>
+    </message>
+    <message>
+        <source>Birth of Bahá&apos;u&apos;lláh</source>
+        <translation>مولد حضرة بهاء الله</translation>
+    </message>
+    <message>
+        <source>Day of the Covenant</source>
+        <translation>يوم الميثاق</translation>
+    </message>
+    <message>
+        <source>Ascension of &apos;Abdu&apos;l-Bahá</source>
+        <translation>صعود حضرة عبد البهاء</translation>
+    </message>
+    <message>
+        <source>Feast of Bahá</source>
+        <translation>ضيافة بهاء</translation>
+    </message>
+    <message>
+        <source>Feast of Jalál</source>
+        <translation>ضيافة جلال</translation>
+    </message>
+    <message>
+        <source>Feast of Jamál</source>
+        <translation>ضيافة جمال</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Azamat</source>
+        <translation>ضيافة عظمة</translation>
+    </message>
+    <message>
+        <source>Feast of Núr</source>
+        <translation>ضيافة نور</translation>
+    </message>
+    <message>
+        <source>Feast of Rahmat</source>
+        <translation>ضيافة رحمة</translation>
+    </message>
+    <message>
+        <source>Feast of Kalimát</source>
+        <translation>ضيافة كلمات</translation>
+    </message>
+    <message>
+        <source>Feast of Kamál</source>
+        <translation>ضيافة كمال</translation>
+    </message>
+    <message>
+        <source>Feast of Asmá&apos;</source>
+        <translation>ضيافة أسماء</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Izzat</source>
+        <translation>ضيافة عزة</translation>
+    </message>
+    <message>
+        <source>Feast of Mashíyyat</source>
+        <translation>ضيافة مشيئة</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Ilm</source>
+        <translation>ضيافة علم</translation>
+    </message>
+    <message>
+        <source>Feast of Qudrat</source>
+        <translation>ضيافة قدرة</translation>
+    </message>
+    <message>
+        <source>Feast of Qawl</source>
+        <translation>ضيافة قول</translation>
+    </message>
+    <message>
+        <source>Feast of Masá&apos;il</source>
+        <translation>ضيافة مسائل</translation>
+    </message>
+    <message>
+        <source>Feast of Sharaf</source>
+        <translation>ضيافة شرف</translation>
+    </message>
+    <message>
+        <source>Feast of Sultán</source>
+        <translation>ضيافة سلطان</translation>
+    </message>
+    <message>
+        <source>Feast of Mulk</source>
+        <translation>ضيافة ملك</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Alá</source>
+        <translation>ضيافة علاء</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>أيام الهاء</translation>
+    </message>
+    <message>
+        <source>The Fast</source>
+        <translation>الصيام</translation>
+    </message>
+    <message>
+        <source>about two hours after sunset on the evening before</source>
+        <translation>نحو ساعتين بعد غروب الشمس في الليلة السابقة</translation>
+    </message>
+    <message>
+        <source>at 3 a.m., local standard time</source>
+        <translation>الساعة 3 صباحًا بالتوقيت الرسمي المحلي</translation>
+    </message>
+    <message>
+        <source>about noon, local standard time</source>
+        <translation>نحو الظهر بالتوقيت الرسمي المحلي</translation>
+    </message>
+    <message>
+        <source>at 1 a.m., local standard time</source>
+        <translation>الساعة 1 صباحًا بالتوقيت الرسمي المحلي</translation>
     </message>
 </context>
 <context>
@@ -783,6 +1318,37 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>لا مكان معروف</translation>
+    </message>
+</context>
+<context>
+    <name>Weekdays</name>
+    <message>
+        <source>Sun</source>
+        <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>السبت</translation>
     </message>
 </context>
 <context>

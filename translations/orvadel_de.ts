@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Badí&apos; month meanings</name>
+    <message>
+        <source>Splendor</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Glory</source>
+        <translation>Herrlichkeit</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Schönheit</translation>
+    </message>
+    <message>
+        <source>Grandeur</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Mercy</source>
+        <translation>Barmherzigkeit</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Worte</translation>
+    </message>
+    <message>
+        <source>Perfection</source>
+        <translation>Vollkommenheit</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Macht</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Wille</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Ehre</translation>
+    </message>
+    <message>
+        <source>Sovereignty</source>
+        <translation>Souveränität</translation>
+    </message>
+    <message>
+        <source>Dominion</source>
+        <translation>Herrschaft</translation>
+    </message>
+    <message>
+        <source>Intercalary</source>
+        <translation>Schalttage</translation>
+    </message>
+    <message>
+        <source>Loftiness</source>
+        <translation>Erhabenheit</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; months</name>
+    <message>
+        <source>Bahá</source>
+        <translation>Bahá</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>Jalál</translation>
+    </message>
+    <message>
+        <source>Jamál</source>
+        <translation>Jamál</translation>
+    </message>
+    <message>
+        <source>&apos;Azamat</source>
+        <translation>&apos;Azamat</translation>
+    </message>
+    <message>
+        <source>Núr</source>
+        <translation>Núr</translation>
+    </message>
+    <message>
+        <source>Rahmat</source>
+        <translation>Rahmat</translation>
+    </message>
+    <message>
+        <source>Kalimát</source>
+        <translation>Kalimát</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>Kamál</translation>
+    </message>
+    <message>
+        <source>Asmá&apos;</source>
+        <translation>Asmá&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;Izzat</source>
+        <translation>&apos;Izzat</translation>
+    </message>
+    <message>
+        <source>Mashíyyat</source>
+        <translation>Mashíyyat</translation>
+    </message>
+    <message>
+        <source>&apos;Ilm</source>
+        <translation>&apos;Ilm</translation>
+    </message>
+    <message>
+        <source>Qudrat</source>
+        <translation>Qudrat</translation>
+    </message>
+    <message>
+        <source>Qawl</source>
+        <translation>Qawl</translation>
+    </message>
+    <message>
+        <source>Masá&apos;il</source>
+        <translation>Masá&apos;il</translation>
+    </message>
+    <message>
+        <source>Sharaf</source>
+        <translation>Sharaf</translation>
+    </message>
+    <message>
+        <source>Sultán</source>
+        <translation>Sultán</translation>
+    </message>
+    <message>
+        <source>Mulk</source>
+        <translation>Mulk</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>&apos;Alá</source>
+        <translation>&apos;Alá</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; weekdays</name>
+    <message>
+        <source>Jamál</source>
+        <translation>Jamál</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>Kamál</translation>
+    </message>
+    <message>
+        <source>Fidál</source>
+        <translation>Fidál</translation>
+    </message>
+    <message>
+        <source>&apos;Idál</source>
+        <translation>&apos;Idál</translation>
+    </message>
+    <message>
+        <source>Istijlál</source>
+        <translation>Istijlál</translation>
+    </message>
+    <message>
+        <source>Istiqlál</source>
+        <translation>Istiqlál</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>Jalál</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
@@ -281,6 +478,193 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Listings</name>
+    <message>
+        <source>The Fast</source>
+        <translation>Das Fasten</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Badí&apos; date</source>
+        <translation>Badí&apos;-Datum</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>Aufgang</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>Untergang</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>Fasten</translation>
+    </message>
+    <message>
+        <source>* the Sun does not rise or set that day: the hours by the clock</source>
+        <translation>* die Sonne geht an diesem Tag nicht auf oder nicht unter: die Zeiten nach der Uhr</translation>
+    </message>
+    <message>
+        <source>* no place is known: the hours by the clock</source>
+        <translation>* kein Ort bekannt: die Zeiten nach der Uhr</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>at %1; hours on the clock of %2</source>
+        <translation>in %1; Zeiten nach der Uhr von %2</translation>
+    </message>
+    <message>
+        <source>equinox</source>
+        <translation>Tagundnachtgleiche</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fest</translation>
+    </message>
+    <message>
+        <source> (provisional)</source>
+        <translation> (vorläufig)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE, %4 calendar</source>
+        <translation>%1 (%2) %3 BE, Kalender: %4</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Jeder Tag beginnt mit dem Sonnenuntergang am Vorabend.</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>gegen %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>um %1</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after sunset)</source>
+        <translation> (%1 h %2 min nach Sonnenuntergang)</translation>
+    </message>
+    <message>
+        <source> (%1 standard time)</source>
+        <translation> (%1 Normalzeit)</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>vorläufig</translation>
+    </message>
+    <message>
+        <source>until %1 (%2 days)</source>
+        <translation>bis %1 (%2 Tage)</translation>
+    </message>
+    <message>
+        <source>work suspended</source>
+        <translation>Arbeitsruhe</translation>
+    </message>
+    <message>
+        <source>commemorated %1</source>
+        <translation>Gedenken %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>begins %1 %2</source>
+        <translation>beginnt %1 %2</translation>
+    </message>
+    <message>
+        <source> (no sunset)</source>
+        <translation> (kein Sonnenuntergang)</translation>
+    </message>
+    <message>
+        <source> (days marked provisional are computed by this program)</source>
+        <translation> (als vorläufig markierte Tage berechnet dieses Programm)</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>Zeiten %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 BE, %3 calendar</source>
+        <translation>%1 des Jahres %2 BE, Kalender: %3</translation>
+    </message>
+    <message>
+        <source> (computed by this program, provisional until officially published)</source>
+        <translation> (von diesem Programm berechnet, vorläufig bis zur amtlichen Veröffentlichung)</translation>
+    </message>
+    <message>
+        <source>Holy Days</source>
+        <translation>Heilige Tage</translation>
+    </message>
+    <message>
+        <source>Feasts</source>
+        <translation>Feste</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>in %1 Tagen</translation>
+    </message>
+    <message>
+        <source>Today: %1, a Holy Day%2</source>
+        <translation>Heute: %1, ein heiliger Tag%2</translation>
+    </message>
+    <message>
+        <source> (work suspended)</source>
+        <translation> (Arbeitsruhe)</translation>
+    </message>
+    <message>
+        <source>Today: the %1</source>
+        <translation>Heute: %1</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of %2</source>
+        <translation>Heute: Tag %1 von %2</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of the Fast, sunrise %2, sunset %3%4</source>
+        <translation>Heute: Tag %1 des Fastens, Sonnenaufgang %2, Sonnenuntergang %3%4</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (nach der Uhr)</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE, %3 calendar; %4 %5</source>
+        <translation>%1, %2 BE, Kalender: %3; %4 %5</translation>
+    </message>
+    <message>
+        <source>, after sunset</source>
+        <translation>, nach Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 %3 (%4), %5</source>
+        <translation>Nächster: %1, %2 %3 (%4), %5</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
@@ -433,6 +817,157 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>die Städtedaten des Ortsmoduls können nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Observances</name>
+    <message>
+        <source>Naw-Rúz</source>
+        <translation>Naw-Rúz</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Feast of Bahá</source>
+        <translation>Naw-Rúz und Fest von Bahá</translation>
+    </message>
+    <message>
+        <source>First Day of Ridván</source>
+        <translation>Erster Ridván-Tag</translation>
+    </message>
+    <message>
+        <source>Ninth Day of Ridván</source>
+        <translation>Neunter Ridván-Tag</translation>
+    </message>
+    <message>
+        <source>Twelfth Day of Ridván</source>
+        <translation>Zwölfter Ridván-Tag</translation>
+    </message>
+    <message>
+        <source>Declaration of the Báb</source>
+        <translation>Erklärung des Báb</translation>
+    </message>
+    <message>
+        <source>Ascension of Bahá&apos;u&apos;lláh</source>
+        <translation>Hinscheiden Bahá&apos;u&apos;lláhs</translation>
+    </message>
+    <message>
+        <source>Martyrdom of the Báb</source>
+        <translation>Märtyrertod des Báb</translation>
+    </message>
+    <message>
+        <source>Birth of the Báb</source>
+        <translation>Geburt des Báb</translation>
+    </message>
+    <message>
+        <source>Birth of Bahá&apos;u&apos;lláh</source>
+        <translation>Geburt Bahá&apos;u&apos;lláhs</translation>
+    </message>
+    <message>
+        <source>Day of the Covenant</source>
+        <translation>Tag des Bundes</translation>
+    </message>
+    <message>
+        <source>Ascension of &apos;Abdu&apos;l-Bahá</source>
+        <translation>Hinscheiden &apos;Abdu&apos;l-Bahás</translation>
+    </message>
+    <message>
+        <source>Feast of Bahá</source>
+        <translation>Fest von Bahá</translation>
+    </message>
+    <message>
+        <source>Feast of Jalál</source>
+        <translation>Fest von Jalál</translation>
+    </message>
+    <message>
+        <source>Feast of Jamál</source>
+        <translation>Fest von Jamál</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Azamat</source>
+        <translation>Fest von &apos;Azamat</translation>
+    </message>
+    <message>
+        <source>Feast of Núr</source>
+        <translation>Fest von Núr</translation>
+    </message>
+    <message>
+        <source>Feast of Rahmat</source>
+        <translation>Fest von Rahmat</translation>
+    </message>
+    <message>
+        <source>Feast of Kalimát</source>
+        <translation>Fest von Kalimát</translation>
+    </message>
+    <message>
+        <source>Feast of Kamál</source>
+        <translation>Fest von Kamál</translation>
+    </message>
+    <message>
+        <source>Feast of Asmá&apos;</source>
+        <translation>Fest von Asmá&apos;</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Izzat</source>
+        <translation>Fest von &apos;Izzat</translation>
+    </message>
+    <message>
+        <source>Feast of Mashíyyat</source>
+        <translation>Fest von Mashíyyat</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Ilm</source>
+        <translation>Fest von &apos;Ilm</translation>
+    </message>
+    <message>
+        <source>Feast of Qudrat</source>
+        <translation>Fest von Qudrat</translation>
+    </message>
+    <message>
+        <source>Feast of Qawl</source>
+        <translation>Fest von Qawl</translation>
+    </message>
+    <message>
+        <source>Feast of Masá&apos;il</source>
+        <translation>Fest von Masá&apos;il</translation>
+    </message>
+    <message>
+        <source>Feast of Sharaf</source>
+        <translation>Fest von Sharaf</translation>
+    </message>
+    <message>
+        <source>Feast of Sultán</source>
+        <translation>Fest von Sultán</translation>
+    </message>
+    <message>
+        <source>Feast of Mulk</source>
+        <translation>Fest von Mulk</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Alá</source>
+        <translation>Fest von &apos;Alá</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>The Fast</source>
+        <translation>Das Fasten</translation>
+    </message>
+    <message>
+        <source>about two hours after sunset on the evening before</source>
+        <translation>etwa zwei Stunden nach Sonnenuntergang am Vorabend</translation>
+    </message>
+    <message>
+        <source>at 3 a.m., local standard time</source>
+        <translation>um 3 Uhr morgens, örtliche Normalzeit</translation>
+    </message>
+    <message>
+        <source>about noon, local standard time</source>
+        <translation>gegen Mittag, örtliche Normalzeit</translation>
+    </message>
+    <message>
+        <source>at 1 a.m., local standard time</source>
+        <translation>um 1 Uhr morgens, örtliche Normalzeit</translation>
     </message>
 </context>
 <context>
@@ -797,6 +1332,37 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>kein bekannter Ort</translation>
+    </message>
+</context>
+<context>
+    <name>Weekdays</name>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
     </message>
 </context>
 <context>

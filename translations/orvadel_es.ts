@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Badí&apos; month meanings</name>
+    <message>
+        <source>Splendor</source>
+        <translation>Esplendor</translation>
+    </message>
+    <message>
+        <source>Glory</source>
+        <translation>Gloria</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Belleza</translation>
+    </message>
+    <message>
+        <source>Grandeur</source>
+        <translation>Grandeza</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Mercy</source>
+        <translation>Misericordia</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>Perfection</source>
+        <translation>Perfección</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Voluntad</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>Conocimiento</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Poder</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Habla</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Honor</translation>
+    </message>
+    <message>
+        <source>Sovereignty</source>
+        <translation>Soberanía</translation>
+    </message>
+    <message>
+        <source>Dominion</source>
+        <translation>Dominio</translation>
+    </message>
+    <message>
+        <source>Intercalary</source>
+        <translation>Intercalares</translation>
+    </message>
+    <message>
+        <source>Loftiness</source>
+        <translation>Sublimidad</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; months</name>
+    <message>
+        <source>Bahá</source>
+        <translation>Bahá</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>Jalál</translation>
+    </message>
+    <message>
+        <source>Jamál</source>
+        <translation>Jamál</translation>
+    </message>
+    <message>
+        <source>&apos;Azamat</source>
+        <translation>&apos;Azamat</translation>
+    </message>
+    <message>
+        <source>Núr</source>
+        <translation>Núr</translation>
+    </message>
+    <message>
+        <source>Rahmat</source>
+        <translation>Rahmat</translation>
+    </message>
+    <message>
+        <source>Kalimát</source>
+        <translation>Kalimát</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>Kamál</translation>
+    </message>
+    <message>
+        <source>Asmá&apos;</source>
+        <translation>Asmá&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;Izzat</source>
+        <translation>&apos;Izzat</translation>
+    </message>
+    <message>
+        <source>Mashíyyat</source>
+        <translation>Mashíyyat</translation>
+    </message>
+    <message>
+        <source>&apos;Ilm</source>
+        <translation>&apos;Ilm</translation>
+    </message>
+    <message>
+        <source>Qudrat</source>
+        <translation>Qudrat</translation>
+    </message>
+    <message>
+        <source>Qawl</source>
+        <translation>Qawl</translation>
+    </message>
+    <message>
+        <source>Masá&apos;il</source>
+        <translation>Masá&apos;il</translation>
+    </message>
+    <message>
+        <source>Sharaf</source>
+        <translation>Sharaf</translation>
+    </message>
+    <message>
+        <source>Sultán</source>
+        <translation>Sultán</translation>
+    </message>
+    <message>
+        <source>Mulk</source>
+        <translation>Mulk</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>&apos;Alá</source>
+        <translation>&apos;Alá</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; weekdays</name>
+    <message>
+        <source>Jamál</source>
+        <translation>Jamál</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>Kamál</translation>
+    </message>
+    <message>
+        <source>Fidál</source>
+        <translation>Fidál</translation>
+    </message>
+    <message>
+        <source>&apos;Idál</source>
+        <translation>&apos;Idál</translation>
+    </message>
+    <message>
+        <source>Istijlál</source>
+        <translation>Istijlál</translation>
+    </message>
+    <message>
+        <source>Istiqlál</source>
+        <translation>Istiqlál</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>Jalál</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
@@ -277,6 +474,193 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Listings</name>
+    <message>
+        <source>The Fast</source>
+        <translation>El Ayuno</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>Badí&apos; date</source>
+        <translation>fecha badí&apos;</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>puesta</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>ayuno</translation>
+    </message>
+    <message>
+        <source>* the Sun does not rise or set that day: the hours by the clock</source>
+        <translation>* el Sol no sale o no se pone ese día: las horas según el reloj</translation>
+    </message>
+    <message>
+        <source>* no place is known: the hours by the clock</source>
+        <translation>* no se conoce ningún lugar: las horas según el reloj</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>at %1; hours on the clock of %2</source>
+        <translation>en %1; horas según el reloj de %2</translation>
+    </message>
+    <message>
+        <source>equinox</source>
+        <translation>equinoccial</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fijo</translation>
+    </message>
+    <message>
+        <source> (provisional)</source>
+        <translation> (provisional)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE, %4 calendar</source>
+        <translation>%1 (%2) %3 EB, calendario %4</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Cada día comienza con la puesta del sol de la víspera.</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>hacia las %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>a las %1</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after sunset)</source>
+        <translation> (%1 h %2 min tras la puesta del sol)</translation>
+    </message>
+    <message>
+        <source> (%1 standard time)</source>
+        <translation> (%1 hora estándar)</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>provisional</translation>
+    </message>
+    <message>
+        <source>until %1 (%2 days)</source>
+        <translation>hasta el %1 (%2 días)</translation>
+    </message>
+    <message>
+        <source>work suspended</source>
+        <translation>se suspende el trabajo</translation>
+    </message>
+    <message>
+        <source>commemorated %1</source>
+        <translation>se conmemora %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>begins %1 %2</source>
+        <translation>empieza %1 %2</translation>
+    </message>
+    <message>
+        <source> (no sunset)</source>
+        <translation> (sin puesta del sol)</translation>
+    </message>
+    <message>
+        <source> (days marked provisional are computed by this program)</source>
+        <translation> (los días marcados provisional los calcula este programa)</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>Horas %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 BE, %3 calendar</source>
+        <translation>%1 del año %2 EB, calendario %3</translation>
+    </message>
+    <message>
+        <source> (computed by this program, provisional until officially published)</source>
+        <translation> (calculado por este programa, provisional hasta su publicación oficial)</translation>
+    </message>
+    <message>
+        <source>Holy Days</source>
+        <translation>Días sagrados</translation>
+    </message>
+    <message>
+        <source>Feasts</source>
+        <translation>Fiestas</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>dentro de %1 días</translation>
+    </message>
+    <message>
+        <source>Today: %1, a Holy Day%2</source>
+        <translation>Hoy: %1, día sagrado%2</translation>
+    </message>
+    <message>
+        <source> (work suspended)</source>
+        <translation> (se suspende el trabajo)</translation>
+    </message>
+    <message>
+        <source>Today: the %1</source>
+        <translation>Hoy: %1</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of %2</source>
+        <translation>Hoy: día %1 de %2</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of the Fast, sunrise %2, sunset %3%4</source>
+        <translation>Hoy: día %1 del Ayuno, salida del sol %2, puesta %3%4</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (según el reloj)</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE, %3 calendar; %4 %5</source>
+        <translation>%1, %2 EB, calendario %3; %4 %5</translation>
+    </message>
+    <message>
+        <source>, after sunset</source>
+        <translation>, tras la puesta del sol</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 %3 (%4), %5</source>
+        <translation>Próximo: %1, %2 %3 (%4), %5</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
@@ -429,6 +813,157 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>no se pueden leer los datos de ciudades del módulo de lugares</translation>
+    </message>
+</context>
+<context>
+    <name>Observances</name>
+    <message>
+        <source>Naw-Rúz</source>
+        <translation>Naw-Rúz</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Feast of Bahá</source>
+        <translation>Naw-Rúz y Fiesta de Bahá</translation>
+    </message>
+    <message>
+        <source>First Day of Ridván</source>
+        <translation>Primer día de Ridván</translation>
+    </message>
+    <message>
+        <source>Ninth Day of Ridván</source>
+        <translation>Noveno día de Ridván</translation>
+    </message>
+    <message>
+        <source>Twelfth Day of Ridván</source>
+        <translation>Duodécimo día de Ridván</translation>
+    </message>
+    <message>
+        <source>Declaration of the Báb</source>
+        <translation>Declaración del Báb</translation>
+    </message>
+    <message>
+        <source>Ascension of Bahá&apos;u&apos;lláh</source>
+        <translation>Ascensión de Bahá&apos;u&apos;lláh</translation>
+    </message>
+    <message>
+        <source>Martyrdom of the Báb</source>
+        <translation>Martirio del Báb</translation>
+    </message>
+    <message>
+        <source>Birth of the Báb</source>
+        <translation>Nacimiento del Báb</translation>
+    </message>
+    <message>
+        <source>Birth of Bahá&apos;u&apos;lláh</source>
+        <translation>Nacimiento de Bahá&apos;u&apos;lláh</translation>
+    </message>
+    <message>
+        <source>Day of the Covenant</source>
+        <translation>Día de la Alianza</translation>
+    </message>
+    <message>
+        <source>Ascension of &apos;Abdu&apos;l-Bahá</source>
+        <translation>Ascensión de &apos;Abdu&apos;l-Bahá</translation>
+    </message>
+    <message>
+        <source>Feast of Bahá</source>
+        <translation>Fiesta de Bahá</translation>
+    </message>
+    <message>
+        <source>Feast of Jalál</source>
+        <translation>Fiesta de Jalál</translation>
+    </message>
+    <message>
+        <source>Feast of Jamál</source>
+        <translation>Fiesta de Jamál</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Azamat</source>
+        <translation>Fiesta de &apos;Azamat</translation>
+    </message>
+    <message>
+        <source>Feast of Núr</source>
+        <translation>Fiesta de Núr</translation>
+    </message>
+    <message>
+        <source>Feast of Rahmat</source>
+        <translation>Fiesta de Rahmat</translation>
+    </message>
+    <message>
+        <source>Feast of Kalimát</source>
+        <translation>Fiesta de Kalimát</translation>
+    </message>
+    <message>
+        <source>Feast of Kamál</source>
+        <translation>Fiesta de Kamál</translation>
+    </message>
+    <message>
+        <source>Feast of Asmá&apos;</source>
+        <translation>Fiesta de Asmá&apos;</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Izzat</source>
+        <translation>Fiesta de &apos;Izzat</translation>
+    </message>
+    <message>
+        <source>Feast of Mashíyyat</source>
+        <translation>Fiesta de Mashíyyat</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Ilm</source>
+        <translation>Fiesta de &apos;Ilm</translation>
+    </message>
+    <message>
+        <source>Feast of Qudrat</source>
+        <translation>Fiesta de Qudrat</translation>
+    </message>
+    <message>
+        <source>Feast of Qawl</source>
+        <translation>Fiesta de Qawl</translation>
+    </message>
+    <message>
+        <source>Feast of Masá&apos;il</source>
+        <translation>Fiesta de Masá&apos;il</translation>
+    </message>
+    <message>
+        <source>Feast of Sharaf</source>
+        <translation>Fiesta de Sharaf</translation>
+    </message>
+    <message>
+        <source>Feast of Sultán</source>
+        <translation>Fiesta de Sultán</translation>
+    </message>
+    <message>
+        <source>Feast of Mulk</source>
+        <translation>Fiesta de Mulk</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Alá</source>
+        <translation>Fiesta de &apos;Alá</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>The Fast</source>
+        <translation>El Ayuno</translation>
+    </message>
+    <message>
+        <source>about two hours after sunset on the evening before</source>
+        <translation>unas dos horas después de la puesta del sol de la víspera</translation>
+    </message>
+    <message>
+        <source>at 3 a.m., local standard time</source>
+        <translation>a las 3 de la madrugada, hora estándar local</translation>
+    </message>
+    <message>
+        <source>about noon, local standard time</source>
+        <translation>hacia el mediodía, hora estándar local</translation>
+    </message>
+    <message>
+        <source>at 1 a.m., local standard time</source>
+        <translation>a la 1 de la madrugada, hora estándar local</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1328,37 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>ningún lugar conocido</translation>
+    </message>
+</context>
+<context>
+    <name>Weekdays</name>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>Badí&apos; month meanings</name>
+    <message>
+        <source>Splendor</source>
+        <translation>درخشش</translation>
+    </message>
+    <message>
+        <source>Glory</source>
+        <translation>شکوه</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>زیبایی</translation>
+    </message>
+    <message>
+        <source>Grandeur</source>
+        <translation>بزرگی</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>روشنایی</translation>
+    </message>
+    <message>
+        <source>Mercy</source>
+        <translation>مهربانی</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>سخنان</translation>
+    </message>
+    <message>
+        <source>Perfection</source>
+        <translation>رسایی</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>نام‌ها</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>ارجمندی</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>خواست</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>دانش</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>توانایی</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>گفتار</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>پرسش‌ها</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>سرافرازی</translation>
+    </message>
+    <message>
+        <source>Sovereignty</source>
+        <translation>فرمانروایی</translation>
+    </message>
+    <message>
+        <source>Dominion</source>
+        <translation>پادشاهی</translation>
+    </message>
+    <message>
+        <source>Intercalary</source>
+        <translation>روزهای افزوده</translation>
+    </message>
+    <message>
+        <source>Loftiness</source>
+        <translation>والایی</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; months</name>
+    <message>
+        <source>Bahá</source>
+        <translation>بهاء</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>جلال</translation>
+    </message>
+    <message>
+        <source>Jamál</source>
+        <translation>جمال</translation>
+    </message>
+    <message>
+        <source>&apos;Azamat</source>
+        <translation>عظمت</translation>
+    </message>
+    <message>
+        <source>Núr</source>
+        <translation>نور</translation>
+    </message>
+    <message>
+        <source>Rahmat</source>
+        <translation>رحمت</translation>
+    </message>
+    <message>
+        <source>Kalimát</source>
+        <translation>کلمات</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>کمال</translation>
+    </message>
+    <message>
+        <source>Asmá&apos;</source>
+        <translation>اسماء</translation>
+    </message>
+    <message>
+        <source>&apos;Izzat</source>
+        <translation>عزّت</translation>
+    </message>
+    <message>
+        <source>Mashíyyat</source>
+        <translation>مشیّت</translation>
+    </message>
+    <message>
+        <source>&apos;Ilm</source>
+        <translation>علم</translation>
+    </message>
+    <message>
+        <source>Qudrat</source>
+        <translation>قدرت</translation>
+    </message>
+    <message>
+        <source>Qawl</source>
+        <translation>قول</translation>
+    </message>
+    <message>
+        <source>Masá&apos;il</source>
+        <translation>مسائل</translation>
+    </message>
+    <message>
+        <source>Sharaf</source>
+        <translation>شرف</translation>
+    </message>
+    <message>
+        <source>Sultán</source>
+        <translation>سلطان</translation>
+    </message>
+    <message>
+        <source>Mulk</source>
+        <translation>ملک</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>ایّام‌ها</translation>
+    </message>
+    <message>
+        <source>&apos;Alá</source>
+        <translation>علاء</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; weekdays</name>
+    <message>
+        <source>Jamál</source>
+        <translation>جمال</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>کمال</translation>
+    </message>
+    <message>
+        <source>Fidál</source>
+        <translation>فضال</translation>
+    </message>
+    <message>
+        <source>&apos;Idál</source>
+        <translation>عدال</translation>
+    </message>
+    <message>
+        <source>Istijlál</source>
+        <translation>استجلال</translation>
+    </message>
+    <message>
+        <source>Istiqlál</source>
+        <translation>استقلال</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>جلال</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
@@ -270,6 +467,193 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Listings</name>
+    <message>
+        <source>The Fast</source>
+        <translation>صیام</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>، ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>روز</translation>
+    </message>
+    <message>
+        <source>Badí&apos; date</source>
+        <translation>تاریخ بدیع</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>طلوع</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>غروب</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>روزه</translation>
+    </message>
+    <message>
+        <source>* the Sun does not rise or set that day: the hours by the clock</source>
+        <translation>* خورشید در آن روز طلوع یا غروب نمی‌کند: ساعت‌ها بر پایهٔ ساعت</translation>
+    </message>
+    <message>
+        <source>* no place is known: the hours by the clock</source>
+        <translation>* مکانی معلوم نیست: ساعت‌ها بر پایهٔ ساعت</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>⁨%1⁩ ساعت ⁨%2⁩ دقیقه</translation>
+    </message>
+    <message>
+        <source>at %1; hours on the clock of %2</source>
+        <translation>در ⁨%1⁩؛ ساعت‌ها به وقت ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>equinox</source>
+        <translation>اعتدالی</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>ثابت</translation>
+    </message>
+    <message>
+        <source> (provisional)</source>
+        <translation> (موقت)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE, %4 calendar</source>
+        <translation>⁨%1⁩ (⁨%2⁩) ⁨%3⁩ بدیع، تقویم ⁨%4⁩</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>⁨%1⁩ تا ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>هر روز با غروب آفتاب در شب قبل آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>حدود ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>ساعت ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after sunset)</source>
+        <translation> (⁨%1⁩ ساعت و ⁨%2⁩ دقیقه پس از غروب)</translation>
+    </message>
+    <message>
+        <source> (%1 standard time)</source>
+        <translation> (⁨%1⁩ به وقت استاندارد)</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>موقت</translation>
+    </message>
+    <message>
+        <source>until %1 (%2 days)</source>
+        <translation>تا ⁨%1⁩ (⁨%2⁩ روز)</translation>
+    </message>
+    <message>
+        <source>work suspended</source>
+        <translation>تعطیل کار</translation>
+    </message>
+    <message>
+        <source>commemorated %1</source>
+        <translation>یادبود ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>begins %1 %2</source>
+        <translation>آغاز ⁨%1⁩ ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source> (no sunset)</source>
+        <translation> (بدون غروب)</translation>
+    </message>
+    <message>
+        <source> (days marked provisional are computed by this program)</source>
+        <translation> (روزهای موقت را این برنامه محاسبه کرده است)</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>ساعت‌ها ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>%1 of %2 BE, %3 calendar</source>
+        <translation>⁨%1⁩ سال ⁨%2⁩ بدیع، تقویم ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source> (computed by this program, provisional until officially published)</source>
+        <translation> (محاسبهٔ این برنامه، موقت تا انتشار رسمی)</translation>
+    </message>
+    <message>
+        <source>Holy Days</source>
+        <translation>ایّام محرّمه</translation>
+    </message>
+    <message>
+        <source>Feasts</source>
+        <translation>ضیافات</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>فردا</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>⁨%1⁩ روز دیگر</translation>
+    </message>
+    <message>
+        <source>Today: %1, a Holy Day%2</source>
+        <translation>امروز: ⁨%1⁩، از ایّام محرّمه⁨%2⁩</translation>
+    </message>
+    <message>
+        <source> (work suspended)</source>
+        <translation> (تعطیل کار)</translation>
+    </message>
+    <message>
+        <source>Today: the %1</source>
+        <translation>امروز: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of %2</source>
+        <translation>امروز: روز ⁨%1⁩ از ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of the Fast, sunrise %2, sunset %3%4</source>
+        <translation>امروز: روز ⁨%1⁩ صیام، طلوع ⁨%2⁩، غروب ⁨%3⁩⁨%4⁩</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (بر پایهٔ ساعت)</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE, %3 calendar; %4 %5</source>
+        <translation>⁨%1⁩، ⁨%2⁩ بدیع، تقویم ⁨%3⁩؛ ⁨%4⁩ ⁨%5⁩</translation>
+    </message>
+    <message>
+        <source>, after sunset</source>
+        <translation>، پس از غروب</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 %3 (%4), %5</source>
+        <translation>بعدی: ⁨%1⁩، ⁨%2⁩ ⁨%3⁩ (⁨%4⁩)، ⁨%5⁩</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
@@ -422,6 +806,157 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>داده‌های شهرهای ماژول مکان‌ها خوانده نمی‌شود</translation>
+    </message>
+</context>
+<context>
+    <name>Observances</name>
+    <message>
+        <source>Naw-Rúz</source>
+        <translation>نوروز</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Feast of Bahá</source>
+        <translation>نوروز و ضیافت بهاء</translation>
+    </message>
+    <message>
+        <source>First Day of Ridván</source>
+        <translation>روز اول رضوان</translation>
+    </message>
+    <message>
+        <source>Ninth Day of Ridván</source>
+        <translation>روز نهم رضوان</translation>
+    </message>
+    <message>
+        <source>Twelfth Day of Ridván</source>
+        <translation>روز دوازدهم رضوان</translation>
+    </message>
+    <message>
+        <source>Declaration of the Báb</source>
+        <translation>بعثت حضرت باب</translation>
+    </message>
+    <message>
+        <source>Ascension of Bahá&apos;u&apos;lláh</source>
+        <translation>صعود حضرت بهاءالله</translation>
+    </message>
+    <message>
+        <source>Martyrdom of the Báb</source>
+        <translation>شهادت حضرت باب</translation>
+    </message>
+    <message>
+        <source>Birth of the Báb</source>
+        <translation>تولد حضرت باب</translation>
+    </message>
+    <message>
+        <source>Birth of Bahá&apos;u&apos;lláh</source>
+        <translation>تولد حضرت بهاءالله</translation>
+    </message>
+    <message>
+        <source>Day of the Covenant</source>
+        <translation>روز میثاق</translation>
+    </message>
+    <message>
+        <source>Ascension of &apos;Abdu&apos;l-Bahá</source>
+        <translation>صعود حضرت عبدالبهاء</translation>
+    </message>
+    <message>
+        <source>Feast of Bahá</source>
+        <translation>ضیافت بهاء</translation>
+    </message>
+    <message>
+        <source>Feast of Jalál</source>
+        <translation>ضیافت جلال</translation>
+    </message>
+    <message>
+        <source>Feast of Jamál</source>
+        <translation>ضیافت جمال</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Azamat</source>
+        <translation>ضیافت عظمت</translation>
+    </message>
+    <message>
+        <source>Feast of Núr</source>
+        <translation>ضیافت نور</translation>
+    </message>
+    <message>
+        <source>Feast of Rahmat</source>
+        <translation>ضیافت رحمت</translation>
+    </message>
+    <message>
+        <source>Feast of Kalimát</source>
+        <translation>ضیافت کلمات</translation>
+    </message>
+    <message>
+        <source>Feast of Kamál</source>
+        <translation>ضیافت کمال</translation>
+    </message>
+    <message>
+        <source>Feast of Asmá&apos;</source>
+        <translation>ضیافت اسماء</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Izzat</source>
+        <translation>ضیافت عزّت</translation>
+    </message>
+    <message>
+        <source>Feast of Mashíyyat</source>
+        <translation>ضیافت مشیّت</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Ilm</source>
+        <translation>ضیافت علم</translation>
+    </message>
+    <message>
+        <source>Feast of Qudrat</source>
+        <translation>ضیافت قدرت</translation>
+    </message>
+    <message>
+        <source>Feast of Qawl</source>
+        <translation>ضیافت قول</translation>
+    </message>
+    <message>
+        <source>Feast of Masá&apos;il</source>
+        <translation>ضیافت مسائل</translation>
+    </message>
+    <message>
+        <source>Feast of Sharaf</source>
+        <translation>ضیافت شرف</translation>
+    </message>
+    <message>
+        <source>Feast of Sultán</source>
+        <translation>ضیافت سلطان</translation>
+    </message>
+    <message>
+        <source>Feast of Mulk</source>
+        <translation>ضیافت ملک</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Alá</source>
+        <translation>ضیافت علاء</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>ایّام‌ها</translation>
+    </message>
+    <message>
+        <source>The Fast</source>
+        <translation>صیام</translation>
+    </message>
+    <message>
+        <source>about two hours after sunset on the evening before</source>
+        <translation>حدود دو ساعت پس از غروب آفتاب در شب قبل</translation>
+    </message>
+    <message>
+        <source>at 3 a.m., local standard time</source>
+        <translation>ساعت 3 بامداد، به وقت استاندارد محلی</translation>
+    </message>
+    <message>
+        <source>about noon, local standard time</source>
+        <translation>حدود ظهر، به وقت استاندارد محلی</translation>
+    </message>
+    <message>
+        <source>at 1 a.m., local standard time</source>
+        <translation>ساعت 1 بامداد، به وقت استاندارد محلی</translation>
     </message>
 </context>
 <context>
@@ -786,6 +1321,37 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>مکان شناخته‌شده‌ای نیست</translation>
+    </message>
+</context>
+<context>
+    <name>Weekdays</name>
+    <message>
+        <source>Sun</source>
+        <translation>یکشنبه</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>دوشنبه</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>سه‌شنبه</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>چهارشنبه</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>پنجشنبه</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>جمعه</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>شنبه</translation>
     </message>
 </context>
 <context>

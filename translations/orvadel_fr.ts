@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Badí&apos; month meanings</name>
+    <message>
+        <source>Splendor</source>
+        <translation>Splendeur</translation>
+    </message>
+    <message>
+        <source>Glory</source>
+        <translation>Gloire</translation>
+    </message>
+    <message>
+        <source>Beauty</source>
+        <translation>Beauté</translation>
+    </message>
+    <message>
+        <source>Grandeur</source>
+        <translation>Grandeur</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Mercy</source>
+        <translation>Miséricorde</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Paroles</translation>
+    </message>
+    <message>
+        <source>Perfection</source>
+        <translation>Perfection</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Might</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Volonté</translation>
+    </message>
+    <message>
+        <source>Knowledge</source>
+        <translation>Connaissance</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Pouvoir</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Discours</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Honneur</translation>
+    </message>
+    <message>
+        <source>Sovereignty</source>
+        <translation>Souveraineté</translation>
+    </message>
+    <message>
+        <source>Dominion</source>
+        <translation>Domination</translation>
+    </message>
+    <message>
+        <source>Intercalary</source>
+        <translation>Intercalaires</translation>
+    </message>
+    <message>
+        <source>Loftiness</source>
+        <translation>Élévation</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; months</name>
+    <message>
+        <source>Bahá</source>
+        <translation>Bahá</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>Jalál</translation>
+    </message>
+    <message>
+        <source>Jamál</source>
+        <translation>Jamál</translation>
+    </message>
+    <message>
+        <source>&apos;Azamat</source>
+        <translation>&apos;Azamat</translation>
+    </message>
+    <message>
+        <source>Núr</source>
+        <translation>Núr</translation>
+    </message>
+    <message>
+        <source>Rahmat</source>
+        <translation>Rahmat</translation>
+    </message>
+    <message>
+        <source>Kalimát</source>
+        <translation>Kalimát</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>Kamál</translation>
+    </message>
+    <message>
+        <source>Asmá&apos;</source>
+        <translation>Asmá&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;Izzat</source>
+        <translation>&apos;Izzat</translation>
+    </message>
+    <message>
+        <source>Mashíyyat</source>
+        <translation>Mashíyyat</translation>
+    </message>
+    <message>
+        <source>&apos;Ilm</source>
+        <translation>&apos;Ilm</translation>
+    </message>
+    <message>
+        <source>Qudrat</source>
+        <translation>Qudrat</translation>
+    </message>
+    <message>
+        <source>Qawl</source>
+        <translation>Qawl</translation>
+    </message>
+    <message>
+        <source>Masá&apos;il</source>
+        <translation>Masá&apos;il</translation>
+    </message>
+    <message>
+        <source>Sharaf</source>
+        <translation>Sharaf</translation>
+    </message>
+    <message>
+        <source>Sultán</source>
+        <translation>Sultán</translation>
+    </message>
+    <message>
+        <source>Mulk</source>
+        <translation>Mulk</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>&apos;Alá</source>
+        <translation>&apos;Alá</translation>
+    </message>
+</context>
+<context>
+    <name>Badí&apos; weekdays</name>
+    <message>
+        <source>Jamál</source>
+        <translation>Jamál</translation>
+    </message>
+    <message>
+        <source>Kamál</source>
+        <translation>Kamál</translation>
+    </message>
+    <message>
+        <source>Fidál</source>
+        <translation>Fidál</translation>
+    </message>
+    <message>
+        <source>&apos;Idál</source>
+        <translation>&apos;Idál</translation>
+    </message>
+    <message>
+        <source>Istijlál</source>
+        <translation>Istijlál</translation>
+    </message>
+    <message>
+        <source>Istiqlál</source>
+        <translation>Istiqlál</translation>
+    </message>
+    <message>
+        <source>Jalál</source>
+        <translation>Jalál</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>
@@ -279,6 +476,193 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Listings</name>
+    <message>
+        <source>The Fast</source>
+        <translation>Le Jeûne</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Badí&apos; date</source>
+        <translation>date badí&apos;</translation>
+    </message>
+    <message>
+        <source>sunrise</source>
+        <translation>lever</translation>
+    </message>
+    <message>
+        <source>sunset</source>
+        <translation>coucher</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>jeûne</translation>
+    </message>
+    <message>
+        <source>* the Sun does not rise or set that day: the hours by the clock</source>
+        <translation>* le Soleil ne se lève pas ou ne se couche pas ce jour-là : les heures selon l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>* no place is known: the hours by the clock</source>
+        <translation>* aucun lieu n&apos;est connu : les heures selon l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>at %1; hours on the clock of %2</source>
+        <translation>à %1 ; heures à l&apos;horloge de %2</translation>
+    </message>
+    <message>
+        <source>equinox</source>
+        <translation>équinoxial</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fixe</translation>
+    </message>
+    <message>
+        <source> (provisional)</source>
+        <translation> (provisoire)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE, %4 calendar</source>
+        <translation>%1 (%2) %3 EB, calendrier %4</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Chaque jour commence au coucher du soleil la veille.</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>vers %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after sunset)</source>
+        <translation> (%1 h %2 min après le coucher du soleil)</translation>
+    </message>
+    <message>
+        <source> (%1 standard time)</source>
+        <translation> (%1 heure normale)</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>provisoire</translation>
+    </message>
+    <message>
+        <source>until %1 (%2 days)</source>
+        <translation>jusqu&apos;au %1 (%2 jours)</translation>
+    </message>
+    <message>
+        <source>work suspended</source>
+        <translation>travail suspendu</translation>
+    </message>
+    <message>
+        <source>commemorated %1</source>
+        <translation>commémoré %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>begins %1 %2</source>
+        <translation>commence %1 %2</translation>
+    </message>
+    <message>
+        <source> (no sunset)</source>
+        <translation> (pas de coucher du soleil)</translation>
+    </message>
+    <message>
+        <source> (days marked provisional are computed by this program)</source>
+        <translation> (les jours marqués provisoire sont calculés par ce programme)</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>Heures %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 BE, %3 calendar</source>
+        <translation>%1 de l&apos;an %2 EB, calendrier %3</translation>
+    </message>
+    <message>
+        <source> (computed by this program, provisional until officially published)</source>
+        <translation> (calculé par ce programme, provisoire jusqu&apos;à publication officielle)</translation>
+    </message>
+    <message>
+        <source>Holy Days</source>
+        <translation>Jours saints</translation>
+    </message>
+    <message>
+        <source>Feasts</source>
+        <translation>Fêtes</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>dans %1 jours</translation>
+    </message>
+    <message>
+        <source>Today: %1, a Holy Day%2</source>
+        <translation>Aujourd&apos;hui : %1, jour saint%2</translation>
+    </message>
+    <message>
+        <source> (work suspended)</source>
+        <translation> (travail suspendu)</translation>
+    </message>
+    <message>
+        <source>Today: the %1</source>
+        <translation>Aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of %2</source>
+        <translation>Aujourd&apos;hui : jour %1 de %2</translation>
+    </message>
+    <message>
+        <source>Today: day %1 of the Fast, sunrise %2, sunset %3%4</source>
+        <translation>Aujourd&apos;hui : jour %1 du Jeûne, lever %2, coucher %3%4</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (selon l&apos;horloge)</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE, %3 calendar; %4 %5</source>
+        <translation>%1, %2 EB, calendrier %3 ; %4 %5</translation>
+    </message>
+    <message>
+        <source>, after sunset</source>
+        <translation>, après le coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Next: %1, %2 %3 (%4), %5</source>
+        <translation>Prochain : %1, %2 %3 (%4), %5</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>more than one preferences window may open: </source>
@@ -431,6 +815,157 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>les données des villes du module des lieux sont illisibles</translation>
+    </message>
+</context>
+<context>
+    <name>Observances</name>
+    <message>
+        <source>Naw-Rúz</source>
+        <translation>Naw-Rúz</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Feast of Bahá</source>
+        <translation>Naw-Rúz et fête de Bahá</translation>
+    </message>
+    <message>
+        <source>First Day of Ridván</source>
+        <translation>Premier jour de Ridván</translation>
+    </message>
+    <message>
+        <source>Ninth Day of Ridván</source>
+        <translation>Neuvième jour de Ridván</translation>
+    </message>
+    <message>
+        <source>Twelfth Day of Ridván</source>
+        <translation>Douzième jour de Ridván</translation>
+    </message>
+    <message>
+        <source>Declaration of the Báb</source>
+        <translation>Déclaration du Báb</translation>
+    </message>
+    <message>
+        <source>Ascension of Bahá&apos;u&apos;lláh</source>
+        <translation>Ascension de Bahá&apos;u&apos;lláh</translation>
+    </message>
+    <message>
+        <source>Martyrdom of the Báb</source>
+        <translation>Martyre du Báb</translation>
+    </message>
+    <message>
+        <source>Birth of the Báb</source>
+        <translation>Naissance du Báb</translation>
+    </message>
+    <message>
+        <source>Birth of Bahá&apos;u&apos;lláh</source>
+        <translation>Naissance de Bahá&apos;u&apos;lláh</translation>
+    </message>
+    <message>
+        <source>Day of the Covenant</source>
+        <translation>Jour de l&apos;Alliance</translation>
+    </message>
+    <message>
+        <source>Ascension of &apos;Abdu&apos;l-Bahá</source>
+        <translation>Ascension de &apos;Abdu&apos;l-Bahá</translation>
+    </message>
+    <message>
+        <source>Feast of Bahá</source>
+        <translation>Fête de Bahá</translation>
+    </message>
+    <message>
+        <source>Feast of Jalál</source>
+        <translation>Fête de Jalál</translation>
+    </message>
+    <message>
+        <source>Feast of Jamál</source>
+        <translation>Fête de Jamál</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Azamat</source>
+        <translation>Fête de &apos;Azamat</translation>
+    </message>
+    <message>
+        <source>Feast of Núr</source>
+        <translation>Fête de Núr</translation>
+    </message>
+    <message>
+        <source>Feast of Rahmat</source>
+        <translation>Fête de Rahmat</translation>
+    </message>
+    <message>
+        <source>Feast of Kalimát</source>
+        <translation>Fête de Kalimát</translation>
+    </message>
+    <message>
+        <source>Feast of Kamál</source>
+        <translation>Fête de Kamál</translation>
+    </message>
+    <message>
+        <source>Feast of Asmá&apos;</source>
+        <translation>Fête de Asmá&apos;</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Izzat</source>
+        <translation>Fête de &apos;Izzat</translation>
+    </message>
+    <message>
+        <source>Feast of Mashíyyat</source>
+        <translation>Fête de Mashíyyat</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Ilm</source>
+        <translation>Fête de &apos;Ilm</translation>
+    </message>
+    <message>
+        <source>Feast of Qudrat</source>
+        <translation>Fête de Qudrat</translation>
+    </message>
+    <message>
+        <source>Feast of Qawl</source>
+        <translation>Fête de Qawl</translation>
+    </message>
+    <message>
+        <source>Feast of Masá&apos;il</source>
+        <translation>Fête de Masá&apos;il</translation>
+    </message>
+    <message>
+        <source>Feast of Sharaf</source>
+        <translation>Fête de Sharaf</translation>
+    </message>
+    <message>
+        <source>Feast of Sultán</source>
+        <translation>Fête de Sultán</translation>
+    </message>
+    <message>
+        <source>Feast of Mulk</source>
+        <translation>Fête de Mulk</translation>
+    </message>
+    <message>
+        <source>Feast of &apos;Alá</source>
+        <translation>Fête de &apos;Alá</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>The Fast</source>
+        <translation>Le Jeûne</translation>
+    </message>
+    <message>
+        <source>about two hours after sunset on the evening before</source>
+        <translation>environ deux heures après le coucher du soleil la veille</translation>
+    </message>
+    <message>
+        <source>at 3 a.m., local standard time</source>
+        <translation>à 3 h du matin, heure normale locale</translation>
+    </message>
+    <message>
+        <source>about noon, local standard time</source>
+        <translation>vers midi, heure normale locale</translation>
+    </message>
+    <message>
+        <source>at 1 a.m., local standard time</source>
+        <translation>à 1 h du matin, heure normale locale</translation>
     </message>
 </context>
 <context>
@@ -795,6 +1330,37 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>aucun lieu connu</translation>
+    </message>
+</context>
+<context>
+    <name>Weekdays</name>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
     </message>
 </context>
 <context>

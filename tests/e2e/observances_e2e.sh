@@ -116,6 +116,47 @@ run --month
 check "month into a file: no highlighting" \
     " 1 12-12*  2 12-13   3 12-14   4 12-15   5 12-16   6 12-17   7 12-18" "$(sed -n 4p "$WORK/out")"
 
+# --- the lists in the language of the messages ---------------------------------------
+# The names, words and notes follow LANG; the dates and clock times, in the order they
+# come, are those of the English list. Persian and Arabic write the Badí' months in
+# their own script.
+dates_and_times() { grep -oE '[0-9]{4}-[0-9]{2}-[0-9]{2}|[0-9]{2}:[0-9]{2}' "$WORK/out" | tr '\n' ' '; }
+# name | LANG | arguments | text the output holds
+while IFS='|' read -r name language arguments expected; do
+    eval "set -- $arguments"
+    TZ=Europe/London run "$@"
+    english=$(dates_and_times)
+    LC_MESSAGES= LANG=$language TZ=Europe/London run "$@"
+    check "$name: status 0" 0 "$STATUS"
+    check "$name" "$expected" "$(grep -oF -- "$expected" "$WORK/out" | head -n 1)"
+    check "$name: the dates and times of the English list" "$english" "$(dates_and_times)"
+    check "$name: nothing left in English" 0 \
+        "$(grep -cE "Feast of|Holy Day|work suspended|begins|commemorated|Today:|Next:|\bcalendar\b|\bsunset\b" "$WORK/out")"
+done <<'ROWS'
+Persian holy days: the Declaration, its month in Persian script|fa_IR.UTF-8|--holy-days 183|2026-05-23  شنبه      7 عظمت 183   بعثت حضرت باب
+Persian holy days: the First Day of Ridván, its weekday padded past a ZWNJ|fa_IR.UTF-8|--holy-days 183|2026-04-21  سه‌شنبه    13 جلال 183  روز اول رضوان
+Persian feasts: Ayyám-i-Há as the community writes it|fa_IR.UTF-8|--feasts 183|1 ایّام‌ها 183
+Arabic holy days: the Ascension of Bahá'u'lláh|ar_EG.UTF-8|--holy-days 183|2026-05-29  الجمعة    13 عظمة 183  صعود حضرة بهاء الله
+Arabic feasts: the Feast of Mashíyyat|ar_EG.UTF-8|--feasts 183|1 مشيئة 183
+Spanish holy days: the title|es_ES.UTF-8|--holy-days 183|Días sagrados del año 183 EB, calendario fijo
+Spanish holy days: the Martyrdom of the Báb|es_ES.UTF-8|--holy-days 183|Martirio del Báb
+French feasts: the Fast's last day|fr_FR.UTF-8|--feasts 183|Le Jeûne
+French Fast: the columns|fr_FR.UTF-8|--fast 183|date        jour  date badí'   lever  coucher  jeûne
+German holy days: work suspended|de_DE.UTF-8|--holy-days 183|Erklärung des Báb          beginnt Fr 20:56  Arbeitsruhe
+German today on a Holy Day|de_DE.UTF-8|--today --at '2026-05-23 10:00'|Heute: Erklärung des Báb, ein heiliger Tag (Arbeitsruhe)
+German today: the next|de_DE.UTF-8|--today --at '2026-05-23 10:00'|Nächster: Hinscheiden Bahá'u'lláhs, Fr 2026-05-29 (13 'Azamat 183), in 6 Tagen
+Spanish month grid: the weekdays from Saturday|es_ES.UTF-8|--month|sáb       dom       lun       mar       mié       jue       vie
+French month grid: the month and what it means|fr_FR.UTF-8|--month|Masá'il (Questions) 183 EB, calendrier fixe
+ROWS
+
+# The stamp says the calendar's own names in every language.
+run --print
+english=$(cat "$WORK/out")
+LC_MESSAGES= LANG=fa_IR.UTF-8 run --print
+check "the stamp in a Persian session: status 0" 0 "$STATUS"
+check "the stamp in a Persian session: the English text" "$english" "$(cat "$WORK/out")"
+check "the stamp: a Badí' month in transliteration" yes "$(grep -qE "Masá'il|Splendor|Questions" <<<"$english" && echo yes)"
+
 # --- the calendar file, read by a parser ---------------------------------------------
 run --ics 183:184
 check "ics: status 0" 0 "$STATUS"
