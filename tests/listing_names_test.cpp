@@ -141,8 +141,9 @@ TEST_F(InLanguage, TheNamesLineUpInEveryLanguage) {
         for (const Observance& day : days) {
             if (day.kind != ObservanceKind::HolyDay) continue;
             const QString title = ObservanceTitle(day);
-            if (language == std::string("fa") || language == std::string("ar"))
+            if (language == std::string("fa") || language == std::string("ar")) {
                 EXPECT_NE(title.toStdString(), ListedName(day)) << language << ": in its own script";
+            }
             for (const QString& line : lines) {
                 const qsizetype at = line.indexOf(QStringLiteral("  ") + title);
                 if (at < 0 || !line.startsWith(IsoDate(day.first.Days()))) continue;
