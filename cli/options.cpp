@@ -483,6 +483,14 @@ QByteArray HelpText() {
         "           computed by this program and are provisional until an official\n"
         "           list is published; the equinox calendar reaches to 20 March 2352.\n");
     text += QLatin1Char('\n') + Translate("Help",
+        "The calendar file (--ics):\n"
+        "  Without years, this Badí' year and the next. --timed gives each day from\n"
+        "  the sunset before it to its own sunset at the place (stored, --place, or\n"
+        "  the zone's city), each hour of commemoration as an event of an hour, and\n"
+        "  each day of the Fast from sunrise to sunset; with no place known it\n"
+        "  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before\n"
+        "  every event (at most 30 days).\n");
+    text += QLatin1Char('\n') + Translate("Help",
         "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
         "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"
         "  fixed calendar keeps the Holy Days on the civil dates kept in the West; the\n"
