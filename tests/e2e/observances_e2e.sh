@@ -290,6 +290,12 @@ check "khal: the Declaration begins at London's sunset on the evening before, th
     "$(TZ=Europe/London LC_ALL=C.UTF-8 timeout 60 khal -c "$khal_home/config" list --format "{start-time} {title}" \
         2026-05-22 1d 2>&1 | grep '^[0-9]' | tr '\n' '|')"
 
+# The all-day file with its alarms, over them again: the same UIDs, nothing added.
+khal_run import --batch -a bahai "$WORK/reminded.ics" >"$WORK/khal.log" 2>&1
+check "khal: the import of the file with reminders succeeds" 0 "$?"
+check "khal: no complaint about the reminders" "" "$(grep -i 'error\|warning\|could not' "$WORK/khal.log")"
+check "khal: still 86 stored events" 86 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
+
 # --- completion -------------------------------------------------------------------
 completion="$SOURCE_DIR/data/bash-completion/orvadel"
 check "completion: --ho offers --holy-days" "--holy-days" \
