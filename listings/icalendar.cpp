@@ -153,13 +153,17 @@ public:
         if (place)
             span = Span{DayBegins(day.first.Days(), place->where, place->offset).at,
                         DayBegins(day.last.PlusDays(1).Days(), place->where, place->offset).at};
-        icalcomponent* event = Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_));
-        icalcomponent_add_property(event, icalproperty_new_categories(CommunityCategory().c_str()));
-        icalcomponent_add_property(event, icalproperty_new_categories(std::string(Category(day.kind)).c_str()));
-        if (!day.alsoFeast.empty())
-            icalcomponent_add_property(event,
-                                       icalproperty_new_categories(std::string(Category(ObservanceKind::Feast)).c_str()));
-        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));  // a day kept, not a busy one
+        icalcomponent* event =
+            Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_));
+        // A CATEGORIES property for each, which RFC 5545 reads as one list.
+        const auto category = [event](std::string_view name) {
+            icalcomponent_add_property(event, icalproperty_new_categories(std::string(name).c_str()));
+        };
+        category(CommunityCategory());
+        category(Category(day.kind));
+        if (!day.alsoFeast.empty()) category(Category(ObservanceKind::Feast));
+        // A day kept, not a busy one.
+        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         icalcomponent_add_component(file, event);
         if (!place) return;
 
@@ -256,7 +260,8 @@ std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, 
     Clock clock{extras.timedAt ? &*extras.timedAt : nullptr, nullptr, {}};
     if (clock.place && (clock.zone = ZoneOf(*clock.place))) clock.name = clock.place->zone.toStdString();
 
-    const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> file(icalcomponent_new_vcalendar(), icalcomponent_free);
+    const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> file(icalcomponent_new_vcalendar(),
+                                                                        icalcomponent_free);
     icalcomponent_add_property(file.get(), icalproperty_new_version("2.0"));
     const std::string prodid = "-//Orvadel//Orvadel " + std::string(version) + "//EN";
     icalcomponent_add_property(file.get(), icalproperty_new_prodid(prodid.c_str()));

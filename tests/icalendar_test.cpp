@@ -58,7 +58,9 @@ public:
             if (uid == icalcomponent_get_uid(event)) return event;
         return nullptr;
     }
-    std::size_t Count(icalcomponent_kind kind) const { return static_cast<std::size_t>(icalcomponent_count_components(calendar_, kind)); }
+    std::size_t Count(icalcomponent_kind kind) const {
+        return static_cast<std::size_t>(icalcomponent_count_components(calendar_, kind));
+    }
     // The properties libical could not read, which it leaves as X-LIC-ERROR.
     std::size_t Errors() const { return static_cast<std::size_t>(icalcomponent_count_errors(calendar_)); }
     icalcomponent* Calendar() const { return calendar_; }
@@ -234,7 +236,9 @@ TEST_P(Reminders, EveryEventHasADisplayAlarm) {
         if (!alarm) continue;
         EXPECT_EQ(Property(alarm, ICAL_ACTION_PROPERTY), "ACTION:DISPLAY");
         EXPECT_EQ(Property(alarm, ICAL_TRIGGER_PROPERTY), GetParam().trigger);
-        EXPECT_EQ(Property(alarm, ICAL_DESCRIPTION_PROPERTY), Property(event, ICAL_SUMMARY_PROPERTY).replace(0, 7, "DESCRIPTION"));
+        // The alarm says what begins: the event's summary.
+        EXPECT_EQ(Property(alarm, ICAL_DESCRIPTION_PROPERTY),
+                  Property(event, ICAL_SUMMARY_PROPERTY).replace(0, 7, "DESCRIPTION"));
         ++alarmed;
     }
     EXPECT_EQ(alarmed, events);
