@@ -221,6 +221,13 @@ TZ=Europe/London run --holy-days 183
 cp "$WORK/out" "$WORK/holy-days.txt"
 TZ=Europe/London run --fast 183
 cp "$WORK/out" "$WORK/fast.txt"
+# --place from a clock without a zone: the city's sunset on the city's clock.
+TZ=UTC run --ics 183 --timed --remind 1h --place London
+check "timed ics with --place London: the Declaration at London's sunset on the evening before" \
+    "DTSTART;TZID=Europe/London:20260522T205600" \
+    "$(grep -A2 '^UID:183-declaration-of-the-bab@' "$WORK/out" | grep -o '^DTSTART.*' | tr -d '\r')"
+check "timed ics with --place London: a reminder an hour before" "TRIGGER:-PT1H" \
+    "$(grep -m1 -o '^TRIGGER:.*' "$WORK/out" | tr -d '\r')"
 TZ=UTC run --ics --timed
 check "timed ics with no place known: status 2" 2 "$STATUS"
 check "timed ics with no place known: one line" \
