@@ -82,6 +82,9 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
         if (calendar != settings.calendar) host.messages.Warn(EquinoxFallbackWarning(*today));
         const BadiDate date = ToBadiDate(*today, calendar);  // any day of 1 .. 9999 has one
         years = {date.year, date.year};
+        // A calendar file looks ahead: imported in December, it should not end in March.
+        if (request.action == OptionRequest::Action::ICalendar && date.year < LastObservanceYear(calendar))
+            years.last = static_cast<BadiYear>(date.year + 1);
         month = date.month;
     }
     // The option reader refuses years before the era; only a clock in its
@@ -134,7 +137,17 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
                 host.messages.Warn(ClockOutsideTheCalendar());
                 return 1;
             }
-            const std::string file = ICalendarFile(years.first, years.last, calendar, exported, kVersion);
+            ICalendarExtras extras;
+            extras.remind = request.remind;
+            if (request.timed) {
+                if (!place) {
+                    host.messages.Warn(Translate("Messages", "--timed: no place is known; give --place NAME or "
+                                                             "choose a place in the preferences"));
+                    return 2;
+                }
+                extras.timedAt = place;
+            }
+            const std::string file = ICalendarFile(years.first, years.last, calendar, exported, kVersion, extras);
             return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
         }
         for (int year = years.first; year <= years.last; ++year) {

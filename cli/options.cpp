@@ -48,6 +48,8 @@ constexpr OptionRow kOptions[] = {
     {"", "place", "NAME", QT_TRANSLATE_NOOP("Options", "reckon this run at the city NAME (see below)")},
     {"", "fast", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list the Fast's days with sunrise and sunset here")},
     {"", "today", "", QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast")},
+    {"", "timed", "", QT_TRANSLATE_NOOP("Options", "with --ics: sunset to sunset here, with the hours")},
+    {"", "remind", "DURATION", QT_TRANSLATE_NOOP("Options", "with --ics: an alarm that long before (30m, 1d2h)")},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
@@ -94,6 +96,21 @@ std::variant<std::optional<BadiYearRange>, QString> ParseBadiYear(const QString&
         return Translate("Options", "%1: %2 BE lies before 1 BE, the first year of the Badí' era (1844)")
             .arg(option, text);
     return std::optional<BadiYearRange>{BadiYearRange{year, year}};
+}
+
+// "30m", "2h", "1d", "1d2h30m": days, hours and minutes in that order, from
+// one minute to 30 days, or why not.
+std::variant<std::chrono::minutes, QString> ParseReminder(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d{1,6})d)?(?:(\\d{1,6})h)?(?:(\\d{1,6})m)?$"));
+    const auto match = form.match(text);
+    if (text.isEmpty() || !match.hasMatch())
+        return Translate("Options", "--remind: \"%1\" is not a duration such as 30m, 2h, 1d or 1d2h").arg(text);
+    const std::chrono::minutes length = std::chrono::days{match.captured(1).toInt()} +
+                                        std::chrono::hours{match.captured(2).toInt()} +
+                                        std::chrono::minutes{match.captured(3).toInt()};
+    if (length < std::chrono::minutes{1} || length > std::chrono::days{30})
+        return Translate("Options", "--remind: \"%1\" is not between 1 minute and 30 days").arg(text);
+    return length;
 }
 
 // "YEAR-MONTH" of the Badí' calendar, month 1 to 20, or empty for this month.
@@ -339,6 +356,17 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         if (!applies) return BadValue(Translate("Options", "--%1 cannot be used with %2").arg(name, action));
     }
 
+    // The calendar file's own modifiers.
+    for (const char* name : {"timed", "remind"})
+        if (parser.isSet(QString::fromLatin1(name)) && action != QLatin1String("--ics"))
+            return BadValue(Translate("Options", "--%1 goes with --ics only").arg(QString::fromLatin1(name)));
+    request.timed = parser.isSet(QStringLiteral("timed"));
+    if (parser.isSet(QStringLiteral("remind"))) {
+        auto remind = ParseReminder(parser.value(QStringLiteral("remind")));
+        if (auto* problem = std::get_if<QString>(&remind)) return BadValue(*problem);
+        request.remind = std::get<std::chrono::minutes>(remind);
+    }
+
     if (parser.isSet(QStringLiteral("date"))) {
         auto date = ParseCivilDate(parser.value(QStringLiteral("date")));
         if (auto* problem = std::get_if<QString>(&date)) return BadValue(*problem);
@@ -454,6 +482,14 @@ QByteArray HelpText() {
         "           The days of Naw-Rúz after 2064 are\n"
         "           computed by this program and are provisional until an official\n"
         "           list is published; the equinox calendar reaches to 20 March 2352.\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "The calendar file (--ics):\n"
+        "  Without years, this Badí' year and the next. --timed gives each day from\n"
+        "  the sunset before it to its own sunset at the place (stored, --place, or\n"
+        "  the zone's city), each hour of commemoration as an event of an hour, and\n"
+        "  each day of the Fast from sunrise to sunset; with no place known it\n"
+        "  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before\n"
+        "  every event (at most 30 days).\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
         "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"

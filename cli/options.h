@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 #include "calendar/badi_arithmetic.h"
@@ -51,6 +52,8 @@ struct OptionRequest {
     std::optional<BadiMonth> month;      // for Month, with `years`; none: this month
     QString placesQuery;                 // for Places: a city's name, as given
     std::optional<QString> place;        // --place, as given: looked up before the run
+    bool timed = false;                  // for ICalendar: sunset to sunset at the place, with hours
+    std::optional<std::chrono::minutes> remind;  // for ICalendar: an alarm this long before each event
 };
 
 // True when the arguments (without the program's name) take the option form.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The observances of Badí' years as an iCalendar file (RFC 5545), for any
-// calendar application to import.
+// calendar application to import, built with libical.
 //
 // Every day is an all-day event; Ayyám-i-Há and the Fast are one event each
 // over their days. An event's UID depends only on the Badí' year and the name
@@ -9,8 +9,15 @@
 // updates the events it already brought in instead of adding them twice.
 // Naw-Rúz, the day of the Feast of Bahá too, is one event under the UID
 // Naw-Rúz always had. Clients that ignore UIDs add every event again.
+//
+// A timed file keeps those UIDs for the same days, now running from the
+// sunset before their first day to the sunset of their last, so that it moves
+// the all-day events on a second import; the commemorations and the days of
+// the Fast come as events of their own.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,26 +25,32 @@
 #include "calendar/civil_date.h"
 #include "calendar/day_start.h"
 #include "calendar/observances.h"
+#include "listings/listing_place.h"
 
 namespace orvadel {
 
-// One content line, without line break, folded as RFC 5545 3.1 asks: lines
-// of at most 75 octets, each continuation beginning with a space, never
-// splitting a UTF-8 sequence; every line ends in CRLF.
-std::string FoldContentLine(std::string_view line);
-
-// A TEXT value with its backslashes, semicolons, commas and line breaks escaped.
+// A TEXT value as the file writes it: backslashes, semicolons, commas and
+// line breaks escaped.
 std::string EscapeText(std::string_view text);
 
 // "183-declaration-of-the-bab@orvadel.org": the Badí' year and the name in
 // lower-case ASCII (Naw-Rúz's alone, for the entry it shares with the Feast).
 std::string EventUid(const Observance& day);
 
+// What a file holds beyond the all-day events.
+struct ICalendarExtras {
+    // The place whose sunsets and sunrises time the events; none: all-day events.
+    std::optional<ListingPlace> timedAt;
+    // A display alarm this long before each event begins; none: no alarms.
+    std::optional<std::chrono::minutes> remind;
+};
+
 // The whole file for Badí' years `first` .. `last` (year 0 skipped).
 // `exported` is the moment of the export, every event's DTSTAMP, so that a
-// client can tell a later export from an earlier one. Throws
-// std::out_of_range for a year the calendar does not cover.
+// client can tell a later export from an earlier one. A timed file names the
+// place's zone (TZID with its VTIMEZONE) when libical knows it, else gives
+// UTC times. Throws std::out_of_range for a year the calendar does not cover.
 std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
-                          std::string_view version);
+                          std::string_view version, const ICalendarExtras& extras = {});
 
 }  // namespace orvadel

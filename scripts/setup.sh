@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev libsndfile1-dev libasound2-dev libxcb1-dev libx11-dev
   # the cities that a place is chosen from, read by the place module
   libgeonames-dev libgeonames0 libgeonames-common
+  # the calendar file's components, escaping, folding and time zones
+  libical-dev
   # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font,
   # the Wayland clipboard without XWayland
   libqt6svg6 libasound2-plugins fonts-liberation2 wl-clipboard
@@ -35,6 +37,8 @@ packages=(
   adwaita-qt6 openbox fonts-dejavu-core
   # the calendar file's end-to-end test: a parser and a calendar client
   python3-icalendar khal
+  # and the same file read back by libical itself, from Python
+  gir1.2-ical-3.0
   # the failed stamp's notification: a private session bus and a stand-in
   # notification service on it, and a terminal for the stamp (script)
   dbus-daemon dbus-bin python3-dbus bsdutils

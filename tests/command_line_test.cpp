@@ -236,8 +236,9 @@ const Row kRows[] = {
                    "(4 days)\n2065-03-01  Sun  1 'Alá 221        Feast of 'Alá                  provisional\n"}},
     {.name = "ics of 221 by the equinox marks the Feast of Ala as the feasts list does",
      .arguments = {"--ics=221", "--calendar", "equinox"}, .status = 0,
-     .outputHas = {"SUMMARY:Feast of 'Alá\r\nDESCRIPTION:1 'Alá 221 BE (equinox calendar). Begins at sunset on the even\r\n"
-                   " ing before. Computed by Orvadel\\; provisional until officially published.\r\n"}},
+     // libical folds after a space, so the unfolded text reads on with none lost.
+     .outputHas = {"SUMMARY:Feast of 'Alá\r\nDESCRIPTION:1 'Alá 221 BE (equinox calendar). Begins at sunset on the \r\n"
+                   " evening before. Computed by Orvadel\\; provisional until officially \r\n published.\r\n"}},
     {.name = "holy days of a year that is not a number", .arguments = {"--holy-days", "x"}, .status = 2,
      .warnings = {"--holy-days: \"x\" is not a Badí' year"}},
     {.name = "feasts of year 0", .arguments = {"--feasts=0"}, .status = 2,
@@ -314,6 +315,8 @@ const Row kRows[] = {
                    "      --month [Y-M]         show a Badí' month as a grid (default: this one)\n",
                    "      --fast [YEAR]         list the Fast's days with sunrise and sunset here\n",
                    "      --today               what today is and the next Holy Day or Feast\n",
+                   "      --timed               with --ics: sunset to sunset here, with the hours\n",
+                   "      --remind DURATION     with --ics: an alarm that long before (30m, 1d2h)\n",
                    "Twin Holy Birthdays after 2064 (221 BE) are computed by this\n"}},
 
     {.name = "ics of this year", .arguments = {"--ics"}, .status = 0,
@@ -351,6 +354,31 @@ const Row kRows[] = {
                "Next: Feast of Rahmat, Wed 2026-06-24 (1 Rahmat 183), in 19 days\n"},
     {.name = "ics with a pattern", .arguments = {"--ics", "--pattern", "y"}, .status = 2,
      .warnings = {"--pattern cannot be used with --ics"}},
+    {.name = "ics of this year looks ahead to the next", .arguments = {"--ics"}, .status = 0,
+     .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n", "UID:184-the-fast@orvadel.org\r\n"}},
+    {.name = "ics timed at a stored place on a clock without a zone gives UTC", .arguments = {"--ics=183", "--timed"},
+     .stored = kLondon, .status = 0,
+     .outputHas = {"UID:183-the-fast-day-1@orvadel.org\r\nDTSTAMP:20261213T120000Z\r\n"
+                   "DTSTART:20270302T064400Z\r\nDTEND:20270302T174200Z\r\n"}},
+    {.name = "ics timed with no place known", .arguments = {"--ics", "--timed"}, .status = 2,
+     .warnings = {"--timed: no place is known; give --place NAME or choose a place in the preferences"}},
+    {.name = "ics reminder a day and two hours before", .arguments = {"--ics=183", "--remind", "1d2h"}, .status = 0,
+     .outputHas = {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1DT2H\r\n"
+                   "DESCRIPTION:Naw-Rúz and the Feast of Bahá\r\nEND:VALARM\r\n"}},
+    {.name = "remind of nothing", .arguments = {"--ics", "--remind", "0m"}, .status = 2,
+     .warnings = {"--remind: \"0m\" is not between 1 minute and 30 days"}},
+    {.name = "remind negative", .arguments = {"--ics", "--remind=-1h"}, .status = 2,
+     .warnings = {"--remind: \"-1h\" is not a duration such as 30m, 2h, 1d or 1d2h"}},
+    {.name = "remind without a unit", .arguments = {"--ics", "--remind", "30"}, .status = 2,
+     .warnings = {"--remind: \"30\" is not a duration such as 30m, 2h, 1d or 1d2h"}},
+    {.name = "remind in an unknown unit", .arguments = {"--ics", "--remind", "2w"}, .status = 2,
+     .warnings = {"--remind: \"2w\" is not a duration such as 30m, 2h, 1d or 1d2h"}},
+    {.name = "remind past thirty days", .arguments = {"--ics", "--remind", "30d1m"}, .status = 2,
+     .warnings = {"--remind: \"30d1m\" is not between 1 minute and 30 days"}},
+    {.name = "remind without ics", .arguments = {"--holy-days", "--remind", "1h"}, .status = 2,
+     .warnings = {"--remind goes with --ics only"}},
+    {.name = "timed with a stamp", .arguments = {"--timed"}, .status = 2,
+     .warnings = {"--timed goes with --ics only"}},
 
     {.name = "month of today", .arguments = {"--month"}, .status = 0,
      .output = "Masá'il (Questions) 183 BE, fixed calendar\n"

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <libical/ical.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -10,39 +13,6 @@
 
 namespace orvadel {
 namespace {
-
-struct FoldRow {
-    const char* name;
-    std::string line;
-    std::string folded;
-};
-
-void PrintTo(const FoldRow& row, std::ostream* out) { *out << row.name; }
-
-const std::string k74(74, 'x');
-const std::string k75(75, 'x');
-
-// "á" is the two octets C3 A1; "Ṭ" the three E1 B9 AC.
-const FoldRow kFoldRows[] = {
-    {"short line ends in CRLF", "BEGIN:VEVENT", "BEGIN:VEVENT\r\n"},
-    {"seventy five octets stay whole", k75, k75 + "\r\n"},
-    {"seventy six octets fold after the seventy fifth", k75 + "y", k75 + "\r\n y\r\n"},
-    {"a two octet letter across the fold moves down whole", k74 + "á", k74 + "\r\n á\r\n"},
-    {"a two octet letter that ends at the fold stays", k74.substr(1) + "áy", k74.substr(1) + "á\r\n y\r\n"},
-    {"a three octet letter across the fold moves down whole", k74 + "Ṭ", k74 + "\r\n Ṭ\r\n"},
-    {"continuation lines hold seventy four octets after the space", k75 + k74 + "zz",
-     k75 + "\r\n " + k74 + "\r\n zz\r\n"},
-};
-
-class Folding : public ::testing::TestWithParam<FoldRow> {};
-
-TEST_P(Folding, FoldsAtSeventyFiveOctets) { EXPECT_EQ(FoldContentLine(GetParam().line), GetParam().folded); }
-
-INSTANTIATE_TEST_SUITE_P(Rows, Folding, ::testing::ValuesIn(kFoldRows), [](const auto& info) {
-    std::string name = info.param.name;
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
-});
 
 TEST(ICalendarText, EscapesWhatTextValuesMustEscape) {
     EXPECT_EQ(EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
@@ -73,30 +43,269 @@ TEST(ICalendarUid, NoTwoEventsOfAYearShareOne) {
     EXPECT_EQ(uids.size(), ObservancesOf(183, BadiCalendar::Equinox).size());
 }
 
+// The file as a calendar application sees it: parsed back by libical,
+// every event by its UID.
+class Parsed {
+public:
+    explicit Parsed(const std::string& file) : calendar_(icalparser_parse_string(file.c_str())) {}
+    ~Parsed() { icalcomponent_free(calendar_); }
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
+
+    icalcomponent* Event(const std::string& uid) const {
+        for (icalcomponent* event = icalcomponent_get_first_component(calendar_, ICAL_VEVENT_COMPONENT); event;
+             event = icalcomponent_get_next_component(calendar_, ICAL_VEVENT_COMPONENT))
+            if (uid == icalcomponent_get_uid(event)) return event;
+        return nullptr;
+    }
+    std::size_t Count(icalcomponent_kind kind) const {
+        return static_cast<std::size_t>(icalcomponent_count_components(calendar_, kind));
+    }
+    // The properties libical could not read, which it leaves as X-LIC-ERROR.
+    std::size_t Errors() const { return static_cast<std::size_t>(icalcomponent_count_errors(calendar_)); }
+    icalcomponent* Calendar() const { return calendar_; }
+
+private:
+    icalcomponent* calendar_;
+};
+
+std::string Text(icalproperty* property) {
+    if (!property) return "(none)";
+    char* text = icalproperty_as_ical_string_r(property);
+    std::string line = text;
+    std::free(text);
+    // Unfolded, without its line end.
+    for (std::size_t fold; (fold = line.find("\r\n ")) != std::string::npos;) line.erase(fold, 3);
+    return line.substr(0, line.find("\r\n"));
+}
+
+std::string Property(icalcomponent* event, icalproperty_kind kind) {
+    return event ? Text(icalcomponent_get_first_property(event, kind)) : "(no event)";
+}
+
+std::string Categories(icalcomponent* event) {
+    std::string all;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY))
+        all += (all.empty() ? "" : ",") + std::string(icalproperty_get_categories(p));
+    return all;
+}
+
+const Instant kExported = std::chrono::sys_days{std::chrono::year{2026} / 12 / 13} + std::chrono::hours{18} +
+                          std::chrono::minutes{45} + std::chrono::seconds{2};
+
 TEST(ICalendarFile, WritesEachDayAsAnAllDayEvent) {
-    const Instant exported = std::chrono::sys_days{std::chrono::year{2026} / 12 / 13} + std::chrono::hours{18} +
-                             std::chrono::minutes{45} + std::chrono::seconds{2};
-    const std::string file = ICalendarFile(183, 183, BadiCalendar::Fixed, exported, "9.8.7");
-    EXPECT_EQ(file.substr(0, 88),
-              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Orvadel//Orvadel 9.8.7//EN\r\nCALSCALE:GREGORIAN\r\n");
-    EXPECT_NE(file.find("BEGIN:VEVENT\r\n"
-                        "UID:183-ascension-of-bahaullah@orvadel.org\r\n"
-                        "DTSTAMP:20261213T184502Z\r\n"
-                        "DTSTART;VALUE=DATE:20260529\r\n"
-                        "DTEND;VALUE=DATE:20260530\r\n"
-                        "SUMMARY:Ascension of Bahá'u'lláh\r\n"
-                        "DESCRIPTION:13 'Azamat 183 BE (fixed calendar). Begins at sunset on the eve\r\n"
-                        " ning before. Work suspended. Commemorated at 3 a.m.\\, local standard time.\r\n"
-                        "CATEGORIES:Bahá'í,Holy Day\r\n"
-                        "TRANSP:TRANSPARENT\r\n"
-                        "END:VEVENT\r\n"),
-              std::string::npos);
+    const std::string file = ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "9.8.7");
+    EXPECT_EQ(file.substr(0, 15), "BEGIN:VCALENDAR");
+    const Parsed parsed(file);
+    EXPECT_EQ(parsed.Errors(), 0u);
+    EXPECT_EQ(Text(icalcomponent_get_first_property(parsed.Calendar(), ICAL_PRODID_PROPERTY)),
+              "PRODID:-//Orvadel//Orvadel 9.8.7//EN");
+    EXPECT_EQ(Text(icalcomponent_get_first_property(parsed.Calendar(), ICAL_VERSION_PROPERTY)), "VERSION:2.0");
+    EXPECT_EQ(parsed.Count(ICAL_VEVENT_COMPONENT), 31u);
+    EXPECT_EQ(parsed.Count(ICAL_VTIMEZONE_COMPONENT), 0u);
+    icalcomponent* ascension = parsed.Event("183-ascension-of-bahaullah@orvadel.org");
+    EXPECT_EQ(Property(ascension, ICAL_DTSTAMP_PROPERTY), "DTSTAMP:20261213T184502Z");
+    EXPECT_EQ(Property(ascension, ICAL_DTSTART_PROPERTY), "DTSTART;VALUE=DATE:20260529");
+    EXPECT_EQ(Property(ascension, ICAL_DTEND_PROPERTY), "DTEND;VALUE=DATE:20260530");
+    EXPECT_EQ(Property(ascension, ICAL_SUMMARY_PROPERTY), "SUMMARY:Ascension of Bahá'u'lláh");
+    EXPECT_EQ(Property(ascension, ICAL_DESCRIPTION_PROPERTY),
+              "DESCRIPTION:13 'Azamat 183 BE (fixed calendar). Begins at sunset on the evening before. "
+              "Work suspended. Commemorated at 3 a.m.\\, local standard time.");
+    EXPECT_EQ(Categories(ascension), "Bahá'í,Holy Day");
+    EXPECT_EQ(Property(ascension, ICAL_TRANSP_PROPERTY), "TRANSP:TRANSPARENT");
+    EXPECT_EQ(icalcomponent_count_components(ascension, ICAL_VALARM_COMPONENT), 0);
     // The Fast ends on 19 'Alá; DTEND is the day after, the next Naw-Rúz.
-    EXPECT_NE(file.find("UID:183-the-fast@orvadel.org\r\nDTSTAMP:20261213T184502Z\r\n"
-                        "DTSTART;VALUE=DATE:20270302\r\nDTEND;VALUE=DATE:20270321\r\n"),
-              std::string::npos);
+    icalcomponent* fast = parsed.Event("183-the-fast@orvadel.org");
+    EXPECT_EQ(Property(fast, ICAL_DTSTART_PROPERTY), "DTSTART;VALUE=DATE:20270302");
+    EXPECT_EQ(Property(fast, ICAL_DTEND_PROPERTY), "DTEND;VALUE=DATE:20270321");
+    EXPECT_EQ(parsed.Event("183-declaration-of-the-bab-commemoration@orvadel.org"), nullptr) << "only when timed";
     EXPECT_EQ(file.substr(file.size() - 15), "END:VCALENDAR\r\n");
 }
+
+// Summer time from the last Sunday of March to the last Sunday of October,
+// 01:00 UT: London's clocks in 2026 and 2027.
+std::chrono::seconds LondonOffset(Instant moment) {
+    using namespace std::chrono;
+    const auto lastSunday = [](int year, unsigned month) {
+        return sys_days{std::chrono::year{year} / month / Sunday[last]} + hours{1};
+    };
+    const int year = int{year_month_day{floor<days>(moment)}.year()};
+    return moment >= lastSunday(year, 3) && moment < lastSunday(year, 10) ? hours{1} : hours{0};
+}
+
+const ListingPlace kLondon{astro::Place{51.5085, -0.1257}, "London", "Europe/London", LondonOffset};
+
+struct TimedRow {
+    const char* name;
+    std::string uid;
+    std::string start;  // as the file gives it, unfolded
+    std::string end;
+};
+
+void PrintTo(const TimedRow& row, std::ostream* out) { *out << row.name; }
+
+// The hours the lists give at London: the Declaration begins Fri 20:56 and is
+// commemorated about 22:56; the Ascension of 'Abdu'l-Bahá begins Fri 15:58 in
+// November and is commemorated at 01:00; the Fast's first day is 06:44 to
+// 17:42, and its last ends at 18:13.
+const TimedRow kTimedRows[] = {
+    {"a Holy Day in summer from sunset to sunset", "183-declaration-of-the-bab@orvadel.org",
+     "DTSTART;TZID=Europe/London:20260522T205600", "DTEND;TZID=Europe/London:20260523T205700"},
+    {"its commemoration an hour long", "183-declaration-of-the-bab-commemoration@orvadel.org",
+     "DTSTART;TZID=Europe/London:20260522T225600", "DTEND;TZID=Europe/London:20260522T235600"},
+    {"a Holy Day in winter", "183-ascension-of-abdul-baha@orvadel.org",
+     "DTSTART;TZID=Europe/London:20261127T155800", "DTEND;TZID=Europe/London:20261128T155700"},
+    {"a commemoration at an hour of standard time", "183-ascension-of-abdul-baha-commemoration@orvadel.org",
+     "DTSTART;TZID=Europe/London:20261128T010000", "DTEND;TZID=Europe/London:20261128T020000"},
+    {"the first day of the Fast from sunrise to sunset", "183-the-fast-day-1@orvadel.org",
+     "DTSTART;TZID=Europe/London:20270302T064400", "DTEND;TZID=Europe/London:20270302T174200"},
+    {"the Fast as a whole from its eve to its last sunset", "183-the-fast@orvadel.org",
+     "DTSTART;TZID=Europe/London:20270301T174000", "DTEND;TZID=Europe/London:20270320T181300"},
+};
+
+class TimedFile : public ::testing::TestWithParam<TimedRow> {};
+
+TEST_P(TimedFile, GivesTheHoursOfTheLists) {
+    ICalendarExtras extras;
+    extras.timedAt = kLondon;
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    EXPECT_EQ(parsed.Errors(), 0u);
+    icalcomponent* event = parsed.Event(GetParam().uid);
+    EXPECT_EQ(Property(event, ICAL_DTSTART_PROPERTY), GetParam().start);
+    EXPECT_EQ(Property(event, ICAL_DTEND_PROPERTY), GetParam().end);
+    EXPECT_EQ(Property(event, ICAL_DTSTAMP_PROPERTY), "DTSTAMP:20261213T184502Z");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TimedFile, ::testing::ValuesIn(kTimedRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+TEST(TimedFile, NamesItsZoneWithItsRules) {
+    ICalendarExtras extras;
+    extras.timedAt = kLondon;
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    ASSERT_EQ(parsed.Count(ICAL_VTIMEZONE_COMPONENT), 1u);
+    icalcomponent* zone = icalcomponent_get_first_component(parsed.Calendar(), ICAL_VTIMEZONE_COMPONENT);
+    EXPECT_EQ(Property(zone, ICAL_TZID_PROPERTY), "TZID:Europe/London");
+    // 31 days, the 5 with an hour of commemoration, 19 days of the Fast.
+    EXPECT_EQ(parsed.Count(ICAL_VEVENT_COMPONENT), 31u + 5u + 19u);
+}
+
+TEST(TimedFile, WithoutAZoneLibicalKnowsGivesUtc) {
+    ICalendarExtras extras;
+    extras.timedAt = ListingPlace{astro::Place{51.5085, -0.1257}, "51.51° N", "UTC",
+                                  [](Instant) { return std::chrono::seconds{0}; }};
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    EXPECT_EQ(parsed.Count(ICAL_VTIMEZONE_COMPONENT), 0u);
+    EXPECT_EQ(Property(parsed.Event("183-declaration-of-the-bab@orvadel.org"), ICAL_DTSTART_PROPERTY),
+              "DTSTART:20260522T195600Z");
+}
+
+struct ReminderRow {
+    const char* name;
+    std::chrono::minutes before;
+    bool timed;
+    std::string trigger;
+};
+
+void PrintTo(const ReminderRow& row, std::ostream* out) { *out << row.name; }
+
+const ReminderRow kReminderRows[] = {
+    {"half an hour before an all-day event", std::chrono::minutes{30}, false, "TRIGGER:-PT30M"},
+    {"an hour before a timed event", std::chrono::hours{1}, true, "TRIGGER:-PT1H"},
+    {"a day and two hours", std::chrono::hours{26}, true, "TRIGGER:-P1DT2H"},
+};
+
+class Reminders : public ::testing::TestWithParam<ReminderRow> {};
+
+TEST_P(Reminders, EveryEventHasADisplayAlarm) {
+    ICalendarExtras extras;
+    extras.remind = GetParam().before;
+    if (GetParam().timed) extras.timedAt = kLondon;
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    EXPECT_EQ(parsed.Errors(), 0u);
+    std::size_t events = 0, alarmed = 0;
+    for (icalcomponent* event = icalcomponent_get_first_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT)) {
+        ++events;
+        icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+        if (!alarm) continue;
+        EXPECT_EQ(Property(alarm, ICAL_ACTION_PROPERTY), "ACTION:DISPLAY");
+        EXPECT_EQ(Property(alarm, ICAL_TRIGGER_PROPERTY), GetParam().trigger);
+        // The alarm says what begins: the event's summary.
+        EXPECT_EQ(Property(alarm, ICAL_DESCRIPTION_PROPERTY),
+                  Property(event, ICAL_SUMMARY_PROPERTY).replace(0, 7, "DESCRIPTION"));
+        ++alarmed;
+    }
+    EXPECT_EQ(alarmed, events);
+    EXPECT_EQ(events, GetParam().timed ? 55u : 31u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Reminders, ::testing::ValuesIn(kReminderRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+struct LinesRow {
+    const char* name;
+    BadiYear year;
+    BadiCalendar calendar;
+    bool timed;
+};
+
+void PrintTo(const LinesRow& row, std::ostream* out) { *out << row.name; }
+
+const LinesRow kLinesRows[] = {
+    {"all-day, fixed", 183, BadiCalendar::Fixed, false},
+    {"all-day, provisional days of the equinox calendar", 300, BadiCalendar::Equinox, false},
+    {"timed at London with its zone", 183, BadiCalendar::Fixed, true},
+};
+
+class ContentLines : public ::testing::TestWithParam<LinesRow> {};
+
+// RFC 5545: CRLF after every line, at most 75 octets a line, and a fold never
+// inside a UTF-8 sequence, so that every physical line is whole UTF-8.
+TEST_P(ContentLines, FoldAtSeventyFiveOctetsOnLetterBoundaries) {
+    ICalendarExtras extras;
+    if (GetParam().timed) extras.timedAt = kLondon;
+    extras.remind = std::chrono::minutes{90};
+    const std::string file = ICalendarFile(GetParam().year, GetParam().year, GetParam().calendar, kExported, "1", extras);
+    std::size_t folds = 0;
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t end = file.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "a line without CRLF at octet " << at;
+        const std::string line = file.substr(at, end - at);
+        EXPECT_LE(line.size(), 75u) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        if (!line.empty()) {
+            EXPECT_NE(static_cast<unsigned char>(line[0]) & 0xC0, 0x80u) << "begins inside a letter: " << line;
+            const std::size_t tail = line.find_last_not_of("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d\x8e\x8f"
+                                                           "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9a\x9b\x9c\x9d\x9e\x9f"
+                                                           "\xa0\xa1\xa2\xa3\xa4\xa5\xa6\xa7\xa8\xa9\xaa\xab\xac\xad\xae\xaf"
+                                                           "\xb0\xb1\xb2\xb3\xb4\xb5\xb6\xb7\xb8\xb9\xba\xbb\xbc\xbd\xbe\xbf");
+            const unsigned char lead = static_cast<unsigned char>(line[tail]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            EXPECT_EQ(line.size() - tail, length) << "ends inside a letter: " << line;
+        }
+        folds += line.starts_with(" ");
+        at = end + 2;
+    }
+    EXPECT_GT(folds, 0u) << "the descriptions are long enough to fold";
+    EXPECT_EQ(Parsed(file).Errors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ContentLines, ::testing::ValuesIn(kLinesRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 // The file counts the events it calls provisional: the calendar decides it
 // per day, as the lists show it.
@@ -125,14 +334,16 @@ TEST(ICalendarFile, ComputedDaysSayTheyAreProvisional) {
 TEST(ICalendarFile, NawRuzAndTheFeastOfBahaAreOneEvent) {
     const std::string file =
         ICalendarFile(183, 183, BadiCalendar::Fixed, std::chrono::sys_days{std::chrono::year{2026} / 12 / 13}, "1");
-    EXPECT_NE(file.find("UID:183-naw-ruz@orvadel.org\r\nDTSTAMP:20261213T000000Z\r\n"
-                        "DTSTART;VALUE=DATE:20260321\r\nDTEND;VALUE=DATE:20260322\r\n"
-                        "SUMMARY:Naw-Rúz and the Feast of Bahá\r\n"),
-              std::string::npos);
-    EXPECT_NE(file.find("CATEGORIES:Bahá'í,Holy Day,Feast\r\n"), std::string::npos);
+    const Parsed parsed(file);
+    icalcomponent* nawRuz = parsed.Event("183-naw-ruz@orvadel.org");
+    EXPECT_EQ(Property(nawRuz, ICAL_DTSTAMP_PROPERTY), "DTSTAMP:20261213T000000Z");
+    EXPECT_EQ(Property(nawRuz, ICAL_DTSTART_PROPERTY), "DTSTART;VALUE=DATE:20260321");
+    EXPECT_EQ(Property(nawRuz, ICAL_SUMMARY_PROPERTY), "SUMMARY:Naw-Rúz and the Feast of Bahá");
+    EXPECT_EQ(Categories(nawRuz), "Bahá'í,Holy Day,Feast");
     EXPECT_EQ(file.find("feast-of-baha"), std::string::npos);
     EXPECT_EQ(file.find("Ayyám-I-Há"), std::string::npos) << "one spelling in the descriptions";
-    EXPECT_NE(file.find("DESCRIPTION:1 Ayyám-i-Há 183 BE to 4 Ayyám-i-Há 183 BE"), std::string::npos);
+    EXPECT_TRUE(Property(parsed.Event("183-ayyam-i-ha@orvadel.org"), ICAL_DESCRIPTION_PROPERTY)
+                    .starts_with("DESCRIPTION:1 Ayyám-i-Há 183 BE to 4 Ayyám-i-Há 183 BE"));
 }
 
 TEST(ICalendarFile, RefusesAYearTheCalendarDoesNotReach) {

@@ -29,7 +29,7 @@ def read_table(path):
             continue
         words = line.split()
         folder, rest = words[0], [w for w in words[1:] if w != "-"]
-        libraries = {w for w in rest if w[0].isupper() or w in ("xcb", "alsa", "sndfile", "geonames")}
+        libraries = {w for w in rest if w[0].isupper() or w in ("xcb", "alsa", "sndfile", "geonames", "libical")}
         table[folder] = ({w for w in rest if w not in libraries}, libraries)
     return table
 
@@ -50,6 +50,8 @@ def library_of(header, qt_headers):
         return "sndfile"
     if header == "geonames.h":
         return "geonames"
+    if first == "libical":
+        return "libical"
     return None
 
 

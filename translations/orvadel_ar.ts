@@ -462,6 +462,23 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   ⁦orvadel --today --sunset⁩              اليوم في لمحة
 </translation>
     </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days).
+</source>
+        <translation>ملف التقويم (⁦--ics⁩):
+  دون سنوات: هذه السنة البديعية والتي تليها. ⁦--timed⁩ يعطي كل يوم من غروب
+  الشمس في الليلة السابقة إلى غروبه هو في المكان (المحفوظ، أو ⁦--place⁩، أو
+  مدينة المنطقة الزمنية)، وكل ساعة إحياء ذكرى حدثًا مدته ساعة، وكل يوم من الصيام
+  من الشروق إلى الغروب؛ وإن لم يُعرف مكان يرفض. ⁦--remind 30m⁩ أو ⁦2h⁩ أو
+  ⁦1d⁩ أو ⁦1d2h⁩ يضيف إلى كل حدث تنبيهًا قبله بتلك المدة (30 يومًا على الأكثر).
+</translation>
+    </message>
 </context>
 <context>
     <name>Listings</name>
@@ -804,6 +821,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>the place module&apos;s city data cannot be read</source>
         <translation>تعذّرت قراءة بيانات المدن في وحدة الأماكن</translation>
     </message>
+    <message>
+        <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
+        <translation>⁦--timed⁩: لا يُعرف أي مكان؛ أعطِ ⁦--place NAME⁩ أو اختر مكانًا في التفضيلات</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1145,6 +1166,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>what today is and the next Holy Day or Feast</source>
         <translation>ما هو اليوم، واليوم المبارك أو الضيافة التالية</translation>
+    </message>
+    <message>
+        <source>with --ics: sunset to sunset here, with the hours</source>
+        <translation>مع ⁦--ics⁩: من الغروب إلى الغروب هنا، مع الساعات</translation>
+    </message>
+    <message>
+        <source>with --ics: an alarm that long before (30m, 1d2h)</source>
+        <translation>مع ⁦--ics⁩: تنبيه قبل الحدث بتلك المدة (⁦30m⁩، ⁦1d2h⁩)</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not a duration such as 30m, 2h, 1d or 1d2h</source>
+        <translation>⁦--remind⁩: &quot;⁨%1⁩&quot; ليست مدة مثل ⁦30m⁩ أو ⁦2h⁩ أو ⁦1d⁩ أو ⁦1d2h⁩</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not between 1 minute and 30 days</source>
+        <translation>⁦--remind⁩: &quot;⁨%1⁩&quot; ليست بين دقيقة واحدة و30 يومًا</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --ics only</source>
+        <translation>⁦--%1⁩ لا يُستخدم إلا مع ⁦--ics⁩</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,24 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
   orvadel --today --sunset              heute auf einen Blick
 </translation>
     </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days).
+</source>
+        <translation>Die Kalenderdatei (--ics):
+  Ohne Jahre dieses Badí&apos;-Jahr und das nächste. --timed gibt jeden Tag vom
+  Sonnenuntergang davor bis zu seinem eigenen am Ort (gespeichert, --place
+  oder die Stadt der Zeitzone), jede Gedenkstunde als einstündiges Ereignis
+  und jeden Fastentag von Sonnenaufgang bis -untergang; ist kein Ort bekannt,
+  lehnt es ab. --remind 30m, 2h, 1d oder 1d2h fügt jedem Ereignis so lange
+  vorher eine Erinnerung hinzu (höchstens 30 Tage).
+</translation>
+    </message>
 </context>
 <context>
     <name>Listings</name>
@@ -818,6 +836,10 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>the place module&apos;s city data cannot be read</source>
         <translation>die Städtedaten des Ortsmoduls können nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
+        <translation>--timed: kein Ort bekannt; --place NAME angeben oder in den Einstellungen einen Ort wählen</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1159,6 +1181,26 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>what today is and the next Holy Day or Feast</source>
         <translation>was heute ist; nächster Heiliger Tag oder Fest</translation>
+    </message>
+    <message>
+        <source>with --ics: sunset to sunset here, with the hours</source>
+        <translation>mit --ics: Sonnenuntergang bis -untergang, Uhrzeiten</translation>
+    </message>
+    <message>
+        <source>with --ics: an alarm that long before (30m, 1d2h)</source>
+        <translation>mit --ics: Erinnerung so lange vorher (30m, 1d2h)</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not a duration such as 30m, 2h, 1d or 1d2h</source>
+        <translation>--remind: &quot;%1&quot; ist keine Dauer wie 30m, 2h, 1d oder 1d2h</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not between 1 minute and 30 days</source>
+        <translation>--remind: &quot;%1&quot; liegt nicht zwischen 1 Minute und 30 Tagen</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --ics only</source>
+        <translation>--%1 geht nur mit --ics</translation>
     </message>
 </context>
 <context>

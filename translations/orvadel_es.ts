@@ -472,6 +472,24 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
   orvadel --today --sunset              hoy de un vistazo
 </translation>
     </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days).
+</source>
+        <translation>El archivo de calendario (--ics):
+  Sin años, este año badí&apos; y el siguiente. --timed da cada día desde la puesta
+  de sol anterior hasta la suya propia en el lugar (guardado, --place o la
+  ciudad de la zona horaria), cada hora de conmemoración como un evento de una
+  hora y cada día del Ayuno de la salida a la puesta del sol; sin un lugar
+  conocido, se niega. --remind 30m, 2h, 1d o 1d2h añade una alarma con esa
+  antelación a cada evento (30 días como máximo).
+</translation>
+    </message>
 </context>
 <context>
     <name>Listings</name>
@@ -814,6 +832,10 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>the place module&apos;s city data cannot be read</source>
         <translation>no se pueden leer los datos de ciudades del módulo de lugares</translation>
     </message>
+    <message>
+        <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
+        <translation>--timed: no se conoce ningún lugar; indique --place NOMBRE o elija un lugar en las preferencias</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1155,6 +1177,26 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>what today is and the next Holy Day or Feast</source>
         <translation>qué es hoy y el próximo Día Sagrado o Fiesta</translation>
+    </message>
+    <message>
+        <source>with --ics: sunset to sunset here, with the hours</source>
+        <translation>con --ics: de puesta a puesta de sol aquí, con horas</translation>
+    </message>
+    <message>
+        <source>with --ics: an alarm that long before (30m, 1d2h)</source>
+        <translation>con --ics: una alarma con esa antelación (30m, 1d2h)</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not a duration such as 30m, 2h, 1d or 1d2h</source>
+        <translation>--remind: &quot;%1&quot; no es una duración como 30m, 2h, 1d o 1d2h</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not between 1 minute and 30 days</source>
+        <translation>--remind: &quot;%1&quot; no está entre 1 minuto y 30 días</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --ics only</source>
+        <translation>--%1 solo va con --ics</translation>
     </message>
 </context>
 <context>

@@ -465,6 +465,23 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   ⁦orvadel --today --sunset⁩              امروز در یک نگاه
 </translation>
     </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days).
+</source>
+        <translation>فایل تقویم (⁦--ics⁩):
+  بدون سال، همین سال Badí&apos; و سال بعد. ⁦--timed⁩ هر روز را از غروب آفتاب شب پیش
+  تا غروب خودش در مکان (ذخیره‌شده، ⁦--place⁩ یا شهر منطقهٔ زمانی) می‌دهد، هر
+  ساعت بزرگداشت را رویدادی یک‌ساعته، و هر روز روزه را از طلوع تا غروب آفتاب؛
+  اگر مکانی معلوم نباشد نمی‌پذیرد. ⁦--remind 30m⁩، ⁦2h⁩، ⁦1d⁩ یا ⁦1d2h⁩
+  به هر رویداد یادآوری‌ای به همان اندازه پیش از آن می‌افزاید (حداکثر 30 روز).
+</translation>
+    </message>
 </context>
 <context>
     <name>Listings</name>
@@ -807,6 +824,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>the place module&apos;s city data cannot be read</source>
         <translation>داده‌های شهرهای ماژول مکان‌ها خوانده نمی‌شود</translation>
     </message>
+    <message>
+        <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
+        <translation>⁦--timed⁩: هیچ مکانی معلوم نیست؛ ⁦--place NAME⁩ را بدهید یا در تنظیمات مکانی برگزینید</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1148,6 +1169,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>what today is and the next Holy Day or Feast</source>
         <translation>امروز چه روزی است و روز متبرک یا ضیافت بعدی</translation>
+    </message>
+    <message>
+        <source>with --ics: sunset to sunset here, with the hours</source>
+        <translation>با ⁦--ics⁩: از غروب تا غروب در این مکان، با ساعت‌ها</translation>
+    </message>
+    <message>
+        <source>with --ics: an alarm that long before (30m, 1d2h)</source>
+        <translation>با ⁦--ics⁩: یادآوری به این اندازه پیش‌تر (⁦30m⁩، ⁦1d2h⁩)</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not a duration such as 30m, 2h, 1d or 1d2h</source>
+        <translation>⁦--remind⁩: &quot;⁨%1⁩&quot; مدتی مانند ⁦30m⁩، ⁦2h⁩، ⁦1d⁩ یا ⁦1d2h⁩ نیست</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not between 1 minute and 30 days</source>
+        <translation>⁦--remind⁩: &quot;⁨%1⁩&quot; میان 1 دقیقه و 30 روز نیست</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --ics only</source>
+        <translation>⁦--%1⁩ فقط همراه ⁦--ics⁩ به‌کار می‌رود</translation>
     </message>
 </context>
 <context>

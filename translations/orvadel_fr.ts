@@ -474,6 +474,24 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
   orvadel --today --sunset              aujourd&apos;hui en bref
 </translation>
     </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days).
+</source>
+        <translation>Le fichier de calendrier (--ics) :
+  Sans années, cette année badí&apos; et la suivante. --timed donne chaque jour du
+  coucher du soleil de la veille à son propre coucher au lieu (enregistré,
+  --place ou la ville du fuseau), chaque heure de commémoration comme un
+  événement d&apos;une heure et chaque jour du jeûne du lever au coucher ;
+  sans lieu connu, il refuse. --remind 30m, 2h, 1d ou 1d2h ajoute une alarme
+  autant de temps avant chaque événement (30 jours au plus).
+</translation>
+    </message>
 </context>
 <context>
     <name>Listings</name>
@@ -816,6 +834,10 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>the place module&apos;s city data cannot be read</source>
         <translation>les données des villes du module des lieux sont illisibles</translation>
     </message>
+    <message>
+        <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
+        <translation>--timed : aucun lieu connu ; donnez --place NOM ou choisissez un lieu dans les préférences</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1157,6 +1179,26 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>what today is and the next Holy Day or Feast</source>
         <translation>ce qu&apos;est aujourd&apos;hui, prochain jour saint ou fête</translation>
+    </message>
+    <message>
+        <source>with --ics: sunset to sunset here, with the hours</source>
+        <translation>avec --ics : du coucher au coucher du soleil, heures</translation>
+    </message>
+    <message>
+        <source>with --ics: an alarm that long before (30m, 1d2h)</source>
+        <translation>avec --ics : une alarme autant avant (30m, 1d2h)</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not a duration such as 30m, 2h, 1d or 1d2h</source>
+        <translation>--remind : &quot;%1&quot; n&apos;est pas une durée comme 30m, 2h, 1d ou 1d2h</translation>
+    </message>
+    <message>
+        <source>--remind: &quot;%1&quot; is not between 1 minute and 30 days</source>
+        <translation>--remind : &quot;%1&quot; n&apos;est pas entre 1 minute et 30 jours</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --ics only</source>
+        <translation>--%1 ne va qu&apos;avec --ics</translation>
     </message>
 </context>
 <context>

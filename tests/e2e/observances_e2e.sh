@@ -187,7 +187,10 @@ d = by_uid['183-declaration-of-the-bab@orvadel.org']
 print('declaration', d['DTSTART'].dt.isoformat(), str(d['SUMMARY']))
 print('description', str(d['DESCRIPTION']))
 f = by_uid['184-the-fast@orvadel.org']
-print('fast', f['DTSTART'].dt.isoformat(), f['DTEND'].dt.isoformat(), f['CATEGORIES'].to_ical().decode())
+# One CATEGORIES property or several, as RFC 5545 allows either: all of their values.
+categories = f['CATEGORIES'] if isinstance(f['CATEGORIES'], list) else [f['CATEGORIES']]
+print('fast', f['DTSTART'].dt.isoformat(), f['DTEND'].dt.isoformat(),
+      ','.join(c.to_ical().decode() for c in categories))
 PY
 }
 facts=$(read_back "$WORK/fixed.ics" 2>&1)
@@ -248,6 +251,99 @@ check "khal: still one stored event per UID" 62 "$(find "$khal_home/calendars/ba
 check "khal: the Declaration of the Báb has moved to 24 May" "Declaration of the Báb|" "$(events_on 2026-05-24)"
 check "khal: and is no longer on 23 May" "" "$(events_on 2026-05-23)"
 
+# --- the timed file with reminders, at London: the hours of the lists --------------
+fresh_settings </dev/null
+TZ=Europe/London run --ics 183 --timed --remind 1h
+check "timed ics: status 0" 0 "$STATUS"
+cp "$WORK/out" "$WORK/timed.ics"
+TZ=Europe/London run --ics --remind 1d2h
+cp "$WORK/out" "$WORK/reminded.ics"
+TZ=Europe/London run --holy-days 183
+cp "$WORK/out" "$WORK/holy-days.txt"
+TZ=Europe/London run --fast 183
+cp "$WORK/out" "$WORK/fast.txt"
+# --place from a clock without a zone: the city's sunset on the city's clock.
+TZ=UTC run --ics 183 --timed --remind 1h --place London
+check "timed ics with --place London: the Declaration at London's sunset on the evening before" \
+    "DTSTART;TZID=Europe/London:20260522T205600" \
+    "$(grep -A2 '^UID:183-declaration-of-the-bab@' "$WORK/out" | grep -o '^DTSTART.*' | tr -d '\r')"
+check "timed ics with --place London: a reminder an hour before" "TRIGGER:-PT1H" \
+    "$(grep -m1 -o '^TRIGGER:.*' "$WORK/out" | tr -d '\r')"
+TZ=UTC run --ics --timed
+check "timed ics with no place known: status 2" 2 "$STATUS"
+check "timed ics with no place known: one line" \
+    "orvadel: --timed: no place is known; give --place NAME or choose a place in the preferences" "$(cat "$WORK/stderr")"
+check "timed ics with no place known: no file" "" "$(cat "$WORK/out")"
+run --ics
+check "plain ics in December: this year and the next" "183 184" \
+    "$(grep -o '^UID:[0-9]*-naw-ruz@' "$WORK/out" | grep -o '[0-9]*' | xargs)"
+
+# Every file read by python3-icalendar and by libical (through GObject
+# introspection): events, errors, and the alarms.
+"$PYTHON" - "$WORK/fixed.ics" "$WORK/timed.ics" "$WORK/reminded.ics" >"$WORK/readers" 2>&1 <<'PY'
+import sys, icalendar, gi
+gi.require_version('ICalGLib', '3.0')
+from gi.repository import ICalGLib
+for path in sys.argv[1:]:
+    raw = open(path, 'rb').read()
+    cal = icalendar.Calendar.from_ical(raw)
+    events = cal.walk('VEVENT')
+    alarms = [a for e in events for a in e.walk('VALARM')]
+    triggers = sorted({str(a['TRIGGER'].to_ical(), 'ascii') for a in alarms})
+    displayed = all(str(a['ACTION']) == 'DISPLAY' and str(a['DESCRIPTION']) for a in alarms)
+    parsed = ICalGLib.Component.new_from_string(raw.decode('utf-8'))
+    libical = parsed.count_components(ICalGLib.ComponentKind.VEVENT_COMPONENT)
+    print(path.rsplit('/', 1)[1], len(events), libical, parsed.count_errors(), len(alarms), ','.join(triggers), displayed)
+PY
+check "readers: the all-day file, no alarms" "fixed.ics 62 62 0 0  True" "$(grep '^fixed.ics' "$WORK/readers" || cat "$WORK/readers")"
+check "readers: the timed file, an alarm an hour before each event" "timed.ics 55 55 0 55 -PT1H True" \
+    "$(grep '^timed.ics' "$WORK/readers" || cat "$WORK/readers")"
+check "readers: the all-day file with reminders" "reminded.ics 62 62 0 62 -P1DT2H True" \
+    "$(grep '^reminded.ics' "$WORK/readers" || cat "$WORK/readers")"
+
+hours_of() {  # hours_of UID...: "HH:MM-HH:MM" on London's clocks, per event, from python3-icalendar
+    "$PYTHON" - "$WORK/timed.ics" "$@" <<'PY'
+import sys, icalendar, zoneinfo
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+by_uid = {str(e['UID']): e for e in cal.walk('VEVENT')}
+london = zoneinfo.ZoneInfo('Europe/London')
+for uid in sys.argv[2:]:
+    e = by_uid[uid + '@orvadel.org']
+    start, end = (e[k].dt.astimezone(london) for k in ('DTSTART', 'DTEND'))
+    print(start.strftime('%a %H:%M') + '-' + end.strftime('%H:%M'))
+PY
+}
+# name | UID | the hours the lists give (a grep -o of --holy-days or --fast) | what they make of them
+while IFS='|' read -r name uid listing pattern expected; do
+    listed=$(grep -oE -- "$pattern" "$WORK/$listing" | head -n 1)
+    check "timed ics, London: $name, as the lists say ($listed)" "$expected" "$(hours_of "$uid" 2>&1)"
+done <<'ROWS'
+a Holy Day in summer, sunset to sunset|183-declaration-of-the-bab|holy-days.txt|Declaration of the Báb.*begins Fri 20:56|Fri 20:56-20:57
+its commemoration in summer, an hour|183-declaration-of-the-bab-commemoration|holy-days.txt|commemorated about 22:56 Fri|Fri 22:56-23:56
+a Holy Day in winter|183-ascension-of-abdul-baha|holy-days.txt|Ascension of 'Abdu'l-Bahá *begins Fri 15:58|Fri 15:58-15:57
+its commemoration in winter, at 1 a.m.|183-ascension-of-abdul-baha-commemoration|holy-days.txt|Ascension of 'Abdu'l-Bahá .*commemorated at 01:00|Sat 01:00-02:00
+a day of the Fast, sunrise to sunset|183-the-fast-day-1|fast.txt|2027-03-02  Tue  1 'Alá 183   06:44    17:42|Tue 06:44-17:42
+the last day of the Fast|183-the-fast-day-19|fast.txt|2027-03-20  Sat  19 'Alá 183  06:04    18:13|Sat 06:04-18:13
+ROWS
+
+# Imported over the all-day events of the equinox file above: the same UIDs
+# move to their hours in the fixed calendar, the new ones are added.
+khal_run import --batch -a bahai "$WORK/timed.ics" >"$WORK/khal.log" 2>&1
+check "khal: the timed import succeeds" 0 "$?"
+check "khal: no complaint about the timed file" "" "$(grep -i 'error\|warning\|could not' "$WORK/khal.log")"
+check "khal: 62 days, 5 commemorations and 19 days of the Fast, none doubled" 86 \
+    "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
+check "khal: the Declaration begins at London's sunset on the evening before, then its commemoration" \
+    "20:56 Declaration of the Báb|22:56 Commemoration of the Declaration of the Báb|" \
+    "$(TZ=Europe/London LC_ALL=C.UTF-8 timeout 60 khal -c "$khal_home/config" list --format "{start-time} {title}" \
+        2026-05-22 1d 2>&1 | grep '^[0-9]' | tr '\n' '|')"
+
+# The all-day file with its alarms, over them again: the same UIDs, nothing added.
+khal_run import --batch -a bahai "$WORK/reminded.ics" >"$WORK/khal.log" 2>&1
+check "khal: the import of the file with reminders succeeds" 0 "$?"
+check "khal: no complaint about the reminders" "" "$(grep -i 'error\|warning\|could not' "$WORK/khal.log")"
+check "khal: still 86 stored events" 86 "$(find "$khal_home/calendars/bahai" -name '*.ics' | wc -l)"
+
 # --- completion -------------------------------------------------------------------
 completion="$SOURCE_DIR/data/bash-completion/orvadel"
 check "completion: --ho offers --holy-days" "--holy-days" \
@@ -256,6 +352,10 @@ check "completion: --f offers --fast and --feasts" "--fast --feasts" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --f); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
 check "completion: --to offers --today and --to-gregorian" "--to-gregorian --today" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --to); COMP_CWORD=1; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
+check "completion: --ti offers --timed" "--timed" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --ti); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
+check "completion: after --remind, durations" "1d 1h 2h 30m" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --remind ""); COMP_CWORD=3; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
 check "completion: after --ics, options still complete" "--calendar" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --cal); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
 
