@@ -483,11 +483,11 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
   refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
   every event (at most 30 days).
 </source>
-        <translation>Le fichier de calendrier (--ics) :
+        <translation>Le fichier de calendrier (--ics)&#xa0;:
   Sans années, cette année badí&apos; et la suivante. --timed donne chaque jour du
   coucher du soleil de la veille à son propre coucher au lieu (enregistré,
   --place ou la ville du fuseau), chaque heure de commémoration comme un
-  événement d&apos;une heure et chaque jour du jeûne du lever au coucher ;
+  événement d&apos;une heure et chaque jour du jeûne du lever au coucher&#xa0;;
   sans lieu connu, il refuse. --remind 30m, 2h, 1d ou 1d2h ajoute une alarme
   autant de temps avant chaque événement (30 jours au plus).
 </translation>
@@ -836,7 +836,7 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
-        <translation>--timed : aucun lieu connu ; donnez --place NOM ou choisissez un lieu dans les préférences</translation>
+        <translation>--timed&#xa0;: aucun lieu connu&#xa0;; donnez --place NOM ou choisissez un lieu dans les préférences</translation>
     </message>
 </context>
 <context>
@@ -1182,19 +1182,19 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>with --ics: sunset to sunset here, with the hours</source>
-        <translation>avec --ics : du coucher au coucher du soleil, heures</translation>
+        <translation>avec --ics&#xa0;: du coucher au coucher du soleil, heures</translation>
     </message>
     <message>
         <source>with --ics: an alarm that long before (30m, 1d2h)</source>
-        <translation>avec --ics : une alarme autant avant (30m, 1d2h)</translation>
+        <translation>avec --ics&#xa0;: une alarme autant avant (30m, 1d2h)</translation>
     </message>
     <message>
         <source>--remind: &quot;%1&quot; is not a duration such as 30m, 2h, 1d or 1d2h</source>
-        <translation>--remind : &quot;%1&quot; n&apos;est pas une durée comme 30m, 2h, 1d ou 1d2h</translation>
+        <translation>--remind&#xa0;: &quot;%1&quot; n&apos;est pas une durée comme 30m, 2h, 1d ou 1d2h</translation>
     </message>
     <message>
         <source>--remind: &quot;%1&quot; is not between 1 minute and 30 days</source>
-        <translation>--remind : &quot;%1&quot; n&apos;est pas entre 1 minute et 30 jours</translation>
+        <translation>--remind&#xa0;: &quot;%1&quot; n&apos;est pas entre 1 minute et 30 jours</translation>
     </message>
     <message>
         <source>--%1 goes with --ics only</source>
