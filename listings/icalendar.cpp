@@ -9,6 +9,9 @@
 #include <string>
 
 #include "calendar/day_hours.h"
+#include "listings/listing_names.h"
+#include "listings/listing_words.h"
+#include "system/translation.h"
 
 namespace orvadel {
 namespace {
@@ -30,30 +33,45 @@ std::string_view Category(ObservanceKind kind) {
     return "";
 }
 
-std::string CalendarName() { return "Bahá'í Holy Days and Feasts"; }
+std::string Text(const QString& text) { return text.toStdString(); }
+
+std::string CalendarName() { return Text(Translate("Calendar file", "Bahá'í Holy Days and Feasts")); }
 std::string CommunityCategory() { return "Bahá'í"; }
 
-std::string Summary(const Observance& day) { return ListedName(day); }
+std::string Summary(const Observance& day) { return Text(ObservanceTitle(day)); }
 
-std::string Description(const Observance& day, BadiCalendar calendar) {
-    const std::string badi = ListedBadiDate(day.badi) + " BE";
-    std::string text = day.first == day.last ? badi : badi + " to " + ListedBadiDate(ToBadiDate(day.last, calendar)) + " BE";
-    text += " (" + std::string(CalendarKeyword(calendar)) + " calendar). ";
-    text += day.first == day.last ? "Begins at sunset on the evening before."
-                                  : "Each day begins at sunset on the evening before.";
-    if (day.kind == ObservanceKind::HolyDay) text += day.workSuspended ? " Work suspended." : " Work not suspended.";
-    if (!day.commemoration.empty()) text += " Commemorated " + std::string(day.commemoration) + ".";
-    if (day.provisional) text += " Computed by Orvadel; provisional until officially published.";
-    return text;
+QString CalendarSentence(BadiCalendar calendar) {
+    return Translate("Calendar file", "(%1 calendar).").arg(CalendarTitleWord(calendar));
 }
 
-std::string CommemorationSummary(const Observance& day) { return "Commemoration of the " + Summary(day); }
+std::string Description(const Observance& day, BadiCalendar calendar) {
+    const QString first = BadiDateText(day.badi);
+    QString text = day.first == day.last
+                       ? Translate("Calendar file", "%1 BE").arg(first)
+                       : Translate("Calendar file", "%1 BE to %2 BE").arg(first, BadiDateText(ToBadiDate(day.last, calendar)));
+    text += QLatin1Char(' ') + CalendarSentence(calendar) + QLatin1Char(' ');
+    text += day.first == day.last ? Translate("Calendar file", "Begins at sunset on the evening before.")
+                                  : Translate("Calendar file", "Each day begins at sunset on the evening before.");
+    if (day.kind == ObservanceKind::HolyDay)
+        text += QLatin1Char(' ') + (day.workSuspended ? Translate("Calendar file", "Work suspended.")
+                                                      : Translate("Calendar file", "Work not suspended."));
+    if (!day.commemoration.empty())
+        text += QLatin1Char(' ') + Translate("Calendar file", "Commemorated %1.").arg(CommemorationWords(day));
+    if (day.provisional)
+        text += QLatin1Char(' ') + Translate("Calendar file", "Computed by Orvadel; provisional until officially published.");
+    return Text(text);
+}
 
-std::string FastDaySummary(int number) { return "Day " + std::to_string(number) + " of the Fast"; }
+std::string CommemorationSummary(const Observance& day) {
+    return Text(Translate("Calendar file", "Commemoration of the %1").arg(ObservanceTitle(day)));
+}
+
+std::string FastDaySummary(int number) { return Text(Translate("Calendar file", "Day %1 of the Fast").arg(number)); }
 
 std::string FastDayDescription(CivilDate date, BadiCalendar calendar) {
-    return ListedBadiDate(ToBadiDate(date, calendar)) + " BE (" + std::string(CalendarKeyword(calendar)) +
-           " calendar). Fasting from sunrise to sunset.";
+    return Text(Translate("Calendar file", "%1 BE").arg(BadiDateText(ToBadiDate(date, calendar))) + QLatin1Char(' ') +
+                CalendarSentence(calendar) + QLatin1Char(' ') +
+                Translate("Calendar file", "Fasting from sunrise to sunset."));
 }
 
 // --- the file ------------------------------------------------------------------

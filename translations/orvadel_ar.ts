@@ -199,6 +199,61 @@
     </message>
 </context>
 <context>
+    <name>Calendar file</name>
+    <message>
+        <source>Bahá&apos;í Holy Days and Feasts</source>
+        <translation>الأيام المحرّمة والضيافات البهائية</translation>
+    </message>
+    <message>
+        <source>(%1 calendar).</source>
+        <translation>(التقويم ⁨%1⁩).</translation>
+    </message>
+    <message>
+        <source>%1 BE</source>
+        <translation>⁨%1⁩ بديع</translation>
+    </message>
+    <message>
+        <source>%1 BE to %2 BE</source>
+        <translation>من ⁨%1⁩ بديع إلى ⁨%2⁩ بديع</translation>
+    </message>
+    <message>
+        <source>Begins at sunset on the evening before.</source>
+        <translation>يبدأ عند غروب الشمس في الليلة السابقة.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>يبدأ كل يوم عند غروب الشمس في الليلة السابقة.</translation>
+    </message>
+    <message>
+        <source>Work suspended.</source>
+        <translation>يُعطَّل فيه العمل.</translation>
+    </message>
+    <message>
+        <source>Work not suspended.</source>
+        <translation>لا يُعطَّل فيه العمل.</translation>
+    </message>
+    <message>
+        <source>Commemorated %1.</source>
+        <translation>يُحتفل بذكراه ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>Computed by Orvadel; provisional until officially published.</source>
+        <translation>حسبه Orvadel؛ مؤقت حتى يُنشر رسميًا.</translation>
+    </message>
+    <message>
+        <source>Commemoration of the %1</source>
+        <translation>ذكرى ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast</source>
+        <translation>اليوم ⁨%1⁩ من الصيام</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise to sunset.</source>
+        <translation>الصيام من شروق الشمس إلى غروبها.</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>

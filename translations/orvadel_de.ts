@@ -199,6 +199,61 @@
     </message>
 </context>
 <context>
+    <name>Calendar file</name>
+    <message>
+        <source>Bahá&apos;í Holy Days and Feasts</source>
+        <translation>Bahá&apos;í-Feiertage und Feste</translation>
+    </message>
+    <message>
+        <source>(%1 calendar).</source>
+        <translation>(Kalender: %1).</translation>
+    </message>
+    <message>
+        <source>%1 BE</source>
+        <translation>%1 BE</translation>
+    </message>
+    <message>
+        <source>%1 BE to %2 BE</source>
+        <translation>%1 BE bis %2 BE</translation>
+    </message>
+    <message>
+        <source>Begins at sunset on the evening before.</source>
+        <translation>Beginnt mit dem Sonnenuntergang am Vorabend.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Jeder Tag beginnt mit dem Sonnenuntergang am Vorabend.</translation>
+    </message>
+    <message>
+        <source>Work suspended.</source>
+        <translation>Arbeitsruhe.</translation>
+    </message>
+    <message>
+        <source>Work not suspended.</source>
+        <translation>Keine Arbeitsruhe.</translation>
+    </message>
+    <message>
+        <source>Commemorated %1.</source>
+        <translation>Gedacht wird %1.</translation>
+    </message>
+    <message>
+        <source>Computed by Orvadel; provisional until officially published.</source>
+        <translation>Von Orvadel berechnet; vorläufig bis zur amtlichen Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>Commemoration of the %1</source>
+        <translation>Gedenken: %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast</source>
+        <translation>Tag %1 des Fastens</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise to sunset.</source>
+        <translation>Fasten von Sonnenaufgang bis Sonnenuntergang.</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>

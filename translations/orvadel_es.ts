@@ -199,6 +199,61 @@
     </message>
 </context>
 <context>
+    <name>Calendar file</name>
+    <message>
+        <source>Bahá&apos;í Holy Days and Feasts</source>
+        <translation>Días Sagrados y Fiestas bahá&apos;ís</translation>
+    </message>
+    <message>
+        <source>(%1 calendar).</source>
+        <translation>(calendario %1).</translation>
+    </message>
+    <message>
+        <source>%1 BE</source>
+        <translation>%1 EB</translation>
+    </message>
+    <message>
+        <source>%1 BE to %2 BE</source>
+        <translation>del %1 EB al %2 EB</translation>
+    </message>
+    <message>
+        <source>Begins at sunset on the evening before.</source>
+        <translation>Comienza con la puesta del sol de la víspera.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Cada día comienza con la puesta del sol de la víspera.</translation>
+    </message>
+    <message>
+        <source>Work suspended.</source>
+        <translation>Se suspende el trabajo.</translation>
+    </message>
+    <message>
+        <source>Work not suspended.</source>
+        <translation>No se suspende el trabajo.</translation>
+    </message>
+    <message>
+        <source>Commemorated %1.</source>
+        <translation>Se conmemora %1.</translation>
+    </message>
+    <message>
+        <source>Computed by Orvadel; provisional until officially published.</source>
+        <translation>Calculado por Orvadel; provisional hasta su publicación oficial.</translation>
+    </message>
+    <message>
+        <source>Commemoration of the %1</source>
+        <translation>Conmemoración: %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast</source>
+        <translation>Día %1 del Ayuno</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise to sunset.</source>
+        <translation>Ayuno desde la salida hasta la puesta del sol.</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>

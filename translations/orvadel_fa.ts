@@ -199,6 +199,61 @@
     </message>
 </context>
 <context>
+    <name>Calendar file</name>
+    <message>
+        <source>Bahá&apos;í Holy Days and Feasts</source>
+        <translation>ایّام محرّمه و ضیافات بهائی</translation>
+    </message>
+    <message>
+        <source>(%1 calendar).</source>
+        <translation>(تقویم ⁨%1⁩).</translation>
+    </message>
+    <message>
+        <source>%1 BE</source>
+        <translation>⁨%1⁩ بدیع</translation>
+    </message>
+    <message>
+        <source>%1 BE to %2 BE</source>
+        <translation>⁨%1⁩ بدیع تا ⁨%2⁩ بدیع</translation>
+    </message>
+    <message>
+        <source>Begins at sunset on the evening before.</source>
+        <translation>با غروب آفتاب در شب قبل آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>هر روز با غروب آفتاب در شب قبل آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Work suspended.</source>
+        <translation>کار تعطیل است.</translation>
+    </message>
+    <message>
+        <source>Work not suspended.</source>
+        <translation>کار تعطیل نیست.</translation>
+    </message>
+    <message>
+        <source>Commemorated %1.</source>
+        <translation>یادبود ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>Computed by Orvadel; provisional until officially published.</source>
+        <translation>محاسبه‌شده توسط Orvadel؛ تا انتشار رسمی موقت است.</translation>
+    </message>
+    <message>
+        <source>Commemoration of the %1</source>
+        <translation>یادبود ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast</source>
+        <translation>روز ⁨%1⁩ روزه</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise to sunset.</source>
+        <translation>روزه از طلوع تا غروب آفتاب.</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>

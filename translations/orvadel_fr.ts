@@ -199,6 +199,61 @@
     </message>
 </context>
 <context>
+    <name>Calendar file</name>
+    <message>
+        <source>Bahá&apos;í Holy Days and Feasts</source>
+        <translation>Jours saints et fêtes bahá&apos;ís</translation>
+    </message>
+    <message>
+        <source>(%1 calendar).</source>
+        <translation>(calendrier %1).</translation>
+    </message>
+    <message>
+        <source>%1 BE</source>
+        <translation>%1 EB</translation>
+    </message>
+    <message>
+        <source>%1 BE to %2 BE</source>
+        <translation>du %1 EB au %2 EB</translation>
+    </message>
+    <message>
+        <source>Begins at sunset on the evening before.</source>
+        <translation>Commence au coucher du soleil la veille.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Chaque jour commence au coucher du soleil la veille.</translation>
+    </message>
+    <message>
+        <source>Work suspended.</source>
+        <translation>Travail suspendu.</translation>
+    </message>
+    <message>
+        <source>Work not suspended.</source>
+        <translation>Travail non suspendu.</translation>
+    </message>
+    <message>
+        <source>Commemorated %1.</source>
+        <translation>Commémoré %1.</translation>
+    </message>
+    <message>
+        <source>Computed by Orvadel; provisional until officially published.</source>
+        <translation>Calculé par Orvadel ; provisoire jusqu&apos;à sa publication officielle.</translation>
+    </message>
+    <message>
+        <source>Commemoration of the %1</source>
+        <translation>Commémoration : %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast</source>
+        <translation>Jour %1 du Jeûne</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise to sunset.</source>
+        <translation>Jeûne du lever au coucher du soleil.</translation>
+    </message>
+</context>
+<context>
     <name>Clipboard</name>
     <message>
         <source>wl-copy did not answer in time</source>

@@ -157,6 +157,28 @@ check "the stamp in a Persian session: status 0" 0 "$STATUS"
 check "the stamp in a Persian session: the English text" "$english" "$(cat "$WORK/out")"
 check "the stamp: a Badí' month in transliteration" yes "$(grep -qE "Masá'il|Splendor|Questions" <<<"$english" && echo yes)"
 
+# The calendar file speaks the language too; what identifies an event and
+# when it falls do not change with it.
+uids_and_starts() { grep -E '^(UID|DTSTART)' "$WORK/out" | tr -d '\r' | tr '\n' ' '; }
+# name | LANG | text a SUMMARY or DESCRIPTION holds
+while IFS='|' read -r name language expected; do
+    TZ=Europe/London run --ics 183:184 --timed --place London
+    english=$(uids_and_starts)
+    LC_MESSAGES= LANG=$language TZ=Europe/London run --ics 183:184 --timed --place London
+    check "$name: status 0" 0 "$STATUS"
+    check "$name" "$expected" "$(tr -d '\r' <"$WORK/out" | sed -e ':a' -e 'N' -e '$!ba' -e 's/\n //g' | grep -oF -- "$expected" | head -n 1)"
+    check "$name: the UIDs and start times of the English file" "$english" "$(uids_and_starts)"
+    check "$name: python3-icalendar reads it" ok "$(/usr/bin/python3 -c '
+import sys, icalendar
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], "rb").read())
+print("ok" if len(calendar.walk("VEVENT")) > 60 else "few events")' "$WORK/out" 2>&1)"
+done <<'ROWS'
+German calendar file: the Declaration|de_DE.UTF-8|SUMMARY:Erklärung des Báb
+German calendar file: a Fast day|de_DE.UTF-8|SUMMARY:Tag 3 des Fastens
+Persian calendar file: the Declaration|fa_IR.UTF-8|SUMMARY:بعثت حضرت باب
+Arabic calendar file: a description|ar_EG.UTF-8|الصيام من شروق الشمس إلى غروبها.
+ROWS
+
 # --- the calendar file, read by a parser ---------------------------------------------
 run --ics 183:184
 check "ics: status 0" 0 "$STATUS"
