@@ -198,23 +198,29 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
         EXPECT_LE(needed.width(), room.width());
         EXPECT_LE(needed.height(), room.height());
     }
-    const auto indicator = [](const QAbstractButton* b) {
+    // The room the style gives a toggle's caption, beside its indicator: the
+    // style's own word, as Adwaita starts the caption two pixels nearer than
+    // its indicator width and label spacing add up to.
+    const auto captionRoom = [](const QAbstractButton* b) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
         const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
-        return b->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                       nullptr, b) +
-               b->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                                       nullptr, b);
+        return b->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
+            .intersected(b->rect())
+            .width();
     };
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              d->chkDual, d->chkEquinox, d->chkSunset, d->optGreg1st, d->optBahai1st, d->optGregShort,
              d->optGregLong}) {
         SCOPED_TRACE(trace(button));
-        EXPECT_LE(indicator(button) + advance(button, button->text()), button->width());
+        EXPECT_LE(advance(button, button->text()), captionRoom(button));
         EXPECT_LE(button->fontMetrics().height(), button->height());
     }
     {
         SCOPED_TRACE("chkVoice");  // wraps its caption beside the box
-        const int room = d->chkVoice->width() - indicator(d->chkVoice);
+        const int room = captionRoom(d->chkVoice);
         const QRect needed = d->chkVoice->fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap,
                                                                      d->chkVoice->text());
         EXPECT_LE(needed.width(), room);
@@ -476,8 +482,11 @@ TEST_P(LookOfTheWindow, TheExampleCaptionIsDrawnInTheRed) {
     auto d = Open();
     const QColor red = d->frmExample->palette().color(QPalette::WindowText);
     const QImage picture = d->frmExample->grab().toImage();
+    // The title's band is 16 pixels of the window's, more of the picture's
+    // at a larger scale.
+    const int band = qRound(16 * picture.devicePixelRatio());
     int redPixels = 0;
-    for (int y = 0; y < std::min(picture.height(), 16); ++y)
+    for (int y = 0; y < std::min(picture.height(), band); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor pixel = picture.pixelColor(x, y);
             if (std::abs(pixel.red() - red.red()) <= 24 && std::abs(pixel.green() - red.green()) <= 24 &&
