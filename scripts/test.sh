@@ -21,16 +21,8 @@ phase() {  # phase NAME: closes the phase before with its time, opens NAME
     phase_start=$SECONDS
 }
 
-# A build that waits on nothing is started beside the tests before it, at the
-# lowest priority: it takes the time they leave idle (waiting on their X and
-# sound servers) and little of theirs.
-# beside LOG COMMAND...: starts COMMAND so; its process is in $!.
-beside() {
-    local log=$1
-    shift
-    nice -n 19 "$@" >"$log" 2>&1 &
-}
-# await PID LOG WHAT: waits for it; on failure shows its log and stops.
+# await PID LOG WHAT: waits for a job started in the background; on failure
+# shows its log and stops.
 await() {
     if ! wait "$1"; then
         tail -n 100 "$2"
@@ -38,17 +30,15 @@ await() {
         exit 1
     fi
 }
-background=()
-# Never leave apt-get or a build half done behind.
-trap 'for pid in "${background[@]}"; do wait "$pid" 2>/dev/null; done' EXIT
 
 phase "setup: what the build needs"
 bash scripts/setup.sh build
-mkdir -p build build-asan build-fuzz
+mkdir -p build
 # What the tests need is installed while the plain build compiles.
 bash scripts/setup.sh run >build/setup-run.log 2>&1 &
 setup_run=$!
-background+=("$setup_run")
+# Never leave apt-get half done behind.
+trap 'wait "$setup_run" 2>/dev/null' EXIT
 
 phase "plain build"
 # Line tables are all the debugger and a failure's trace need here; the
@@ -60,41 +50,36 @@ bash scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_F
     -DORVADEL_PACKAGE_TEST=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build build -j"$jobs" --target orvadel_installed look_and_package_tests orvadel_benchmarks
 
-# -O1, as the sanitizers' documentation advises for speed: their reports lose
-# nothing, and instrumented code compiles in far less time than at -O2.
-bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-    -DORVADEL_SANITIZE=ON -DORVADEL_BENCHMARKS=OFF
-beside build-asan/build.log cmake --build build-asan -j"$jobs"
-asan_build=$!
-background+=("$asan_build")
-
 phase "setup: what the tests need"
 await "$setup_run" build/setup-run.log "scripts/setup.sh run"
 
-phase "plain build: the looks (the sanitizer build beside)"
-ctest --test-dir build --output-on-failure -j"$jobs" -L look
-phase "plain build: the package (the sanitizer build beside)"
+phase "plain build: the looks"
+# The window's cases run a shard of them to a process, and wait on Qt's
+# timers a good part of it: four at a time keep both cores busy.
+ctest --test-dir build --output-on-failure -j"$((2 * jobs))" -L look
+phase "plain build: the package"
 # Installs the package into this system: alone, after the others.
 ctest --test-dir build --output-on-failure -L package
 
 phase "sanitizer build"
-await "$asan_build" build-asan/build.log "the sanitizer build"
+# -O1, as the sanitizers' documentation advises for speed: their reports lose
+# nothing, and instrumented code compiles in far less time than at -O2.
+bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DORVADEL_SANITIZE=ON -DORVADEL_BENCHMARKS=OFF
+cmake --build build-asan -j"$jobs"
 
+phase "sanitizer build: every test of the code"
+# The cases that GoogleTest lists take one variable from ctest (ASAN_OPTIONS):
+# the others come from here. The end-to-end scripts wait on their servers
+# most of their time, so three run at a time on two cores.
+UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure -j"$((jobs + 1))" -LE 'package|look'
+
+phase "fuzzing build"
 CC=clang CXX=clang++ bash scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DORVADEL_FUZZ=ON \
     -DORVADEL_TESTS=OFF -DORVADEL_BENCHMARKS=OFF -DFUZZ_SECONDS=30
-beside build-fuzz/build.log cmake --build build-fuzz -j"$jobs" --target format_fuzzer settings_fuzzer
-fuzz_build=$!
-background+=("$fuzz_build")
-
-phase "sanitizer build: every test of the code (the fuzzing build beside)"
-# The cases that GoogleTest lists take one variable from ctest (ASAN_OPTIONS):
-# the others come from here.
-UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE 'package|look'
-
-phase "fuzzing build"
-await "$fuzz_build" build-fuzz/build.log "the fuzzing build"
+cmake --build build-fuzz -j"$jobs" --target format_fuzzer settings_fuzzer
 phase "fuzzing"
 # One fuzzer a core.
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
