@@ -34,7 +34,7 @@ await() {
 phase "setup: what the build needs"
 bash scripts/setup.sh build
 mkdir -p build
-# What the tests need is installed while the plain build compiles.
+# What the tests need is installed while the plain and sanitizer builds compile.
 bash scripts/setup.sh run >build/setup-run.log 2>&1 &
 setup_run=$!
 # Never leave apt-get half done behind.
@@ -50,6 +50,14 @@ bash scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_F
     -DORVADEL_PACKAGE_TEST=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build build -j"$jobs" --target orvadel_installed look_and_package_tests orvadel_benchmarks
 
+phase "sanitizer build"
+# Needs only what the plain build needed: it goes on while the rest installs.
+# -O1, as the sanitizers' documentation advises for speed: their reports lose
+# nothing, and instrumented code compiles in far less time than at -O2.
+bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DORVADEL_SANITIZE=ON -DORVADEL_BENCHMARKS=OFF
+cmake --build build-asan -j"$jobs"
+
 phase "setup: what the tests need"
 await "$setup_run" build/setup-run.log "scripts/setup.sh run"
 
@@ -60,13 +68,6 @@ ctest --test-dir build --output-on-failure -j"$((2 * jobs))" -L look
 phase "plain build: the package"
 # Installs the package into this system: alone, after the others.
 ctest --test-dir build --output-on-failure -L package
-
-phase "sanitizer build"
-# -O1, as the sanitizers' documentation advises for speed: their reports lose
-# nothing, and instrumented code compiles in far less time than at -O2.
-bash scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-    -DORVADEL_SANITIZE=ON -DORVADEL_BENCHMARKS=OFF
-cmake --build build-asan -j"$jobs"
 
 phase "sanitizer build: every test of the code"
 # The cases that GoogleTest lists take one variable from ctest (ASAN_OPTIONS):
