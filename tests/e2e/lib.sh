@@ -164,9 +164,20 @@ pulse_playing() { [ -n "$(pactl list short sink-inputs 2>/dev/null)" ]; }
 bells_during() {
     local limit=$1
     shift
+    # A bell rung before the probe listens goes uncounted, so COMMAND waits
+    # for its "ready". The last call's file is removed first: the shell opens
+    # the new one in the probe's child, which a loaded machine may run only
+    # after the wait below has read the old "ready". A probe that never
+    # listens fails the check that reads the count.
+    rm -f "$WORK/bells"
     "$X11_PROBE" bells $((limit + 60)) >"$WORK/bells" &
     local probe=$!
-    wait_until 5 grep -q ready "$WORK/bells"
+    if ! wait_until 60 grep -q ready "$WORK/bells"; then
+        kill -KILL "$probe" 2>/dev/null
+        wait "$probe" 2>/dev/null
+        echo "the bell probe never listened"
+        return
+    fi
     timeout -k 2 "$limit" "$@" >/dev/null 2>&1
     kill -TERM "$probe"
     wait_for 10 "$probe"
