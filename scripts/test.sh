@@ -70,11 +70,9 @@ phase "plain build: the package"
 ctest --test-dir build --output-on-failure -L package
 
 phase "sanitizer build: every test of the code"
-# The cases that GoogleTest lists take one variable from ctest (ASAN_OPTIONS):
-# the others come from here. The end-to-end scripts wait on their servers
-# most of their time, so three run at a time on two cores.
-UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j"$((jobs + 1))" -LE 'package|look'
+# The end-to-end scripts wait on their servers most of their time, so three
+# run at a time on two cores.
+ctest --test-dir build-asan --output-on-failure -j"$((jobs + 1))" -LE 'package|look'
 
 phase "fuzzing build"
 CC=clang CXX=clang++ bash scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
