@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "compose/chosen_place.h"
+#include "places/place_lookup.h"
 #include "desktop/module_place_finder.h"
 
 namespace orvadel {

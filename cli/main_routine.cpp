@@ -18,7 +18,7 @@
 #include "desktop/terminal_messages.h"
 #include "desktop/x11_bell.h"
 #include "cli/command_line.h"
-#include "compose/chosen_place.h"
+#include "places/place_lookup.h"
 #include "compose/compose.h"
 #include "cli/observance_command.h"
 #include "cli/options.h"

@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/sunset_start.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 #include "compose/settings.h"
+#include "places/coordinates.h"
 #include "system/translation.h"
 
 namespace orvadel {
 
-std::optional<double> ParseDegrees(const QString& text, double limit) {
-    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
-    const QString trimmed = text.trimmed();
-    if (!decimal.match(trimmed).hasMatch()) return std::nullopt;
-    const double degrees = trimmed.toDouble();
-    if (!std::isfinite(degrees) || std::fabs(degrees) > limit) return std::nullopt;
-    return degrees;
-}
+std::optional<double> ParseDegrees(const QString& text, double limit) { return ParseDegreesNumber(text, limit); }
 
-QString DegreesText(std::optional<double> degrees) {
-    return degrees ? QString::number(*degrees, 'g', 10) : QString();
-}
+QString DegreesText(std::optional<double> degrees) { return degrees ? DegreesNumber(*degrees) : QString(); }
 
 QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarnings placeWarnings) {
     sunset = SunsetStart{};
@@ -45,6 +36,7 @@ QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarn
         sunset.longitude = east;
         // The name belongs to the coordinates: without them it names nothing.
         sunset.place = store.Read(keys::Place).value_or(QString()).trimmed();
+        sunset.zone = store.Read(keys::TimeZone).value_or(QString()).trimmed();
         return warnings;
     }
     if (!warn) return warnings;
@@ -64,12 +56,15 @@ void WriteSunsetStart(SettingsStore& store, const SunsetStart& sunset) {
     store.Write(keys::Latitude, DegreesText(sunset.latitude));
     store.Write(keys::Longitude, DegreesText(sunset.longitude));
     store.Write(keys::Place, sunset.place);
+    store.Write(keys::TimeZone, sunset.zone);
 }
 
-void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitude, double longitude) {
+void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitude, double longitude,
+                      const QString& zone) {
     store.Write(keys::Place, shown);
     store.Write(keys::Latitude, DegreesText(latitude));
     store.Write(keys::Longitude, DegreesText(longitude));
+    store.Write(keys::TimeZone, zone);
 }
 
 void WriteSunsetFlag(SettingsStore& store, bool enabled) {

@@ -19,6 +19,7 @@ struct SunsetStart {
     std::optional<double> latitude;   // degrees, north positive; nullopt: the time zone's
     std::optional<double> longitude;  // degrees, east positive
     QString place;                    // the city chosen by name, as shown; empty: none
+    QString zone;                     // the chosen place's time zone as stored; empty: not stored
 
     bool operator==(const SunsetStart&) const = default;
 };
@@ -28,6 +29,8 @@ inline const QString DayStartsAtSunset = QStringLiteral("Day Starts At Sunset");
 inline const QString Latitude = QStringLiteral("Latitude");
 inline const QString Longitude = QStringLiteral("Longitude");
 inline const QString Place = QStringLiteral("Place");
+// The chosen place's own clock, tzdata's name ("Asia/Kolkata").
+inline const QString TimeZone = QStringLiteral("Time Zone");
 }  // namespace keys
 
 // A decimal number of degrees from −limit to limit ("51.5", "-0.1253"), or nullopt.
@@ -50,9 +53,10 @@ QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset,
 // Writes the four keys, to be committed with the other settings.
 void WriteSunsetStart(SettingsStore& store, const SunsetStart& sunset);
 
-// Writes "Place", "Latitude" and "Longitude" for a city chosen in the window,
-// to be committed with the other settings.
-void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitude, double longitude);
+// Writes "Place", "Latitude", "Longitude" and "Time Zone" for a place chosen
+// in the window, to be committed with the other settings.
+void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitude, double longitude,
+                      const QString& zone);
 
 // Writes "Day Starts At Sunset" alone, for the window, which shows the flag
 // but not the place: when it is on, or to turn off one that is stored. A

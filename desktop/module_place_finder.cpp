@@ -14,7 +14,8 @@ void Collect(void* context, const char* name, const char* region, const char* co
     try {
         static_cast<QList<FoundPlace>*>(context)->append(FoundPlace{
             QString::fromUtf8(name), QString::fromUtf8(region), QString::fromUtf8(country),
-            QString::fromUtf8(zone), latitude, longitude, static_cast<qint64>(population)});
+            QString::fromUtf8(zone), latitude, longitude, static_cast<qint64>(population), PlaceMatch::Prefix,
+            QString::fromUtf8(name)});
     } catch (...) {
         // Out of memory: the city is left out rather than unwinding through C.
     }

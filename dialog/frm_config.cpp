@@ -27,7 +27,7 @@
 #include "widgets/window_font.h"
 #include "dialog/window_icon.h"
 #include "widgets/wrapping_check_box.h"
-#include "compose/chosen_place.h"
+#include "places/place_lookup.h"
 #include "compose/compose.h"
 #include "system/translation.h"
 
@@ -434,6 +434,7 @@ void frmConfig::UseChosenPlace(const FoundPlace& place) {
     sunset_.latitude = place.latitude;
     sunset_.longitude = place.longitude;
     sunset_.place = ShownPlace(place);
+    sunset_.zone = place.zone;
     placeChosen_ = true;
     DescribeSunset();
     RefreshExample();
@@ -443,7 +444,7 @@ void frmConfig::cmdSaveExit_Click() {
     Settings toSave = settings_;
     toSave.dualDates = chkDual->isChecked();
     WriteSunsetFlag(host_.store, sunset_.enabled);  // committed with the rest
-    if (placeChosen_) WriteChosenPlace(host_.store, sunset_.place, *sunset_.latitude, *sunset_.longitude);
+    if (placeChosen_) WriteChosenPlace(host_.store, sunset_.place, *sunset_.latitude, *sunset_.longitude, sunset_.zone);
     if (const auto problem = SaveSettings(host_.store, toSave)) {
         ReportSaveFailure(*problem);  // stay open: the user's choices are still here
         return;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "compose/chosen_place.h"
+#include "places/place_lookup.h"
 #include "system/translation.h"
 
 namespace orvadel {

@@ -8,6 +8,11 @@
 
 namespace orvadel {
 
+// How a city's names meet the name asked: one of them is that name (letter
+// case and accents aside), begins with it word by word, or is only spelt
+// near it (offered when nothing matches, as "did you mean").
+enum class PlaceMatch { Exact, Prefix, Near };
+
 struct FoundPlace {
     QString name;     // "London"
     QString region;   // "Ontario"; may be empty
@@ -16,6 +21,8 @@ struct FoundPlace {
     double latitude = 0;   // degrees, north positive
     double longitude = 0;  // degrees, east positive
     qint64 population = 0;
+    PlaceMatch match = PlaceMatch::Prefix;
+    QString matched;  // the city's name that met the one asked, in its own script: "München", "تهران"
 
     bool operator==(const FoundPlace&) const = default;
 };

@@ -8,7 +8,7 @@
 
 #include "calendar/civil_date.h"
 #include "interfaces/host.h"
-#include "compose/chosen_place.h"
+#include "places/place_lookup.h"
 #include "compose/settings.h"
 
 namespace orvadel {

@@ -280,11 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadRow{"Nothing", {}, SunsetStart{}, {}},
         LoadRow{"OnWithPlace",
                 {{"Day Starts At Sunset", "True"}, {"Latitude", "51.5"}, {"Longitude", "-0.1253"}},
-                SunsetStart{true, 51.5, -0.1253, {}},
+                SunsetStart{true, 51.5, -0.1253, {}, {}},
                 {}},
         LoadRow{"OnFromTheTimeZone",
                 {{"Day Starts At Sunset", "true"}, {"Latitude", ""}, {"Longitude", " "}},
-                SunsetStart{true, std::nullopt, std::nullopt, {}},
+                SunsetStart{true, std::nullopt, std::nullopt, {}, {}},
                 {}},
         LoadRow{"DamagedFlag",
                 {{"Day Starts At Sunset", "at dusk"}},
@@ -293,39 +293,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "a number; using False"}},
         LoadRow{"LatitudeBeyondThePole",
                 {{"Day Starts At Sunset", "1"}, {"Latitude", "91"}, {"Longitude", "10"}},
-                SunsetStart{true, std::nullopt, std::nullopt, {}},
+                SunsetStart{true, std::nullopt, std::nullopt, {}, {}},
                 {"setting \"Latitude\" in FILE is \"91\", which is not a number of degrees from -90 to 90; "
                  "using the time zone's place"}},
         LoadRow{"LongitudeInDegreesAndMinutes",
                 {{"Day Starts At Sunset", "True"}, {"Latitude", "51.5"}, {"Longitude", "0°07′W"}},
-                SunsetStart{true, std::nullopt, std::nullopt, {}},
+                SunsetStart{true, std::nullopt, std::nullopt, {}, {}},
                 {"setting \"Longitude\" in FILE is \"0°07′W\", which is not a number of degrees from -180 to "
                  "180; using the time zone's place"}},
         LoadRow{"HalfAPlace",
                 {{"Day Starts At Sunset", "True"}, {"Latitude", "51.5"}},
-                SunsetStart{true, std::nullopt, std::nullopt, {}},
+                SunsetStart{true, std::nullopt, std::nullopt, {}, {}},
                 {"setting \"Longitude\" in FILE is \"\", which is not a number of degrees from -180 to 180; "
                  "using the time zone's place"}},
         LoadRow{"CityChosenByName",
                 {{"Place", " Mumbai, Maharashtra, India "}, {"Latitude", "19.0728"}, {"Longitude", "72.8826"}},
-                SunsetStart{false, 19.0728, 72.8826, "Mumbai, Maharashtra, India"},
+                SunsetStart{false, 19.0728, 72.8826, "Mumbai, Maharashtra, India", {}},
                 {}},
         // The name belongs to the coordinates: alone it names no place.
         LoadRow{"CityWithoutCoordinates",
                 {{"Day Starts At Sunset", "True"}, {"Place", "Mumbai, Maharashtra, India"}},
-                SunsetStart{true, std::nullopt, std::nullopt, {}},
+                SunsetStart{true, std::nullopt, std::nullopt, {}, {}},
                 {}},
         // A damaged place spoils nothing while the day begins at midnight.
         LoadRow{"DamagedPlaceWhileOff",
                 {{"Day Starts At Sunset", "False"}, {"Latitude", "north"}, {"Longitude", "1"}},
-                SunsetStart{false, std::nullopt, std::nullopt, {}},
+                SunsetStart{false, std::nullopt, std::nullopt, {}, {}},
                 {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SunsetSettings, WrittenAndReadBackAlike) {
     FakeHost fake(CivilDate::FromYmd(2026, 12, 11));
-    for (const SunsetStart& sunset : {SunsetStart{true, 19.0728, 72.8826, "Mumbai, Maharashtra, India"},
-                                      SunsetStart{true, -33.8667, 151.2167, {}}, SunsetStart{false, {}, {}, {}}}) {
+    for (const SunsetStart& sunset : {SunsetStart{true, 19.0728, 72.8826, "Mumbai, Maharashtra, India", "Asia/Kolkata"},
+                                      SunsetStart{true, -33.8667, 151.2167, {}, {}}, SunsetStart{false, {}, {}, {}, {}}}) {
         WriteSunsetStart(fake.store, sunset);
         ASSERT_EQ(fake.store.Commit(), std::nullopt);
         SunsetStart read;

@@ -17,9 +17,12 @@ public:
         // As the real data answers: a name matches where one of its words begins so.
         QList<FoundPlace> found;
         const QString wanted = Folded(name);
-        for (const FoundPlace& city : cities) {
+        for (const City& city : cities) {
             const QString folded = Folded(city.name);
-            if (folded.startsWith(wanted) || folded.contains(QLatin1Char(' ') + wanted)) found << city;
+            if (!folded.startsWith(wanted) && !folded.contains(QLatin1Char(' ') + wanted)) continue;
+            found << FoundPlace{city.name, city.region, city.country, city.zone, city.latitude, city.longitude,
+                                city.population, folded == wanted ? PlaceMatch::Exact : PlaceMatch::Prefix,
+                                city.name};
         }
         return found;
     }
@@ -35,7 +38,12 @@ public:
     QStringList asked;
     std::optional<QString> problem;  // set: no lookup can be made
     // Figures from libgeonames-common 0.3.0 (Debian 12), in its own order.
-    QList<FoundPlace> cities{
+    struct City {
+        QString name, region, country, zone;
+        double latitude, longitude;
+        qint64 population;
+    };
+    QList<City> cities{
         {"London", "England", "United Kingdom", "Europe/London", 51.5085, -0.1257, 8961989},
         {"London", "Ontario", "Canada", "America/Toronto", 42.9834, -81.2330, 346765},
         {"Londonderry", "Northern Ireland", "United Kingdom", "Europe/London", 54.9981, -7.3093, 83652},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "compose/chosen_place.h"
+#include "places/place_lookup.h"
 
 #include <QStringList>
 #include <QTimeZone>
