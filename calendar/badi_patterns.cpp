@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/badi_patterns.h"
 
-#include <charconv>
-
 #include "calendar/badi_arithmetic.h"
+#include "calendar/script_digits.h"
 
 namespace orvadel {
 namespace {
@@ -14,10 +13,18 @@ constexpr bool IsLetter(std::string_view text, std::size_t at, char lower) {
     return at < text.size() && Lower(text[at]) == lower;
 }
 
-std::string Decimal(int number) {
-    char buffer[12];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    return std::string(buffer, result.ptr);
+// What each render kind of a day or a month token writes.
+enum class Render { Number = 1, TwoDigits = 2, Name = 3, Meaning = 4, Both = 5 };
+
+// Written straight into the result: no token builds a string of its own.
+void AppendToken(std::string& rendered, Render kind, int number, const DayName& name, Script digits) {
+    switch (kind) {
+        case Render::Number: rendered.append(WriteNumber(number, digits).View()); return;
+        case Render::TwoDigits: rendered.append(WriteNumber(number, digits, 2).View()); return;
+        case Render::Name: rendered.append(name.name); return;
+        case Render::Meaning: rendered.append(name.meaning); return;
+        case Render::Both: rendered.append(name.name).append(" (").append(name.meaning).append(")"); return;
+    }
 }
 
 }  // namespace
@@ -54,52 +61,30 @@ Token NextToken(std::string_view pattern, std::size_t from) {
     return {TokenCode::None, pattern.size(), pattern.size()};
 }
 
-std::string RenderToken(int kind, int number, const CalendarName& name) {
-    switch (kind) {
-        case 1: return Decimal(number);
-        case 2: return number >= 0 && number < 10 ? "0" + Decimal(number) : Decimal(number);
-        case 3: return std::string(name.arabic);
-        case 4: return std::string(name.english);
-        default: {
-            std::string both;
-            both.reserve(name.arabic.size() + name.english.size() + 3);
-            both.append(name.arabic).append(" (").append(name.english).append(")");
-            return both;
-        }
-    }
-}
-
-std::size_t SpliceToken(std::string& rendered, std::string_view pattern,
-                        std::string_view replacement, std::size_t copiedUpTo, const Token& token) {
-    rendered.append(pattern.substr(copiedUpTo, token.start - copiedUpTo));
-    rendered.append(replacement);
-    return token.end;
-}
-
-std::string FormatBadiDate(CivilDate date, std::string_view pattern, BadiCalendar calendar) {
+std::string FormatBadiDate(CivilDate date, std::string_view pattern, BadiCalendar calendar, ScriptChoice script) {
     const BadiDate badi = ToBadiDate(date, calendar);
-    const int year = badi.year;
-    const int month = badi.month;
-    const int day = badi.day;
-    const CalendarName& monthName = MonthNames[static_cast<std::size_t>(month)];
-    const CalendarName& weekdayName = WeekdayNames[date.Weekday().c_encoding()];
+    const NameTable& names = NamesIn(script.names);
+    const DayName& monthName = names.months[static_cast<std::size_t>(badi.month)];
+    const DayName& weekdayName = names.weekdays[date.Weekday().c_encoding()];
     if (pattern.empty()) pattern = FallbackPattern;
 
     std::string rendered;
     rendered.reserve(pattern.size() + 16);
     std::size_t copied = 0;
-    for (std::size_t pos = 0;;) {
-        const Token token = NextToken(pattern, pos);
-        const auto code = static_cast<int>(token.code);
+    for (;;) {
+        const Token token = NextToken(pattern, copied);
         if (token.code == TokenCode::None) break;
-        std::string replacement;
+        // The pattern's text up to the token, as it stands; replacements are
+        // never scanned again, so each token costs only what it adds.
+        rendered.append(pattern.substr(copied, token.start - copied));
+        const auto code = static_cast<int>(token.code);
         if (code <= static_cast<int>(TokenCode::WeekdayBoth))
-            replacement = RenderToken(code, day, weekdayName);
+            AppendToken(rendered, static_cast<Render>(code), badi.day, weekdayName, script.digits);
         else if (code <= static_cast<int>(TokenCode::MonthBoth))
-            replacement = RenderToken(code - 5, month, monthName);
+            AppendToken(rendered, static_cast<Render>(code - 5), badi.month, monthName, script.digits);
         else
-            replacement = Decimal(year);
-        pos = copied = SpliceToken(rendered, pattern, replacement, copied, token);
+            rendered.append(WriteNumber(badi.year, script.digits).View());
+        copied = token.end;
     }
     rendered.append(pattern.substr(copied));
     return rendered;

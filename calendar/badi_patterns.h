@@ -7,58 +7,17 @@
 // tokens are ASCII letters, so a byte scan never splits a character.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "calendar/badi_calendar.h"
+#include "calendar/badi_names.h"
 #include "calendar/civil_date.h"
+#include "calendar/date_script.h"
 
 namespace orvadel {
-
-struct CalendarName {
-    std::string_view english;
-    std::string_view arabic;
-};
-
-// Indexed by Badí' month number; row 0 is unused.
-inline constexpr std::array<CalendarName, 21> MonthNames{{
-    {"", ""},
-    {"Splendor", "Bahá"},
-    {"Glory", "Jalál"},
-    {"Beauty", "Jamál"},
-    {"Grandeur", "'Azamat"},
-    {"Light", "Núr"},
-    {"Mercy", "Rahmat"},
-    {"Words", "Kalimát"},
-    {"Perfection", "Kamál"},
-    {"Names", "Asmá'"},
-    {"Might", "'Izzat"},
-    {"Will", "Mashíyyat"},
-    {"Knowledge", "'Ilm"},
-    {"Power", "Qudrat"},
-    {"Speech", "Qawl"},
-    {"Questions", "Masá'il"},
-    {"Honor", "Sharaf"},
-    {"Sovereignty", "Sultán"},
-    {"Dominion", "Mulk"},
-    {"Intercalary", "Ayyám-I-Há"},
-    {"Loftiness", "'Alá"},
-}};
-
-// Indexed by std::chrono::weekday::c_encoding() (Sunday = 0). The Badí' week
-// begins on Saturday, which is why Saturday is "Glory".
-inline constexpr std::array<CalendarName, 7> WeekdayNames{{
-    {"Beauty", "Jamál"},              // Sunday
-    {"Perfection", "Kamál"},          // Monday
-    {"Grace", "Fidál"},               // Tuesday
-    {"Justice", "'Idál"},             // Wednesday
-    {"Majesty", "Istijlál"},          // Thursday
-    {"Independence", "Istiqlál"},     // Friday
-    {"Glory", "Jalál"},               // Saturday
-}};
 
 // What a token renders. Day codes 1-5 and month codes 6-10 line up, so that
 // code - base + 1 is the render kind for both.
@@ -94,19 +53,11 @@ Token NextToken(std::string_view pattern, std::size_t from);
 // `base` is TokenCode::Day or TokenCode::Month.
 Token MeasureRun(TokenCode base, char letter, std::string_view pattern, std::size_t start);
 
-// kind 1: number; 2: at least two digits; 3: Arabic; 4: English; 5: "Arabic (English)".
-std::string RenderToken(int kind, int number, const CalendarName& name);
-
-// Appends to `rendered` the untouched pattern text between `copiedUpTo` and the
-// token's start, then the replacement, and returns where copying resumes (the
-// token's end). The pattern itself is never rewritten, so each splice costs only
-// what it adds and replacements are never scanned again.
-std::size_t SpliceToken(std::string& rendered, std::string_view pattern,
-                        std::string_view replacement, std::size_t copiedUpTo, const Token& token);
-
 // Throws nothing for any pattern; an empty pattern means FallbackPattern. The
 // equinox calendar throws std::out_of_range for a date past its last day.
+// `script` writes the names of the a and e tokens and every number; the
+// pattern's own text is copied as it stands, whatever its script.
 std::string FormatBadiDate(CivilDate date, std::string_view pattern,
-                           BadiCalendar calendar = BadiCalendar::Fixed);
+                           BadiCalendar calendar = BadiCalendar::Fixed, ScriptChoice script = {});
 
 }  // namespace orvadel
