@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/badi_patterns.h"
+#include "tests/calendar_shorthands.h"
 
 namespace orvadel {
 namespace {
@@ -81,6 +82,76 @@ TEST(FormatBadiDate, MonthNamesFollowTheMonthNumbers) {
                                                     std::string(MonthNames[month].english) + ")");
     }
     EXPECT_EQ(FormatBadiDate(CivilDate::FromYmd(2001, 3, 15), "mmme mmma"), "Loftiness 'Alá");
+}
+
+// Names and digits in each script. The Latin rows are what every pattern
+// rendered before there was a choice, kept byte for byte.
+struct ScriptCase {
+    const char* name;
+    CivilDate date;
+    ScriptChoice script;
+    std::string_view pattern;
+    std::string_view expected;
+    BadiCalendar calendar = BadiCalendar::Fixed;
+};
+
+using testing::Ymd;
+constexpr ScriptChoice kLatin{};
+constexpr ScriptChoice kPersian{Script::Persian, Script::Persian};
+constexpr ScriptChoice kArabic{Script::Arabic, Script::Arabic};
+
+// 29 May 2027, a Saturday, is 13 'Azamat 184 in both calendars; 13 July 2027
+// is 1 Kalimát; 1 March 2026 the fourth intercalary day; 2 March 2000 the
+// first of 'Alá; 20 March 1844 the last day of the year before 1 BE.
+const ScriptCase kScriptCases[] = {
+    {"latin_names", Ymd(2027, 5, 29), kLatin, "d mmma y", "13 'Azamat 184"},
+    {"latin_meanings", Ymd(2027, 5, 29), kLatin, "ddde, d mmme y", "Glory, 13 Grandeur 184"},
+    {"latin_both", Ymd(2027, 5, 29), kLatin, "dddd, d mmmm y", "Jalál (Glory), 13 'Azamat (Grandeur) 184"},
+    {"latin_padded", Ymd(2000, 3, 21), kLatin, "dd/mm/y", "01/01/157"},
+    {"latin_intercalary", Ymd(2000, 2, 26), kLatin, "ddda d mmma y BE", "Jalál 1 Ayyám-I-Há 156 BE"},
+    {"latin_ala", Ymd(2000, 3, 2), kLatin, "dddd, d mmmm y", "Istijlál (Majesty), 1 'Alá (Loftiness) 156"},
+    {"latin_negative_year", Ymd(1844, 3, 20), kLatin, "dd/mm/y", "19/20/-1"},
+    {"latin_bare_run_ends", Ymd(2027, 5, 29), kLatin, "d mmm y", "13 mmm y"},
+    {"latin_bare_run_after_both", Ymd(2027, 5, 29), kLatin, "dddd mmmm ddd", "Jalál (Glory) 'Azamat (Grandeur) ddd"},
+    {"latin_literal_text", Ymd(2027, 5, 29), kLatin, "(1) d.m.y — 2", "(1) 13.4.184 — 2"},
+
+    {"persian_names", Ymd(2027, 5, 29), kPersian, "d mmma y", "۱۳ عظمت ۱۸۴"},
+    {"persian_equinox", Ymd(2027, 5, 29), kPersian, "d mmma y", "۱۳ عظمت ۱۸۴", BadiCalendar::Equinox},
+    {"persian_meanings", Ymd(2027, 5, 28), kPersian, "ddde، d mmme y", "بی\u200cنیازی، ۱۲ بزرگی ۱۸۴"},
+    {"persian_both", Ymd(2027, 5, 29), kPersian, "dddd, d mmmm", "جلال (شکوه), ۱۳ عظمت (بزرگی)"},
+    {"persian_kaf", Ymd(2027, 7, 13), kPersian, "ddda d mmma", "فضال ۱ کلمات"},
+    {"persian_upper_case", Ymd(2000, 3, 21), kPersian, "DDDA MMME Y", "فضال درخشش ۱۵۷"},
+    {"persian_padded", Ymd(2000, 3, 21), kPersian, "dd/mm/y", "۰۱/۰۱/۱۵۷"},
+    {"persian_intercalary", Ymd(2026, 3, 1), kPersian, "d mmmm y", "۴ ایّام\u200cها (روزهای افزوده) ۱۸۲"},
+    {"persian_ala", Ymd(2000, 3, 2), kPersian, "ddde d mmma", "شکوهمندی ۱ علاء"},
+    {"persian_negative_year", Ymd(1844, 3, 20), kPersian, "d/m/y", "۱۹/۲۰/\u200e\u2212۱"},
+    {"persian_bare_run_ends", Ymd(2027, 5, 29), kPersian, "d mmm y", "۱۳ mmm y"},
+    {"persian_literal_text", Ymd(2027, 5, 29), kPersian, "(1) d.m.y — 2", "(1) ۱۳.۴.۱۸۴ — 2"},
+    {"persian_fallback", Ymd(2027, 5, 29), kPersian, "", "۱۳ عظمت (بزرگی), ۱۸۴ BE"},
+
+    {"arabic_names", Ymd(2027, 5, 29), kArabic, "d mmma y", "١٣ عظمة ١٨٤"},
+    {"arabic_meanings", Ymd(2027, 5, 28), kArabic, "ddde، d mmme y", "الاستغناء، ١٢ الكبرياء ١٨٤"},
+    {"arabic_both", Ymd(2027, 5, 29), kArabic, "dddd mmmm y", "جلال (المجد) عظمة (الكبرياء) ١٨٤"},
+    {"arabic_kaf", Ymd(2027, 7, 13), kArabic, "ddda d mmma", "فضال ١ كلمات"},
+    {"arabic_padded", Ymd(2000, 3, 21), kArabic, "dd/mm/y", "٠١/٠١/١٥٧"},
+    {"arabic_intercalary", Ymd(2000, 2, 26), kArabic, "ddda d mmma y", "جلال ١ أيام الهاء ١٥٦"},
+    {"arabic_ala", Ymd(2000, 3, 2), kArabic, "dddd d mmmm", "استجلال (الهيبة) ١ علاء (السمو)"},
+    {"arabic_negative_year", Ymd(1, 1, 1), kArabic, "d mmma y", "٢ شرف \u061c-١٨٤٤"},
+    {"arabic_bare_run_ends", Ymd(2000, 3, 21), kArabic, "dddd mmmm ddd", "فضال (النعمة) بهاء (الضياء) ddd"},
+
+    {"persian_names_latin_digits", Ymd(2027, 5, 29), {Script::Persian, Script::Latin}, "d mmma y", "13 عظمت 184"},
+    {"latin_names_arabic_digits", Ymd(2027, 5, 29), {Script::Latin, Script::Arabic}, "d mmme y", "١٣ Grandeur ١٨٤"},
+    {"arabic_names_persian_digits", Ymd(2027, 5, 29), {Script::Arabic, Script::Persian}, "dd mmma", "۱۳ عظمة"},
+};
+
+TEST(FormatBadiDate, WritesNamesAndDigitsInTheChosenScript) {
+    for (const auto& c : kScriptCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FormatBadiDate(c.date, c.pattern, c.calendar, c.script), c.expected);
+        if (c.script == kLatin) {  // as every call written before the choice renders
+            EXPECT_EQ(FormatBadiDate(c.date, c.pattern, c.calendar), c.expected);
+        }
+    }
 }
 
 // How the time grows with the pattern's length is measured in
