@@ -97,17 +97,24 @@ void ReckonOneYearOfTwinBirthdays(benchmark::State& state) {
 }
 BENCHMARK(ReckonOneYearOfTwinBirthdays);
 
-void FormatPresets(benchmark::State& state) {
+// The twelve preset patterns over the spread of dates, in each script. The
+// Persian and Arabic names are longer in bytes and every digit is two, but
+// the tables are chosen once per rendering: each should cost within a few
+// percent of the Latin.
+void FormatPresets(benchmark::State& state, ScriptChoice script) {
     const auto dates = SpreadOfDates();
     size_t i = 0;
     for (auto _ : state) {
         const CivilDate date = dates[i % dates.size()];
-        benchmark::DoNotOptimize(FormatBadiDate(date, PresetPatterns[i % PresetPatterns.size()].pattern));
+        benchmark::DoNotOptimize(
+            FormatBadiDate(date, PresetPatterns[i % PresetPatterns.size()].pattern, BadiCalendar::Fixed, script));
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(FormatPresets);
+BENCHMARK_CAPTURE(FormatPresets, latin, ScriptChoice{});
+BENCHMARK_CAPTURE(FormatPresets, persian, ScriptChoice{Script::Persian, Script::Persian});
+BENCHMARK_CAPTURE(FormatPresets, arabic, ScriptChoice{Script::Arabic, Script::Arabic});
 
 // A pattern of `state.range(0)` day tokens ("d d d ..."), each rendered. The
 // time should grow in step with the pattern, not with its square as it would
