@@ -68,9 +68,9 @@ std::string FormatBadiDate(CivilDate date, std::string_view pattern, BadiCalenda
     const DayName& weekdayName = names.weekdays[date.Weekday().c_encoding()];
     if (pattern.empty()) pattern = FallbackPattern;
 
-    // Room for a whole date in any script (a weekday and a month with their
-    // meanings take up to 44 bytes in Latin, 82 in Persian or Arabic), so that
-    // the usual pattern is rendered in a single allocation.
+    // Room for a whole date in any script (through a preset pattern the text
+    // grows by up to 44 bytes in Latin, 82 in Persian or Arabic), so that the
+    // usual pattern is rendered in a single allocation.
     std::string rendered;
     rendered.reserve(pattern.size() + 64);
     std::size_t copied = 0;
