@@ -43,7 +43,7 @@ struct Selection {
 
 TEST_F(Keyboard, TabVisitsEveryControlOnceInReadingOrderWhateverIsSelected) {
     const QStringList head{"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox"};
-    const QStringList tail{"cmdDefault", "chkSunset", "cmdSaveExit"};
+    const QStringList tail{"cmdDefault", "chkSunset", "cmdSaveExit", "cmdChoosePlace"};
     const Selection rows[] = {
         {"single date", {}, head + tail},
         {"Gregorian first, short", {{"Dual Dates", "True"}}, head + QStringList{"optGreg1st", "optGregShort"} + tail},
@@ -91,7 +91,8 @@ TEST_F(Keyboard, ArrowsMoveWithinAFrameAndTabLeavesIt) {
 
 TEST_F(Keyboard, EscapeClosesWithoutWritingFromEveryControl) {
     const char* const names[] = {"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox",
-                                 "optGreg1st", "optGregShort", "cmdDefault", "chkSunset", "cmdSaveExit"};
+                                 "optGreg1st", "optGregShort", "cmdDefault", "chkSunset", "cmdSaveExit",
+                                 "cmdChoosePlace"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         fake.store.values = {{"Dual Dates", "True"}, {"Prefix", "kept"}};

@@ -302,8 +302,8 @@ TEST_F(Preferences, TheSunsetBoxChangesTheExampleAtOnceAndIsSavedAndReset) {
     auto d = Open();
     EXPECT_FALSE(d->chkSunset->isChecked());
     EXPECT_EQ(d->chkSunset->toolTip(), QString::fromUtf8("Europe/London, 51.51° N 0.13° W: sunset today 15:51\n"
-                                                         "To choose the place by a city's name, right-click here or "
-                                                         "press the Menu key."));
+                                                         "To choose the place, press \"Choose…\" below, or "
+                                                         "right-click here."));
     EXPECT_EQ(d->lblExample->text(), "19 Qawl 183 BE");
     QTest::mouseClick(d->chkSunset, Qt::LeftButton);
     EXPECT_EQ(d->lblExample->text(), QString::fromUtf8("1 Masá'il 183 BE"));
