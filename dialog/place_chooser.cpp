@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -23,10 +24,19 @@ namespace {
 constexpr qsizetype kFewestLetters = 2;
 constexpr qsizetype kMostOffered = 10;
 // The list is wide enough for a city, its region, its country and its zone
-// of usual length on one line ("San Jose, California, United States of
-// America (America/Los_Angeles)"); longer entries wrap.
-constexpr int kListCharacters = 72;
+// of usual length on one line; longer entries wrap.
+constexpr char16_t kUsualEntry[] = u"Springfield, Massachusetts, United States of America (America/Los_Angeles)";
 constexpr int kListLines = 10;
+
+int ListWidthFor(const QListWidget& list, const QString& entry) {
+    const QStyle* style = list.style();
+    // The delegate's margins about the text, the list's frame, and the
+    // scroll bar that a long list shows.
+    const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const int frame = 2 * list.frameWidth();
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return list.fontMetrics().horizontalAdvance(entry) + textMargins + frame + scrollBar + 4;
+}
 
 // What begins as a number is the coordinates form being typed, no city's name.
 bool LooksLikeCoordinates(const QString& text) {
@@ -60,8 +70,8 @@ PlaceChooser::PlaceChooser(PlaceFinder* finder, QString systemZone, QWidget* par
     lstCities->setUniformItemSizes(false);
     lstCities->setResizeMode(QListView::Adjust);
     lstCities->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QFontMetrics metrics = lstCities->fontMetrics();
-    lstCities->setMinimumSize(kListCharacters * metrics.averageCharWidth(), kListLines * metrics.lineSpacing());
+    lstCities->setMinimumSize(ListWidthFor(*lstCities, QString::fromUtf16(kUsualEntry)),
+                              kListLines * lstCities->fontMetrics().lineSpacing());
     lblStatus = new QLabel(this);
     lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setWordWrap(true);
