@@ -20,6 +20,7 @@
 #include "widgets/arrow_clear_combo_box.h"
 #include "widgets/character_limit.h"
 #include "dialog/place_chooser.h"
+#include "dialog/place_row.h"
 #include "dialog/example_text.h"
 #include "dialog/preset_patterns.h"
 #include "widgets/readable_colour.h"
@@ -78,13 +79,13 @@ frmConfig::frmConfig(const WindowHost& host, Settings& settings, QWidget* parent
 
 QList<QWidget*> frmConfig::TabOrder() const {
     return {txtPrefix, cmbPrefs, txtSuffix, chkVoice, chkDual, chkEquinox, optGreg1st, optBahai1st,
-            optGregShort, optGregLong, cmdDefault, chkSunset, cmdSaveExit};
+            optGregShort, optGregLong, cmdDefault, chkSunset, cmdSaveExit, cmdChoosePlace};
 }
 
 QList<const QWidget*> frmConfig::CaptionedControls() const {
     return {frmExample, lblWatchExample, lblPrefix, lblBEdatePref, cmbPrefs, lblSuffix, chkVoice,
             chkDual, chkEquinox, frmDual, optGreg1st, optBahai1st, Frame1, optGregShort, optGregLong,
-            cmdDefault, cmdSaveExit, chkSunset};
+            cmdDefault, cmdSaveExit, chkSunset, cmdChoosePlace};
 }
 
 void frmConfig::BuildControls() {
@@ -136,23 +137,33 @@ void frmConfig::BuildControls() {
         "as the Bahá'í calendar now does, instead of always on 21 March.")));
 
     // Each frame makes its option buttons a group of their own.
-    frmDual = Place(new QGroupBox(Translate("frmConfig", "Date Order"), this), 240, 3780, 2205, 1200);
-    optGreg1st = Place(new QRadioButton(Translate("frmConfig", "Gregorian First"), frmDual), 375, 390, 1455, 255);
-    optBahai1st = Place(new QRadioButton(Translate("frmConfig", "Bahá'í First"), frmDual), 375, 705, 1215, 255);
-    Frame1 = Place(new QGroupBox(Translate("frmConfig", "Gregorian Format"), this), 3135, 3795, 2520, 1215);
-    optGregShort = Place(new QRadioButton(Translate("frmConfig", "Short Date"), Frame1), 255, 375, 1935, 255);
-    optGregLong = Place(new QRadioButton(Translate("frmConfig", "Long Date"), Frame1), 255, 705, 2175, 255);
+    // The frames are 150 twips shorter than the design drew them, their
+    // options as far apart, to make room for the place's row at the foot.
+    frmDual = Place(new QGroupBox(Translate("frmConfig", "Date Order"), this), 240, 3780, 2205, 1050);
+    optGreg1st = Place(new QRadioButton(Translate("frmConfig", "Gregorian First"), frmDual), 375, 330, 1455, 255);
+    optBahai1st = Place(new QRadioButton(Translate("frmConfig", "Bahá'í First"), frmDual), 375, 645, 1215, 255);
+    Frame1 = Place(new QGroupBox(Translate("frmConfig", "Gregorian Format"), this), 3135, 3795, 2520, 1050);
+    optGregShort = Place(new QRadioButton(Translate("frmConfig", "Short Date"), Frame1), 255, 315, 1935, 255);
+    optGregLong = Place(new QRadioButton(Translate("frmConfig", "Long Date"), Frame1), 255, 645, 2175, 255);
     optGreg1st->setChecked(true);
     optGregShort->setChecked(true);
     for (QRadioButton* option : {optGreg1st, optBahai1st, optGregShort, optGregLong})
         option->setEnabled(false);
 
-    cmdDefault = Place(new QPushButton(Translate("frmConfig", "&Default"), this), 255, 5160, 1515, 420);
-    cmdSaveExit = Place(new QPushButton(Translate("frmConfig", "&Save and Exit"), this), 4140, 5160, 1515, 420);
-    // The one room left on the design's grid: between the two buttons, on
-    // their middle line, a column's margin from each.
-    chkSunset = Place(new QCheckBox(Translate("frmConfig", "Day begins at sunset"), this), 1890, 5250, 2130, 255);
+    cmdDefault = Place(new QPushButton(Translate("frmConfig", "&Default"), this), 255, 4920, 1515, 420);
+    cmdSaveExit = Place(new QPushButton(Translate("frmConfig", "&Save and Exit"), this), 4140, 4920, 1515, 420);
+    // Between the two buttons, on their middle line, a column's margin from each.
+    chkSunset = Place(new QCheckBox(Translate("frmConfig", "Day begins at sunset"), this), 1890, 5010, 2130, 255);
     chkSunset->setObjectName(QStringLiteral("chkSunset"));
+    // Under it the place, in the columns of the buttons above: the text from
+    // Default's left edge, two lines of it where a long name needs them, and
+    // the button under Save and Exit.
+    lblPlace = Place(PlainLabel(QString(), this), 255, 5400, 3795, 420);
+    lblPlace->setObjectName(QStringLiteral("lblPlace"));
+    lblPlace->setWordWrap(true);
+    lblPlace->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cmdChoosePlace = Place(new QPushButton(Translate("frmConfig", "&Choose…"), this), 4140, 5400, 1515, 420);
+    cmdChoosePlace->setObjectName(QStringLiteral("cmdChoosePlace"));
     mnuChoosePlace = new QAction(Translate("frmConfig", "Choose the place…"), chkSunset);
     chkSunset->addAction(mnuChoosePlace);
     chkSunset->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -241,6 +252,7 @@ void frmConfig::changeEvent(QEvent* event) {
         // Another style draws larger or smaller indicators and margins.
         FitToStyle();
         RefreshExample();
+        ShowPlace();
     }
 }
 
@@ -253,6 +265,7 @@ void frmConfig::ConnectHandlers() {
     connect(chkEquinox, &QCheckBox::toggled, this, &frmConfig::chkEquinox_Click);
     connect(chkSunset, &QCheckBox::toggled, this, &frmConfig::chkSunset_Click);
     connect(mnuChoosePlace, &QAction::triggered, this, &frmConfig::mnuChoosePlace_Click);
+    connect(cmdChoosePlace, &QPushButton::clicked, this, &frmConfig::mnuChoosePlace_Click);
     connect(optGreg1st, &QRadioButton::toggled, this, &frmConfig::optGreg1st_Click);
     connect(optBahai1st, &QRadioButton::toggled, this, &frmConfig::optBahai1st_Click);
     connect(optGregShort, &QRadioButton::toggled, this, &frmConfig::optGregShort_Click);
@@ -325,12 +338,13 @@ void frmConfig::RefreshExample() {
 
 // How the place is changed, under the place in the sunset box's tool tip.
 static QString ChangePlaceHint() {
-    return Translate("frmConfig", "To choose the place by a city's name, right-click here or press the Menu key.");
+    return Translate("frmConfig", "To choose the place, press \"Choose…\" below, or right-click here.");
 }
 
 // "Europe/London, 51.51° N 0.13° W: sunset today 15:51", or why the day
 // begins at 18:00 instead.
 void frmConfig::DescribeSunset() {
+    ShowPlace();
     QStringList unused;
     const DayPlace where = FindDayPlace(sunset_, host_.clock, host_.store.Location(), unused);
     if (!where.place) {
@@ -351,6 +365,16 @@ void frmConfig::DescribeSunset() {
                                         : Translate("frmConfig", "%1: no sunset today, the day begins at %2"))
                               .arg(DescribeDayPlace(where), time) +
                           QLatin1Char('\n') + ChangePlaceHint());
+}
+
+// The whole row when it fits in its two lines; otherwise cut in the name,
+// the zone kept, with the whole row as the label's tool tip.
+void frmConfig::ShowPlace() {
+    const PlaceRowText row = DescribePlaceRow(sunset_, host_.clock);
+    const QString shown =
+        FitExample(row.text, row.keepStart, row.keepEnd, lblPlace->fontMetrics(), lblPlace->contentsRect().size());
+    lblPlace->setText(shown);
+    lblPlace->setToolTip(shown == row.text ? QString() : Paragraph(row.text));
 }
 
 // The whole example when it fits in the label's two lines; otherwise cut in
@@ -422,7 +446,7 @@ void frmConfig::SetAndRefresh(bool& field, bool value) {
 
 void frmConfig::mnuChoosePlace_Click() {
     if (!placeChooser) {
-        placeChooser = new PlaceChooser(host_.places, this);
+        placeChooser = new PlaceChooser(host_.places, host_.clock.ZoneId(), this);
         connect(placeChooser, &QDialog::accepted, this, [this] { UseChosenPlace(placeChooser->Chosen()); });
     }
     placeChooser->open();

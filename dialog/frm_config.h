@@ -62,8 +62,12 @@ public:
     QRadioButton* optGregLong;
     QPushButton* cmdDefault;
     QPushButton* cmdSaveExit;
-    // On "Day begins at sunset"'s context menu (right click, or the Menu key):
-    // opens the place chooser, which the window keeps until it is closed.
+    // The row under the sunset box: the place whose sunset ends the day and
+    // whose clock it keeps, and the button that opens the place chooser.
+    QLabel* lblPlace;
+    QPushButton* cmdChoosePlace;
+    // The same on "Day begins at sunset"'s context menu (right click, or the
+    // Menu key). The chooser is kept until the window is closed.
     QAction* mnuChoosePlace;
     PlaceChooser* placeChooser = nullptr;
 
@@ -99,6 +103,7 @@ private:
     void mnuChoosePlace_Click();
     void UseChosenPlace(const FoundPlace& place);
     void DescribeSunset();
+    void ShowPlace();
     void optGreg1st_Click(bool selected);
     void optBahai1st_Click(bool selected);
     void optGregShort_Click(bool selected);

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's picture of the preferences window, docs/preferences.png:
 # the built program on a private Xvfb under openbox, with the settings a user
-# might well have (a prefix "Minutes of ", dual dates) on a fixed day, in the
+# might well have (a prefix "Minutes of ", dual dates, a chosen city) on a fixed day, in the
 # language and date forms of LOCALE (English by default).
 #
 #   scripts/screenshot_preferences.sh [OUTPUT.png] [LOCALE]
@@ -69,6 +69,10 @@ Dual%20Dates=True
 Gregorian%20First=False
 Gregorian%20Short=False
 Voice=True
+Place="Haifa, Israel"
+Latitude=32.8156
+Longitude=34.9892
+Time%20Zone=Asia/Jerusalem
 SETTINGS
 
 LANGUAGE= LC_ALL="$locale" faketime "2026-06-15 10:00:00" "$program" /s 2>"$work/program.log" &

@@ -65,7 +65,8 @@ inline std::vector<std::pair<const char*, QWidget*>> NamedControls(const frmConf
             {"optBahai1st", d.optBahai1st},   {"Frame1", d.Frame1},
             {"optGregShort", d.optGregShort}, {"optGregLong", d.optGregLong},
             {"cmdDefault", d.cmdDefault},     {"cmdSaveExit", d.cmdSaveExit},
-            {"chkSunset", d.chkSunset}};
+            {"chkSunset", d.chkSunset},       {"lblPlace", d.lblPlace},
+            {"cmdChoosePlace", d.cmdChoosePlace}};
 }
 
 // Where the design puts each control, in pixels, on the grid read from the
@@ -83,12 +84,14 @@ inline std::vector<DesignPlace> DesignPlaces(const frmConfig& d) {
         {"cmbPrefs", d.cmbPrefs, {105, 136, 279, 21}},        {"lblSuffix", d.lblSuffix, {105, 165, 81, 16}},
         {"txtSuffix", d.txtSuffix, {105, 181, 277, 21}},      {"chkVoice", d.chkVoice, {7, 179, 74, 29}},
         {"Line1", d.Line1, {-25, 216, 467, 2}},               {"chkDual", d.chkDual, {8, 229, 161, 17}},
-        {"frmDual", d.frmDual, {16, 252, 147, 80}},           {"optGreg1st", d.optGreg1st, {25, 26, 97, 17}},
-        {"optBahai1st", d.optBahai1st, {25, 47, 81, 17}},     {"Frame1", d.Frame1, {209, 253, 168, 81}},
-        {"optGregShort", d.optGregShort, {17, 25, 129, 17}},  {"optGregLong", d.optGregLong, {17, 47, 145, 17}},
-        {"cmdDefault", d.cmdDefault, {17, 344, 101, 28}},     {"cmdSaveExit", d.cmdSaveExit, {276, 344, 101, 28}},
+        {"frmDual", d.frmDual, {16, 252, 147, 70}},           {"optGreg1st", d.optGreg1st, {25, 22, 97, 17}},
+        {"optBahai1st", d.optBahai1st, {25, 43, 81, 17}},     {"Frame1", d.Frame1, {209, 253, 168, 70}},
+        {"optGregShort", d.optGregShort, {17, 21, 129, 17}},  {"optGregLong", d.optGregLong, {17, 43, 145, 17}},
+        {"cmdDefault", d.cmdDefault, {17, 328, 101, 28}},     {"cmdSaveExit", d.cmdSaveExit, {276, 328, 101, 28}},
         {"chkEquinox", d.chkEquinox, {209, 229, 168, 17}},
-        {"chkSunset", d.chkSunset, {126, 350, 142, 17}},
+        {"chkSunset", d.chkSunset, {126, 334, 142, 17}},
+        // The place's row, under the sunset box, in the buttons' columns.
+        {"lblPlace", d.lblPlace, {17, 360, 253, 28}},         {"cmdChoosePlace", d.cmdChoosePlace, {276, 360, 101, 28}},
     };
 }
 

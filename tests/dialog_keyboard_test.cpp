@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialog/place_chooser.h"
+
 #include "tests/dialog_fixture.h"
 
 namespace orvadel {
@@ -43,7 +45,7 @@ struct Selection {
 
 TEST_F(Keyboard, TabVisitsEveryControlOnceInReadingOrderWhateverIsSelected) {
     const QStringList head{"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox"};
-    const QStringList tail{"cmdDefault", "chkSunset", "cmdSaveExit"};
+    const QStringList tail{"cmdDefault", "chkSunset", "cmdSaveExit", "cmdChoosePlace"};
     const Selection rows[] = {
         {"single date", {}, head + tail},
         {"Gregorian first, short", {{"Dual Dates", "True"}}, head + QStringList{"optGreg1st", "optGregShort"} + tail},
@@ -91,7 +93,8 @@ TEST_F(Keyboard, ArrowsMoveWithinAFrameAndTabLeavesIt) {
 
 TEST_F(Keyboard, EscapeClosesWithoutWritingFromEveryControl) {
     const char* const names[] = {"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox",
-                                 "optGreg1st", "optGregShort", "cmdDefault", "chkSunset", "cmdSaveExit"};
+                                 "optGreg1st", "optGregShort", "cmdDefault", "chkSunset", "cmdSaveExit",
+                                 "cmdChoosePlace"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         fake.store.values = {{"Dual Dates", "True"}, {"Prefix", "kept"}};
@@ -161,6 +164,22 @@ TEST_F(Keyboard, ReturnAndEnterPressTheFocusedButtonOnly) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return fake.store.commits == row.commits; }));
         EXPECT_EQ(d->isVisible(), row.visibleAfter);
     }
+}
+
+// The place's button by its access key, from wherever the focus is; the
+// chooser takes the keyboard at its name box.
+TEST_F(Keyboard, AltCOpensThePlaceChooserAtItsNameBox) {
+    auto d = OpenActive();
+    EXPECT_EQ(d->cmdChoosePlace->text(), "&Choose…");
+    d->txtSuffix->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.get(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->placeChooser && d->placeChooser->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d->placeChooser->txtCity; }));
+    Type(d->placeChooser->txtCity, "London, Ca");
+    QTest::keyClick(d->placeChooser->txtCity, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->placeChooser->isVisible(); }));
+    EXPECT_EQ(d->lblPlace->text(), "Place: London, Ontario, Canada (America/Toronto)");
+    EXPECT_EQ(fake.store.commits, 0) << "stored only by Save";
 }
 
 TEST_F(Keyboard, ASaveFailureShowsAWarningCentredOnTheWindow) {

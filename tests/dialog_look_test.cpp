@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -226,7 +227,7 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
         EXPECT_LE(needed.width(), room);
         EXPECT_LE(needed.height(), d->chkVoice->height());
     }
-    for (QPushButton* button : {d->cmdDefault, d->cmdSaveExit}) {
+    for (QPushButton* button : {d->cmdDefault, d->cmdSaveExit, d->cmdChoosePlace}) {
         SCOPED_TRACE(trace(button));
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         EXPECT_LE(advance(button, button->text()) + 2 * margin, button->width());
@@ -244,6 +245,61 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
             EXPECT_LE(d->cmbPrefs->fontMetrics().horizontalAdvance(d->cmbPrefs->itemText(i)), field.width());
         }
     }
+}
+
+// The place's row at its longest usual contents: a city with a long region
+// and country on a long zone, and the city of the longest zone's name. Shown
+// whole on its two lines, never cut and never carried off to a tool tip.
+TEST_P(LookOfTheWindow, ThePlaceRowShowsLongPlacesWhole) {
+    struct Row {
+        const char* name;
+        QMap<QString, QString> stored;
+    };
+    const Row rows[] = {
+        {"a chosen city",
+         {{"Place", "San Jose, California, United States of America"}, {"Latitude", "37.3394"},
+          {"Longitude", "-121.895"}, {"Time Zone", "America/Los_Angeles"}}},
+        {"a city with a long region",
+         {{"Place", "East London, Province of Eastern Cape, South Africa"}, {"Latitude", "-33.0153"},
+          {"Longitude", "27.9116"}, {"Time Zone", "Africa/Johannesburg"}}},
+        {"the time zone's city", {}},
+    };
+    fake.clock.zone = "America/Argentina/ComodRivadavia";
+    fake.clock.zonePlace = astro::Place{-43.25, -65.5};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fake.store.values = row.stored;
+        auto d = Open();
+        const QString shown = d->lblPlace->text();
+        EXPECT_FALSE(shown.contains(QStringLiteral("\u2026"))) << shown.toStdString();
+        EXPECT_EQ(d->lblPlace->toolTip(), "") << shown.toStdString();
+        const QRect room = d->lblPlace->contentsRect();
+        const QRect needed =
+            d->lblPlace->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, shown);
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        // In the window, clear of the buttons beside and above it.
+        EXPECT_TRUE(d->rect().contains(d->lblPlace->geometry()));
+        for (const QWidget* neighbour : std::initializer_list<const QWidget*>{d->cmdChoosePlace, d->cmdDefault,
+                                                                              d->cmdSaveExit, d->chkSunset})
+            EXPECT_FALSE(d->lblPlace->geometry().intersects(neighbour->geometry())) << NameOf(*d, neighbour).toStdString();
+    }
+}
+
+// Every access key of the window leads to one control: a translation that
+// gives two captions the same letter leaves the second out of reach.
+TEST_P(LookOfTheWindow, NoTwoControlsShareAnAccessKey) {
+    auto d = Open();
+    QMap<QKeySequence, QString> taken;
+    for (const QAbstractButton* button : d->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty()) continue;
+        const QString name = NameOf(*d, button);
+        EXPECT_FALSE(taken.contains(key)) << name.toStdString() << " and " << taken.value(key).toStdString() << ": "
+                                          << key.toString().toStdString();
+        taken.insert(key, name);
+    }
+    EXPECT_GE(taken.size(), 3) << "Default, Save and Exit, Choose";
 }
 
 // What the style draws, not only what the font needs: a text box's text area

@@ -18,6 +18,7 @@
 #include <QTextDocumentFragment>
 
 #include "dialog/frm_config.h"
+#include "dialog/example_text.h"
 #include "dialog/place_chooser.h"
 #include <QListWidget>
 #include "tests/dialog_fixture.h"
@@ -302,8 +303,8 @@ TEST_F(Preferences, TheSunsetBoxChangesTheExampleAtOnceAndIsSavedAndReset) {
     auto d = Open();
     EXPECT_FALSE(d->chkSunset->isChecked());
     EXPECT_EQ(d->chkSunset->toolTip(), QString::fromUtf8("Europe/London, 51.51° N 0.13° W: sunset today 15:51\n"
-                                                         "To choose the place by a city's name, right-click here or "
-                                                         "press the Menu key."));
+                                                         "To choose the place, press \"Choose…\" below, or "
+                                                         "right-click here."));
     EXPECT_EQ(d->lblExample->text(), "19 Qawl 183 BE");
     QTest::mouseClick(d->chkSunset, Qt::LeftButton);
     EXPECT_EQ(d->lblExample->text(), QString::fromUtf8("1 Masá'il 183 BE"));
@@ -430,6 +431,205 @@ TEST_F(Preferences, ThePlaceChooserSaysWhenNoCityCanBeLookedUp) {
     without->mnuChoosePlace->trigger();
     EXPECT_EQ(without->placeChooser->lblStatus->text(),
               "No city can be looked up: the place module is missing.");
+}
+
+// The row under the sunset box names the place and the clock it keeps, on
+// one line or two, whatever was stored.
+struct PlaceRowCase {
+    const char* name;
+    QMap<QString, QString> stored;
+    QString zone;                          // the computer's
+    std::optional<astro::Place> zonePlace;  // its city
+    QString shown;
+};
+
+TEST_F(Preferences, ThePlaceRowShowsTheStoredPlaceAndItsClockOrTheZonesCity) {
+    const QString hostile = QString::fromUtf8("Haifa\nRm -rf \u202Eliar\u0007, Israel");
+    const PlaceRowCase rows[] = {
+        {"a chosen city and its zone",
+         {{"Place", "Haifa, Israel"}, {"Latitude", "32.8156"}, {"Longitude", "34.9892"}, {"Time Zone", "Asia/Jerusalem"}},
+         "Europe/London", astro::Place{51.5, -0.12}, "Place: Haifa, Israel (Asia/Jerusalem)"},
+        {"a city stored before its zone was",
+         {{"Place", "Mumbai, Maharashtra, India"}, {"Latitude", "19.0728"}, {"Longitude", "72.8826"}},
+         "UTC", {}, "Place: Mumbai, Maharashtra, India"},
+        {"coordinates without a name",
+         {{"Latitude", "1.29"}, {"Longitude", "103.85"}, {"Time Zone", "Asia/Singapore"}},
+         "UTC", {}, QString::fromUtf8("Place: 1.29° N 103.85° E (Asia/Singapore)")},
+        {"nothing stored", {}, "Europe/Berlin", astro::Place{52.5, 13.37},
+         "Place: the city of the time zone Europe/Berlin"},
+        {"nothing stored, a zone without a city", {}, "UTC", {},
+         "Place: none known in the time zone UTC, the day begins at 18:00"},
+        {"a damaged latitude leaves the zone's city", {{"Place", "Haifa, Israel"}, {"Latitude", "32,8"}, {"Longitude", "34.9"}},
+         "Asia/Jerusalem", astro::Place{31.78, 35.22}, "Place: the city of the time zone Asia/Jerusalem"},
+        // Line breaks, a direction override and a bell: each one U+FFFD, on the row's one line.
+        {"a hostile name", {{"Place", hostile}, {"Latitude", "32.8"}, {"Longitude", "34.9"}, {"Time Zone", "Asia/Jerusalem"}},
+         "UTC", {}, QString::fromUtf8("Place: Haifa\uFFFDRm -rf \uFFFDliar\uFFFD, Israel (Asia/Jerusalem)")},
+    };
+    for (const PlaceRowCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        fake.store.values = row.stored;
+        fake.clock.zone = row.zone;
+        fake.clock.zonePlace = row.zonePlace;
+        auto d = Open();
+        EXPECT_EQ(d->lblPlace->text(), row.shown);
+        EXPECT_EQ(d->lblPlace->toolTip(), "") << "shown whole";
+        EXPECT_TRUE(d->lblPlace->isVisible());
+    }
+}
+
+TEST_F(Preferences, APlaceTooLongForTheRowIsCutInItsNameAndKeepsItsZone) {
+    const QString name = QString(200, u'n');
+    fake.store.values = {{"Place", name}, {"Latitude", "1"}, {"Longitude", "2"}, {"Time Zone", "Asia/Singapore"}};
+    auto d = Open();
+    const QString shown = d->lblPlace->text();
+    EXPECT_TRUE(shown.startsWith("Place: n")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("(Asia/Singapore)")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\u2026"))) << shown.toStdString();
+    EXPECT_TRUE(FitsWrapped(shown, d->lblPlace->fontMetrics(), d->lblPlace->contentsRect().size()));
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(d->lblPlace->toolTip()).toPlainText(),
+              "Place: " + name + " (Asia/Singapore)");
+}
+
+// Each opening of the chooser starts from nothing: Return there chooses
+// nothing, least of all the city of the last opening.
+TEST_F(Preferences, TheChooserStartsEmptyAtEachOpeningAndReturnThenChoosesNothing) {
+    fake.clock.zone = "Europe/London";
+    fake.clock.zonePlace = astro::Place{51.508333, -0.125278};
+    auto d = OpenActive();
+    QTest::mouseClick(d->cmdChoosePlace, Qt::LeftButton);
+    ASSERT_NE(d->placeChooser, nullptr);
+    ASSERT_TRUE(d->placeChooser->isVisible());
+    Type(d->placeChooser->txtCity, "mumbai");
+    QTest::keyClick(d->placeChooser->txtCity, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d->placeChooser->isVisible(); }));
+    EXPECT_EQ(d->lblPlace->text(), "Place: Mumbai, Maharashtra, India (Asia/Kolkata)");
+
+    fake.clock.zone = "Europe/Paris";  // no longer the zone the mumbai row was found in
+    QTest::mouseClick(d->cmdChoosePlace, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->placeChooser->isVisible(); }));
+    EXPECT_EQ(d->placeChooser->txtCity->text(), "");
+    EXPECT_EQ(d->placeChooser->lstCities->count(), 0);
+    EXPECT_FALSE(d->placeChooser->cmdChoose->isEnabled());
+    EXPECT_EQ(d->placeChooser->lblStatus->text(), "Type at least two letters of a city's name.");
+    EXPECT_EQ(d->placeChooser->focusWidget(), d->placeChooser->txtCity);
+    int accepted = 0;
+    QObject::connect(d->placeChooser, &QDialog::accepted, [&] { ++accepted; });
+    QTest::keyClick(d->placeChooser->txtCity, Qt::Key_Return);
+    QTest::keyClick(d->placeChooser->lstCities, Qt::Key_Return);
+    EXPECT_TRUE(d->placeChooser->isVisible());
+    EXPECT_EQ(accepted, 0);
+    // What happened in the meantime: Escape, then Save, stores the first choice alone.
+    QTest::keyClick(d->placeChooser, Qt::Key_Escape);
+    EXPECT_FALSE(d->placeChooser->isVisible());
+    EXPECT_EQ(d->lblPlace->text(), "Place: Mumbai, Maharashtra, India (Asia/Kolkata)");
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Place"), "Mumbai, Maharashtra, India");
+    EXPECT_EQ(fake.store.values.value("Time Zone"), "Asia/Kolkata");
+}
+
+// A town that no data know, by its latitude and longitude: offered as typed,
+// on the computer's clock unless a zone follows, and stored to the last digit.
+struct CoordinatesRow {
+    const char* name;
+    QString typed;
+    QString offered;  // empty: nothing
+    QString status;
+    QMap<QString, QString> stored;  // after Choose and Save; empty: nothing chosen
+};
+
+class CoordinatesRows : public testing::PreferencesWindow, public ::testing::WithParamInterface<CoordinatesRow> {};
+
+TEST_P(CoordinatesRows, AreOfferedAndStoredExactly) {
+    const CoordinatesRow& row = GetParam();
+    fake.clock.zone = "Europe/Berlin";
+    fake.clock.zonePlace = astro::Place{52.5, 13.37};
+    auto d = Open();
+    QTest::mouseClick(d->cmdChoosePlace, Qt::LeftButton);
+    PlaceChooser* chooser = d->placeChooser;
+    ASSERT_NE(chooser, nullptr);
+    Type(chooser->txtCity, row.typed);
+    EXPECT_EQ(chooser->lblStatus->text(), row.status);
+    EXPECT_TRUE(places.asked.isEmpty()) << "numbers are no city's name";
+    if (row.offered.isEmpty()) {
+        EXPECT_EQ(chooser->lstCities->count(), 0);
+        EXPECT_FALSE(chooser->cmdChoose->isEnabled());
+        return;
+    }
+    ASSERT_EQ(chooser->lstCities->count(), 1);
+    EXPECT_EQ(chooser->lstCities->item(0)->text(), row.offered);
+    QTest::mouseClick(chooser->cmdChoose, Qt::LeftButton);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(d->lblPlace->text().left(7), "Place: ");
+    EXPECT_TRUE(d->lblPlace->text().endsWith("(" + row.stored.value("Time Zone") + ")")) << d->lblPlace->text().toStdString();
+    EXPECT_TRUE(d->chkSunset->toolTip().startsWith(DescribeDayPlace(DayPlace{
+        astro::Place{row.stored.value("Latitude").toDouble(), row.stored.value("Longitude").toDouble()}, {}, {}})))
+        << d->chkSunset->toolTip().toStdString();
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    for (const QString& key : row.stored.keys()) EXPECT_EQ(fake.store.values.value(key), row.stored.value(key)) << key.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typing, CoordinatesRows,
+    ::testing::Values(
+        CoordinatesRow{"OnTheComputersClock", "1.29,103.85", "Latitude 1.29, longitude 103.85 (Europe/Berlin)",
+                       "The place at these coordinates, on this computer's clock, Europe/Berlin.",
+                       {{"Place", ""}, {"Latitude", "1.29"}, {"Longitude", "103.85"}, {"Time Zone", "Europe/Berlin"}}},
+        CoordinatesRow{"WithTheirZone", "1.29,103.85,Asia/Singapore",
+                       "Latitude 1.29, longitude 103.85 (Asia/Singapore)",
+                       "The place at these coordinates, on the clock of Asia/Singapore.",
+                       {{"Place", ""}, {"Latitude", "1.29"}, {"Longitude", "103.85"}, {"Time Zone", "Asia/Singapore"}}},
+        CoordinatesRow{"EveryDigitKept", " -33.868820 , 151.2092955 ",
+                       "Latitude -33.86882, longitude 151.2092955 (Europe/Berlin)",
+                       "The place at these coordinates, on this computer's clock, Europe/Berlin.",
+                       {{"Latitude", "-33.86882"}, {"Longitude", "151.2092955"}, {"Time Zone", "Europe/Berlin"}}},
+        CoordinatesRow{"AZoneByItsOldName", "50.45,30.5234,Europe/Kiev",
+                       "Latitude 50.45, longitude 30.5234 (Europe/Kyiv)",
+                       "The place at these coordinates, on the clock of Europe/Kyiv.",
+                       {{"Latitude", "50.45"}, {"Longitude", "30.5234"}, {"Time Zone", "Europe/Kyiv"}}},
+        CoordinatesRow{"AnUnknownZone", "10,-30,Atlantic/Nowhere_Bay", "",
+                       "This system does not know the time zone Atlantic/Nowhere_Bay.", {}},
+        CoordinatesRow{"ACommaDecimal", "1,29;103,85", "",
+                       "Latitude and longitude in degrees with a dot, as \"1.29,103.85\", optionally followed by "
+                       "\",\" and a time zone.", {}},
+        CoordinatesRow{"OffTheGlobe", "91,0", "",
+                       "Latitude and longitude in degrees with a dot, as \"1.29,103.85\", optionally followed by "
+                       "\",\" and a time zone.", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whole names: the longest entry of the list fits the list's width, on as
+// many lines as it takes.
+TEST_F(Preferences, TheChooserShowsWholeNames) {
+    places.cities.push_back({"Springfield Gardens", "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch Region",
+                             "United States of America", "America/Argentina/ComodRivadavia", 40.6, -73.7, 1000});
+    auto d = Open();
+    QTest::mouseClick(d->cmdChoosePlace, Qt::LeftButton);
+    PlaceChooser* chooser = d->placeChooser;
+    QListWidget* list = chooser->lstCities;
+    bool wrapped = false;
+    for (const QString typed : {"San Jose", "Springfield"}) {
+        chooser->txtCity->clear();
+        Type(chooser->txtCity, typed);
+        ASSERT_GE(list->count(), 2) << typed.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->visualItemRect(list->item(list->count() - 1)).height() > 0; }));
+        const QFontMetrics metrics = list->fontMetrics();
+        // The delegate leaves a focus frame's margin and a pixel on each side.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text();
+            SCOPED_TRACE(text.toStdString());
+            const QRect item = list->visualItemRect(list->item(i));
+            EXPECT_LE(item.right(), list->viewport()->width());
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, item.width() - 2 * margin, 100000), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), item.width() - 2 * margin);
+            EXPECT_LE(needed.height(), item.height());
+            if (needed.height() > metrics.height()) wrapped = true;
+            if (!text.contains("Llanfair")) {
+                EXPECT_EQ(needed.height(), metrics.height()) << "an entry of usual length on one line";
+            }
+        }
+    }
+    EXPECT_TRUE(wrapped) << "the long entry wraps";
 }
 
 TEST_F(Preferences, ADamagedCalendarOpensUntickedAndSavingRepairsIt) {

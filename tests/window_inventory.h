@@ -20,8 +20,10 @@ inline constexpr char kWindowInventoryKey[] = "Orvadel-Window";
 inline QString CaptionOf(const frmConfig& window, const QWidget* control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(control)) return group->title();
-    // The example shows today's text, which is no part of the window's design.
-    if (const auto* label = qobject_cast<const QLabel*>(control); label && control != window.lblExample)
+    // The example shows today's text and the place row this computer's zone,
+    // neither of which is part of the window's design.
+    if (const auto* label = qobject_cast<const QLabel*>(control);
+        label && control != window.lblExample && control != window.lblPlace)
         return label->text();
     return {};
 }

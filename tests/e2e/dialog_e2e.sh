@@ -48,8 +48,8 @@ read -r functions decorations < <(xprop -id "$WINDOW" _MOTIF_WM_HINTS 2>/dev/nul
     sed -n 's/.*= *0x[0-9a-f]*, *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\).*/\1 \2/p')
 check "the window asks for no minimise or maximise button" "yes" \
     "$( [ -n "${functions:-}" ] && (( (functions & 0x18) == 0 && (decorations & 0x60) == 0 )) && echo yes )"
-# The centre of "Save and Exit": 276,344 and 101 x 28 pixels inside the window.
-xdotool mousemove --window "$WINDOW" 326 358 click 1
+# The centre of "Save and Exit": 276,328 and 101 x 28 pixels inside the window.
+xdotool mousemove --window "$WINDOW" 326 342 click 1
 ended_within 5 "$PROGRAM" && wait "$PROGRAM"
 check "a click on Save and Exit ends the program" 0 "$?"
 for line in 'BE%20Date%20Format=d mmma y BE' 'Prefix=kept' 'Suffix=' 'Dual%20Dates=False' \
@@ -231,7 +231,7 @@ check "and that one closes as usual" 0 "$?"
 # --- in the user's language ---------------------------------------------------------
 # The window program takes its language from the environment, as the stamp does.
 # In Persian and Arabic the grid is read from the right: "Save and Exit" has its
-# centre at 70,358 there (where "Default" lies in the other languages), and a
+# centre at 70,342 there (where "Default" lies in the other languages), and a
 # click on it saves and ends the program. An empty title is not checked.
 # name | locale | title | x | y of Save and Exit
 while IFS='|' read -r name locale title x y; do
@@ -249,10 +249,10 @@ while IFS='|' read -r name locale title x y; do
     check "$name: and says nothing" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
     ended "$PROGRAM" || { kill "$PROGRAM" 2>/dev/null; wait "$PROGRAM" 2>/dev/null; }
 done <<'TABLE'
-German|de_DE.UTF-8|Datumseinstellungen|326|358
-French|fr_FR.UTF-8|Préférences de date|326|358
-Persian, right to left|fa_IR.UTF-8||70|358
-Arabic, right to left|ar_EG.UTF-8||70|358
+German|de_DE.UTF-8|Datumseinstellungen|326|342
+French|fr_FR.UTF-8|Préférences de date|326|342
+Persian, right to left|fa_IR.UTF-8||70|342
+Arabic, right to left|ar_EG.UTF-8||70|342
 TABLE
 
 # --- no display -------------------------------------------------------------------

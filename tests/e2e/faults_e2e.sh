@@ -174,9 +174,9 @@ damaged_save_twice() {
     faketime "2000-03-21 12:00:00" "$ORVADEL" /s 2>"$WORK/stderr" &
     local program=$! window
     window=$(window_named "Set Date Preferences" 10)
-    xdotool mousemove --window "$window" 67 358 click 1  # Default
+    xdotool mousemove --window "$window" 67 342 click 1  # Default
     wait_until 5 grep -qxF '[Preferences]' "$SETTINGS_FILE"
-    xdotool mousemove --window "$window" 326 358 click 1  # Save and Exit
+    xdotool mousemove --window "$window" 326 342 click 1  # Save and Exit
     wait_for "$BOUND" "$program"
 }
 
@@ -359,7 +359,7 @@ locked_settings_save() {
     program=$!
     window=$(window_named "Set Date Preferences" 10)
     clicked=$(milliseconds)
-    xdotool mousemove --window "$window" 326 358 click 1  # Save and Exit
+    xdotool mousemove --window "$window" 326 342 click 1  # Save and Exit
     wait_until 10 grep -q "another program holds the settings" "$WORK/stderr"
     SAVE_TOOK=$(( $(milliseconds) - clicked ))
     # The warning box bears the window's title.
