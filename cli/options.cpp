@@ -45,7 +45,8 @@ constexpr OptionRow kOptions[] = {
     {"", "ics", "[FIRST[:LAST]]", QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout")},
     {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
     {"", "places", "NAME", QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones")},
-    {"", "place", "NAME", QT_TRANSLATE_NOOP("Options", "reckon this run at the city NAME (see below)")},
+    {"", "place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "reckon this run at a city or at coordinates")},
+    {"", "set-place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "store the place for every run ('' clears it)")},
     {"", "fast", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list the Fast's days with sunrise and sunset here")},
     {"", "today", "", QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast")},
     {"", "timed", "", QT_TRANSLATE_NOOP("Options", "with --ics: sunset to sunset here, with the hours")},
@@ -303,7 +304,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     OptionRequest request;
     QStringList actions;
-    for (const char* name : {"print", "preferences", "to-gregorian", "places"})
+    for (const char* name : {"print", "preferences", "to-gregorian", "places", "set-place"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     for (const char* name : {"holy-days", "feasts", "ics", "month", "fast", "today"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
@@ -399,6 +400,9 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     } else if (action == QLatin1String("--places")) {
         request.action = OptionRequest::Action::Places;
         request.placesQuery = parser.value(QStringLiteral("places"));
+    } else if (action == QLatin1String("--set-place")) {
+        request.action = OptionRequest::Action::SetPlace;
+        request.placesQuery = parser.value(QStringLiteral("set-place"));
     } else if (action == QLatin1String("--preferences")) {
         request.action = OptionRequest::Action::Preferences;
     } else if (action == QLatin1String("--to-gregorian")) {

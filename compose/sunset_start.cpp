@@ -5,6 +5,7 @@
 
 #include "compose/settings.h"
 #include "places/coordinates.h"
+#include "places/place.h"
 #include "system/translation.h"
 
 namespace orvadel {
@@ -13,17 +14,22 @@ std::optional<double> ParseDegrees(const QString& text, double limit) { return P
 
 QString DegreesText(std::optional<double> degrees) { return degrees ? DegreesNumber(*degrees) : QString(); }
 
+QStringList LoadSunsetFlag(SettingsStore& store, bool& enabled) {
+    enabled = false;
+    const auto value = store.Read(keys::DayStartsAtSunset);
+    if (!value) return {};
+    if (const auto flag = ParseFlag(*value)) {
+        enabled = *flag;
+        return {};
+    }
+    return {Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
+                                 "number; using False")
+                .arg(keys::DayStartsAtSunset, store.Location(), SafeText(*value, 64))};
+}
+
 QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarnings placeWarnings) {
     sunset = SunsetStart{};
-    QStringList warnings;
-    if (const auto value = store.Read(keys::DayStartsAtSunset)) {
-        if (const auto flag = ParseFlag(*value))
-            sunset.enabled = *flag;
-        else
-            warnings << Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
-                                       "number; using False")
-                            .arg(keys::DayStartsAtSunset, store.Location(), *value);
-    }
+    QStringList warnings = LoadSunsetFlag(store, sunset.enabled);
     const bool warn = sunset.enabled || placeWarnings == PlaceWarnings::Always;
     const auto latitude = store.Read(keys::Latitude).value_or(QString());
     const auto longitude = store.Read(keys::Longitude).value_or(QString());

@@ -43,6 +43,10 @@ enum class PlaceWarnings {
     Always,       // the preferences window shows the place either way
 };
 
+// Reads "Day Starts At Sunset" alone: a missing key is False, and so is a
+// damaged one, which the returned line names.
+QStringList LoadSunsetFlag(SettingsStore& store, bool& enabled);
+
 // Fills `sunset` from the store; a missing key keeps its default. A damaged
 // flag keeps False; a damaged or half-given place leaves both coordinates to
 // the time zone. The returned lines say which, in the form of the other
