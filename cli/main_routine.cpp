@@ -132,10 +132,12 @@ int StorePlace(const QString& text, const Host& host, const EntryHost& entry) {
 
 int RunActions(const OptionRequest& request, const Host& host, const EntryHost& entry);
 
-// The run on the clocks of `place`, unless they are the system's already.
+// The run on the clocks of `place`, unless they are the system's already:
+// the system's follow the C library's rules, as date(1) does, POSIX rules too.
 int RunOnItsClock(OptionRequest request, const Place& place, const Host& host, const EntryHost& entry) {
     request.stamp.place = place;
-    if (place.source == PlaceSource::ZoneCity) return RunActions(request, host, entry);
+    if (place.source == PlaceSource::ZoneCity || place.zone == host.clock.ZoneId())
+        return RunActions(request, host, entry);
     ZoneClock clock(host.clock, place.zone, place.where);
     return RunActions(request, Host{host.store, clock, host.clipboard, host.sound, host.beeper, host.messages,
                                     host.process},

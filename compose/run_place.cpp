@@ -64,7 +64,7 @@ SettingsPlace PlaceOfSettings(SettingsStore& store, const Clock& clock, const st
     // Written before the zone was stored, on this computer: its own clock
     // when it runs near the place's sun time (a place of the user's own
     // country, mostly), else the clock of the nearest principal city.
-    if (!usable && RunsNearSunTime(clock, where)) usable = UsableZone(clock.ZoneId());
+    if (!usable && RunsNearSunTime(clock, where)) usable = clock.ZoneId();
     if (!usable)
         if (const auto nearest = NearestZoneCity(where, tzdata)) usable = UsableZone(*nearest);
     if (!usable) usable = UsableZone(clock.ZoneId());

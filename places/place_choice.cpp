@@ -51,7 +51,9 @@ std::variant<Place, PlaceProblem> PlaceOfText(PlaceFinder* finder, const QString
         if (!coordinates)
             return PlaceProblem{Translate("Places", "\"%1\" is not a place by numbers; %2")
                                     .arg(SafeText(text.simplified(), kLongestPlaceName), CoordinatesHint())};
-        const QString wanted = coordinates->zone.isEmpty() ? systemZone : coordinates->zone;
+        // Without a zone the place keeps the system's clock, whatever rule it follows.
+        if (coordinates->zone.isEmpty()) return Place{{}, coordinates->where, systemZone, PlaceSource::Coordinates};
+        const QString wanted = coordinates->zone;
         const auto zone = UsableZone(wanted);
         if (!zone)
             return PlaceProblem{Translate("Places", "the time zone \"%1\" is not one this system knows; give the "

@@ -22,8 +22,9 @@ using ChosenPlace = Place;
 std::variant<Place, PlaceProblem> ChoosePlace(PlaceFinder& finder, const QString& text, QString* note = nullptr);
 
 // What a user typed for a place, as --place, --set-place and the window's
-// chooser take it: "LAT,LON" or "LAT,LON,ZONE" (see ParseCoordinates; the
-// zone defaults to `systemZone`) for a place by numbers, anything else a
+// chooser take it: "LAT,LON" or "LAT,LON,ZONE" (see ParseCoordinates;
+// without a zone the place keeps the system's clock, `systemZone`, as it
+// is, a POSIX rule too) for a place by numbers, anything else a
 // city's name for ChoosePlace. `finder` may be null: then only numbers can
 // be taken, and a name is a problem with noData set.
 std::variant<Place, PlaceProblem> PlaceOfText(PlaceFinder* finder, const QString& text, const QString& systemZone,

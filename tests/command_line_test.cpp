@@ -567,10 +567,8 @@ const Row kRows[] = {
      .status = 2,
      .warnings = {"--place: the time zone \"Atlantic/Nowhere\" is not one this system knows; give the place's zone "
                   "as the third part, LAT,LON,ZONE"}},
-    {.name = "place by numbers on a clock without a zone", .arguments = {"--place", "10,-30", "-p"}, .status = 2,
-     .warnings = {"--place: the time zone \"GMT+2\" is not one this system knows; give the place's zone as the "
-                  "third part, LAT,LON,ZONE"},
-     .zone = "GMT+2"},
+    {.name = "place by numbers keeps a clock of a POSIX rule", .arguments = {"--fast", "183", "--place", "10,-30"},
+     .status = 0, .outputHas = {"at 10.00° N 30.00° W; hours on the clock of GMT+2\n"}, .zone = "GMT+2"},
     {.name = "ics timed at a place that cannot be looked up", .arguments = {"--ics", "--timed", "--place", "London"},
      .stored = kLondon, .status = 2, .warnings = {"--place: the place module's city data cannot be read"},
      .placesProblem = "the place module's city data cannot be read", .placesAsked = {"london"}},
