@@ -523,18 +523,24 @@ QByteArray HelpText() {
         "  A Badí' day runs from sunset to sunset. By default the date is the civil\n"
         "  day's; with the setting on, after sunset it is the next day's Badí' date\n"
         "  (the Gregorian part of a dual date stays the civil date of the moment).\n"
-        "  The sunset is the one at \"Latitude\" and \"Longitude\" when both are\n"
-        "  set, else at the principal city of the system time zone in tzdata's\n"
+        "  The sunset is the one at --place, else at the stored place (on its own\n"
+        "  clock), else at the principal city of the system time zone in tzdata's\n"
         "  zone1970.tab or zone.tab. Where the sun does not set or does not rise,\n"
         "  or no place is known, the day begins at 18:00 local time. --date means\n"
         "  the daytime of its date; --at asks about any moment.\n");
     text += QLatin1Char('\n') + Translate("Help",
-        "Places by name (--places, --place):\n"
+        "Places (--places, --place, --set-place):\n"
         "  NAME is a city's name, in any letter case, accents aside; \"NAME, REGION\"\n"
         "  or \"NAME, COUNTRY\" keeps the cities of that region or country. The\n"
-        "  cities called exactly so come first, the larger first. --place reckons\n"
-        "  one run at the first: its sunset, its clocks, its date; nothing is stored.\n"
-        "  The cities are those of libgeonames (15,000 people or more).\n");
+        "  cities called exactly so come first, the larger first; when none is, a\n"
+        "  line on stderr names the city taken. --place reckons one run at the\n"
+        "  first: its sunset, its clocks, its date; nothing is stored. A town the\n"
+        "  data lack is LAT,LON or LAT,LON,ZONE in decimal degrees with a dot\n"
+        "  (1.29,103.85,Asia/Singapore); without ZONE, the system's clock.\n"
+        "  --set-place stores the place (Place, Latitude, Longitude, Time Zone) for\n"
+        "  every run, and --set-place '' clears it. A stored place keeps its own\n"
+        "  clock. Without one the hours are the time zone's city's, as stderr says.\n"
+        "  A place that cannot be honoured ends the run with status 2.\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences\n"
