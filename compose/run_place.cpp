@@ -29,7 +29,9 @@ bool RunsNearSunTime(const Clock& clock, astro::Place where) {
 std::optional<Place> ZoneCityOf(const Clock& clock) {
     const auto where = clock.ZonePlace();
     if (!where) return std::nullopt;
-    return Place{ZoneCityName(clock.ZoneId()), *where, clock.ZoneId(), PlaceSource::ZoneCity};
+    // Named as tzdata names it now: Asia/Calcutta's city is Kolkata.
+    const QString zone = clock.ZoneId();
+    return Place{ZoneCityName(CanonicalZone(zone, TzdataFolder())), *where, zone, PlaceSource::ZoneCity};
 }
 
 SettingsPlace PlaceOfSettings(SettingsStore& store, const Clock& clock, const std::filesystem::path& tzdata) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/sunset_start.h"
 
-#include <cmath>
-
 #include "compose/settings.h"
 #include "places/coordinates.h"
 #include "places/place.h"
@@ -90,13 +88,8 @@ DayPlace FindDayPlace(const SunsetStart& sunset, const Clock& clock, const QStri
 
 QString DescribeDayPlace(const DayPlace& where) {
     if (!where.place) return Translate("Settings", "no known place");
-    const auto& [latitude, longitude] = *where.place;
-    const QString coordinates = QStringLiteral("%1° %2 %3° %4")
-                                    .arg(std::fabs(latitude), 0, 'f', 2)
-                                    .arg(QChar(latitude < 0 ? u'S' : u'N'))
-                                    .arg(std::fabs(longitude), 0, 'f', 2)
-                                    .arg(QChar(longitude < 0 ? u'W' : u'E'));
-    const QString& name = where.name.isEmpty() ? where.zone : where.name;
+    const QString coordinates = Hemispheres(*where.place);
+    const QString name = where.name.isEmpty() ? where.zone : SafeText(where.name);
     return name.isEmpty() ? coordinates : name + QStringLiteral(", ") + coordinates;
 }
 

@@ -67,7 +67,10 @@ void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitud
 // store that never had the key is left without it, which reads as False.
 void WriteSunsetFlag(SettingsStore& store, bool enabled);
 
-// The place whose sunset ends the day, and how to name it.
+// The place whose sunset ends the day, and how to name it, as the
+// preferences window reads it from the keys it edits. A run of the program
+// is reckoned at a Place instead (compose/run_place.h), which also knows the
+// place's clock.
 struct DayPlace {
     std::optional<astro::Place> place;  // nullopt: no place is known, the day ends at 18:00
     QString zone;                       // the time zone's name when the place is its city's

@@ -53,7 +53,7 @@ QString DescribePlace(const Place& place) {
         case PlaceSource::Coordinates: return degrees;
         case PlaceSource::ZoneCity:
             return Translate("Places", "%1, the city of the time zone %2, %3")
-                .arg(ZoneCityName(place.zone), place.zone, degrees);
+                .arg(place.shown.isEmpty() ? ZoneCityName(place.zone) : SafeText(place.shown), place.zone, degrees);
         case PlaceSource::Chosen: break;
     }
     return place.shown.isEmpty() ? degrees : SafeText(place.shown) + QStringLiteral(", ") + degrees;
