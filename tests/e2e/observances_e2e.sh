@@ -129,6 +129,11 @@ TZ=Europe/Berlin run --ics --timed
 check "damaged latitude: a timed file is refused" 2 "$STATUS"
 check "damaged latitude: nothing written" "" "$(cat "$WORK/out")"
 fresh_settings </dev/null
+# Kyiv, whose zone libgeonames keeps under the old name Europe/Kiev.
+TZ=UTC run --fast 183 --place Kyiv
+check "Kyiv through the zone's link: status 0" 0 "$STATUS"
+check "Kyiv through the zone's link: Kyiv's clock" yes \
+    "$(head -n 1 "$WORK/out" | grep -q 'at Kyiv, .*; hours on the clock of Europe/Kyiv$' && echo yes)"
 # Singapore by its numbers, a town the data need not hold.
 TZ=Asia/Singapore run --fast 183 --place 1.29,103.85
 check "Singapore by numbers: status 0" 0 "$STATUS"
