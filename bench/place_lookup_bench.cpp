@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "places/place_lookup.h"
+#include "places/place_choice.h"
 #include "desktop/module_place_finder.h"
 
 namespace orvadel {

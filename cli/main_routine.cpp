@@ -18,7 +18,11 @@
 #include "desktop/terminal_messages.h"
 #include "desktop/x11_bell.h"
 #include "cli/command_line.h"
-#include "places/place_lookup.h"
+#include "places/coordinates.h"
+#include "places/place_choice.h"
+#include "compose/run_place.h"
+#include "compose/sunset_start.h"
+#include "system/tzdata_places.h"
 #include "compose/compose.h"
 #include "cli/observance_command.h"
 #include "cli/options.h"
@@ -84,38 +88,138 @@ int ListPlaces(const QString& name, const Host& host, const EntryHost& entry) {
     return Write(lines, host, entry);
 }
 
-int RunRequest(OptionRequest request, const Host& host, const EntryHost& entry);
-
-// --place: the run goes on at the city, on its clocks. A name that finds no
-// usable city ends it before anything is placed or written; without place
-// data the run goes on at the stored place or the time zone's city.
-int RunAtPlace(OptionRequest request, const Host& host, const EntryHost& entry) {
-    const QString name = *request.place;
-    request.place.reset();
-    const auto chosen = entry.places ? ChoosePlace(*entry.places, name) : NoFinder();
-    if (const auto* problem = std::get_if<PlaceProblem>(&chosen)) {
-        if (!problem->noData) {
-            host.messages.Warn(QStringLiteral("--place: ") + problem->line);
-            return 2;
-        }
-        host.messages.Warn(QStringLiteral("--place: ") + problem->line + QStringLiteral("; ") +
-                           Translate("Messages", "the run keeps the stored place or the time zone's city"));
-        return RunRequest(request, host, entry);
+// A name or numbers, as --place and --set-place take them; a problem is
+// one line under the option's name.
+std::optional<Place> LookUpPlace(const QString& option, const QString& text, const Host& host,
+                                 const EntryHost& entry) {
+    QString note;
+    auto found = PlaceOfText(entry.places, text, host.clock.ZoneId(), &note);
+    if (const auto* problem = std::get_if<PlaceProblem>(&found)) {
+        // Numbers need no finder; a name without one is the module's problem.
+        const QString line = problem->noData && !entry.places ? NoFinder().line : problem->line;
+        host.messages.Warn(option + QStringLiteral(": ") + line);
+        return std::nullopt;
     }
-    const ChosenPlace& place = std::get<ChosenPlace>(chosen);
-    ZoneClock clock(host.clock, place.zone, place.coordinates);
+    if (!note.isEmpty()) host.messages.Warn(option + QStringLiteral(": ") + note);
+    return std::get<Place>(found);
+}
+
+// --set-place: the four keys of the place, and nothing else, written and
+// committed; an empty text clears them, so that the zone's city is used.
+int StorePlace(const QString& text, const Host& host, const EntryHost& entry) {
+    QByteArray said;
+    if (text.trimmed().isEmpty()) {
+        for (const QString& key : {keys::Place, keys::Latitude, keys::Longitude, keys::TimeZone})
+            host.store.Write(key, QString());
+        said = Translate("Messages", "the stored place is cleared: the hours are now those of the time zone's "
+                                     "city")
+                   .toUtf8();
+    } else {
+        const auto place = LookUpPlace(QStringLiteral("--set-place"), text, host, entry);
+        if (!place) return 2;
+        WriteChosenPlace(host.store, place->shown, place->where.latitude, place->where.longitude, place->zone);
+        said = Translate("Messages", "stored the place %1 (%2 %3, %4)")
+                   .arg(DescribePlace(*place), DegreesNumber(place->where.latitude),
+                        DegreesNumber(place->where.longitude), place->zone)
+                   .toUtf8();
+    }
+    if (const auto problem = host.store.Commit()) {
+        host.messages.Warn(QStringLiteral("--set-place: ") + *problem);
+        return 1;
+    }
+    return Write(said + '\n', host, entry);
+}
+
+int RunActions(const OptionRequest& request, const Host& host, const EntryHost& entry);
+
+// The run on the clocks of `place`, unless they are the system's already:
+// the system's follow the C library's rules, as date(1) does, POSIX rules too.
+int RunOnItsClock(OptionRequest request, const Place& place, const Host& host, const EntryHost& entry) {
     request.stamp.place = place;
-    return RunRequest(request,
-                      Host{host.store, clock, host.clipboard, host.sound, host.beeper, host.messages, host.process},
+    if (place.source == PlaceSource::ZoneCity || place.zone == host.clock.ZoneId())
+        return RunActions(request, host, entry);
+    ZoneClock clock(host.clock, place.zone, place.where);
+    return RunActions(request, Host{host.store, clock, host.clipboard, host.sound, host.beeper, host.messages,
+                                    host.process},
                       entry);
+}
+
+// The listings that give hours at the place, and name it in their titles.
+bool GivesHours(const OptionRequest& request) {
+    using Action = OptionRequest::Action;
+    switch (request.action) {
+        case Action::HolyDays:
+        case Action::Feasts:
+        case Action::Fast:
+        case Action::Today: return true;
+        case Action::ICalendar: return request.timed;
+        default: return false;
+    }
+}
+
+// The actions whose day may begin at a sunset.
+bool TakesTheDay(const OptionRequest& request) {
+    using Action = OptionRequest::Action;
+    return request.action == Action::Stamp || request.action == Action::Print || request.action == Action::Month ||
+           request.action == Action::ICalendar;
+}
+
+// Without --place the run is reckoned at the stored place, or else at the
+// time zone's city, when it needs a place at all: for the hours of a
+// listing, or for a day that begins at sunset. Read silently here; the flag's
+// own warning is the run's to give.
+int RunAtStoredPlace(OptionRequest request, const Host& host, const EntryHost& entry) {
+    const bool hours = GivesHours(request);
+    if (!hours) {
+        bool stored = false;
+        (void)LoadSunsetFlag(host.store, stored);
+        if (!TakesTheDay(request) || request.stamp.date || !request.stamp.sunset.value_or(stored))
+            return RunActions(request, host, entry);
+    }
+    const SettingsPlace stored = PlaceOfSettings(host.store, host.clock, TzdataFolder());
+    const bool timedFile = request.action == OptionRequest::Action::ICalendar && request.timed;
+    if (timedFile && !stored.damaged.isEmpty()) {
+        // A file that names a place is not written with another's hours.
+        for (const QString& line : stored.damaged)
+            host.messages.Warn(line + Translate("Messages", "; no timed calendar file is written: store the place "
+                                                            "again with \"orvadel --set-place NAME\", or give --place"));
+        return 2;
+    }
+    QStringList warnings;
+    for (const QString& line : stored.damaged)
+        warnings << line + Translate("Messages", "; using the time zone's place");
+    if (hours) {
+        for (const QString& line : warnings) host.messages.Warn(line);
+        if (stored.damaged.isEmpty() && stored.place && stored.place->source == PlaceSource::ZoneCity)
+            host.messages.Warn(ZoneCityNotice(*stored.place));
+    } else {
+        request.stamp.placeWarnings = warnings;
+    }
+    if (!stored.place) return RunActions(request, host, entry);
+    return RunOnItsClock(std::move(request), *stored.place, host, entry);
+}
+
+// --place: the run goes on at the place, on its clocks. A text that gives
+// no usable place ends it before anything is placed or written, whatever
+// the reason: the run would otherwise give another place's hours.
+int RunAtPlace(OptionRequest request, const Host& host, const EntryHost& entry) {
+    const QString text = *request.place;
+    request.place.reset();
+    const auto place = LookUpPlace(QStringLiteral("--place"), text, host, entry);
+    if (!place) return 2;
+    return RunOnItsClock(std::move(request), *place, host, entry);
+}
+
+int RunRequest(OptionRequest request, const Host& host, const EntryHost& entry) {
+    if (request.place) return RunAtPlace(std::move(request), host, entry);
+    return RunAtStoredPlace(std::move(request), host, entry);
 }
 
 int RunOptions(const QList<QByteArray>& arguments, const Host& host, const EntryHost& entry) {
     return RunRequest(ReadOptions(arguments), host, entry);
 }
 
-int RunRequest(OptionRequest request, const Host& host, const EntryHost& entry) {
-    if (request.place) return RunAtPlace(std::move(request), host, entry);
+int RunActions(const OptionRequest& request, const Host& host, const EntryHost& entry) {
     switch (request.action) {
         case OptionRequest::Action::Stamp: return StampAndReport(host, entry, request.stamp);
         case OptionRequest::Action::Print: {
@@ -131,6 +235,7 @@ int RunRequest(OptionRequest request, const Host& host, const EntryHost& entry) 
         case OptionRequest::Action::Reject: return Reject(request.rejected, host, entry);
         case OptionRequest::Action::BadValue: break;
         case OptionRequest::Action::Places: return ListPlaces(request.placesQuery, host, entry);
+        case OptionRequest::Action::SetPlace: return StorePlace(request.placesQuery, host, entry);
         case OptionRequest::Action::HolyDays:
         case OptionRequest::Action::Feasts:
         case OptionRequest::Action::ICalendar:
@@ -153,7 +258,7 @@ int RunCommandLine(const QList<QByteArray>& arguments, const Host& host, const E
 
     const QByteArray argumentText = arguments.join(' ');
     switch (ParseCommandLine(argumentText)) {
-        case Command::Stamp: return StampAndReport(host, entry);
+        case Command::Stamp: return RunRequest(OptionRequest{}, host, entry);
         case Command::Preferences: return OpenPreferences(host, entry);
         case Command::Unrecognised: break;
     }

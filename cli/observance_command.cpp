@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "compose/compose.h"
+#include "compose/run_place.h"
 #include "compose/sunset_start.h"
+#include "places/place.h"
 #include "listings/fast_listing.h"
 #include "listings/icalendar.h"
 #include "listings/listing_words.h"
@@ -31,19 +33,13 @@ const char* OptionName(OptionRequest::Action action) {
     }
 }
 
-// The place whose hours the listings give: the city of --place (on whose
-// clocks the caller has put `host`), else the stored Latitude and Longitude,
-// else the time zone's city. nullopt with none, and then `warnings` says how
-// to set one. The stored place's own warnings are DaysOfRun's to give.
-std::optional<ListingPlace> PlaceOfListings(const Host& host, const StampOptions& options, QStringList& warnings) {
-    if (options.place)
-        return ListingPlace{options.place->coordinates, options.place->shown, options.place->zone,
-                            OffsetsOf(host.clock)};
-    SunsetStart sunset;
-    (void)LoadSunsetStart(host.store, sunset);
-    const DayPlace where = FindDayPlace(sunset, host.clock, host.store.Location(), warnings);
-    if (!where.place) return std::nullopt;
-    return ListingPlace{where.place, DescribeDayPlace(where), host.clock.ZoneId(), OffsetsOf(host.clock)};
+// The place whose hours the listings give: the run's (--place, the stored
+// place or the time zone's city, on whose clocks the caller has put
+// `host`). nullopt with none.
+std::optional<ListingPlace> PlaceOfListings(const Host& host, const StampOptions& options) {
+    if (!options.place) return std::nullopt;
+    return ListingPlace{options.place->where, DescribePlace(*options.place), host.clock.ZoneId(),
+                        OffsetsOf(host.clock)};
 }
 
 }  // namespace
@@ -61,10 +57,12 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     // mark it in a grid, and goes without the mark when the clock is off.
     std::optional<CivilDate> today;
     std::optional<CivilDate> civilToday;
+    QStringList warned;
     if (!request.years || (terminal && request.action == OptionRequest::Action::Month)) {
         QStringList warnings;
         const auto days = DaysOfRun(host, request.stamp, warnings);
         for (const QString& warning : warnings) host.messages.Warn(warning);
+        warned << warnings;
         if (const auto* run = std::get_if<RunDays>(&days)) {
             today = run->badi;
             civilToday = run->civil;
@@ -106,15 +104,14 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
 
     // Hours are given wherever a place is known; without one the lists read
     // as they always have, and only the Fast, which is all hours, says why.
-    QStringList placeWarnings;
-    const std::optional<ListingPlace> place = PlaceOfListings(host, request.stamp, placeWarnings);
+    const std::optional<ListingPlace> place = PlaceOfListings(host, request.stamp);
 
     QByteArray text;
     try {
         if (request.action == OptionRequest::Action::Today)
             return TodayBlock(*today, *civilToday, calendar, place);
         if (request.action == OptionRequest::Action::Fast) {
-            for (const QString& warning : placeWarnings) host.messages.Warn(warning);
+            if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location()))) host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
             return FastListing(years.first, calendar,
                                place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(),
                                                            OffsetsOf(host.clock)}));

@@ -45,7 +45,8 @@ constexpr OptionRow kOptions[] = {
     {"", "ics", "[FIRST[:LAST]]", QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout")},
     {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
     {"", "places", "NAME", QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones")},
-    {"", "place", "NAME", QT_TRANSLATE_NOOP("Options", "reckon this run at the city NAME (see below)")},
+    {"", "place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "reckon this run at a city or at coordinates")},
+    {"", "set-place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "store the place for every run ('' clears it)")},
     {"", "fast", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list the Fast's days with sunrise and sunset here")},
     {"", "today", "", QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast")},
     {"", "timed", "", QT_TRANSLATE_NOOP("Options", "with --ics: sunset to sunset here, with the hours")},
@@ -303,7 +304,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     OptionRequest request;
     QStringList actions;
-    for (const char* name : {"print", "preferences", "to-gregorian", "places"})
+    for (const char* name : {"print", "preferences", "to-gregorian", "places", "set-place"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     for (const char* name : {"holy-days", "feasts", "ics", "month", "fast", "today"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
@@ -399,6 +400,9 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     } else if (action == QLatin1String("--places")) {
         request.action = OptionRequest::Action::Places;
         request.placesQuery = parser.value(QStringLiteral("places"));
+    } else if (action == QLatin1String("--set-place")) {
+        request.action = OptionRequest::Action::SetPlace;
+        request.placesQuery = parser.value(QStringLiteral("set-place"));
     } else if (action == QLatin1String("--preferences")) {
         request.action = OptionRequest::Action::Preferences;
     } else if (action == QLatin1String("--to-gregorian")) {
@@ -519,18 +523,24 @@ QByteArray HelpText() {
         "  A Badí' day runs from sunset to sunset. By default the date is the civil\n"
         "  day's; with the setting on, after sunset it is the next day's Badí' date\n"
         "  (the Gregorian part of a dual date stays the civil date of the moment).\n"
-        "  The sunset is the one at \"Latitude\" and \"Longitude\" when both are\n"
-        "  set, else at the principal city of the system time zone in tzdata's\n"
+        "  The sunset is the one at --place, else at the stored place (on its own\n"
+        "  clock), else at the principal city of the system time zone in tzdata's\n"
         "  zone1970.tab or zone.tab. Where the sun does not set or does not rise,\n"
         "  or no place is known, the day begins at 18:00 local time. --date means\n"
         "  the daytime of its date; --at asks about any moment.\n");
     text += QLatin1Char('\n') + Translate("Help",
-        "Places by name (--places, --place):\n"
+        "Places (--places, --place, --set-place):\n"
         "  NAME is a city's name, in any letter case, accents aside; \"NAME, REGION\"\n"
         "  or \"NAME, COUNTRY\" keeps the cities of that region or country. The\n"
-        "  cities called exactly so come first, the larger first. --place reckons\n"
-        "  one run at the first: its sunset, its clocks, its date; nothing is stored.\n"
-        "  The cities are those of libgeonames (15,000 people or more).\n");
+        "  cities called exactly so come first, the larger first; when none is, a\n"
+        "  line on stderr names the city taken. --place reckons one run at the\n"
+        "  first: its sunset, its clocks, its date; nothing is stored. A town the\n"
+        "  data lack is LAT,LON or LAT,LON,ZONE in decimal degrees with a dot\n"
+        "  (1.29,103.85,Asia/Singapore); without ZONE, the system's clock.\n"
+        "  --set-place stores the place (Place, Latitude, Longitude, Time Zone) for\n"
+        "  every run, and --set-place '' clears it. A stored place keeps its own\n"
+        "  clock. Without one the hours are the time zone's city's, as stderr says.\n"
+        "  A place that cannot be honoured ends the run with status 2.\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Files:\n"
         "  $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences\n"

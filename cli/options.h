@@ -40,6 +40,7 @@ struct OptionRequest {
         ICalendar,    // write all of them for `years` as an iCalendar file
         Month,        // show month `month` of `years` as a grid
         Places,       // list the cities called `placesQuery`
+        SetPlace,     // store the place `placesQuery` names (a name or numbers), or clear it when empty
         Fast,         // list the Fast of `years` with its hours at the place
         Today,        // what today is, and the next Holy Day or Feast
     };
@@ -50,7 +51,7 @@ struct OptionRequest {
     QString problem;                     // for BadValue
     std::optional<BadiYearRange> years;  // for the lists of observances; none: this year
     std::optional<BadiMonth> month;      // for Month, with `years`; none: this month
-    QString placesQuery;                 // for Places: a city's name, as given
+    QString placesQuery;                 // for Places and SetPlace: the text, as given
     std::optional<QString> place;        // --place, as given: looked up before the run
     bool timed = false;                  // for ICalendar: sunset to sunset at the place, with hours
     std::optional<std::chrono::minutes> remind;  // for ICalendar: an alarm this long before each event

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compose/sunset_start.h"
 
-#include <cmath>
-
 #include "compose/settings.h"
 #include "places/coordinates.h"
+#include "places/place.h"
 #include "system/translation.h"
 
 namespace orvadel {
@@ -13,17 +12,22 @@ std::optional<double> ParseDegrees(const QString& text, double limit) { return P
 
 QString DegreesText(std::optional<double> degrees) { return degrees ? DegreesNumber(*degrees) : QString(); }
 
+QStringList LoadSunsetFlag(SettingsStore& store, bool& enabled) {
+    enabled = false;
+    const auto value = store.Read(keys::DayStartsAtSunset);
+    if (!value) return {};
+    if (const auto flag = ParseFlag(*value)) {
+        enabled = *flag;
+        return {};
+    }
+    return {Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
+                                 "number; using False")
+                .arg(keys::DayStartsAtSunset, store.Location(), SafeText(*value, 64))};
+}
+
 QStringList LoadSunsetStart(SettingsStore& store, SunsetStart& sunset, PlaceWarnings placeWarnings) {
     sunset = SunsetStart{};
-    QStringList warnings;
-    if (const auto value = store.Read(keys::DayStartsAtSunset)) {
-        if (const auto flag = ParseFlag(*value))
-            sunset.enabled = *flag;
-        else
-            warnings << Translate("Settings", "setting \"%1\" in %2 is \"%3\", which is neither True, False nor a "
-                                       "number; using False")
-                            .arg(keys::DayStartsAtSunset, store.Location(), *value);
-    }
+    QStringList warnings = LoadSunsetFlag(store, sunset.enabled);
     const bool warn = sunset.enabled || placeWarnings == PlaceWarnings::Always;
     const auto latitude = store.Read(keys::Latitude).value_or(QString());
     const auto longitude = store.Read(keys::Longitude).value_or(QString());
@@ -84,13 +88,8 @@ DayPlace FindDayPlace(const SunsetStart& sunset, const Clock& clock, const QStri
 
 QString DescribeDayPlace(const DayPlace& where) {
     if (!where.place) return Translate("Settings", "no known place");
-    const auto& [latitude, longitude] = *where.place;
-    const QString coordinates = QStringLiteral("%1° %2 %3° %4")
-                                    .arg(std::fabs(latitude), 0, 'f', 2)
-                                    .arg(QChar(latitude < 0 ? u'S' : u'N'))
-                                    .arg(std::fabs(longitude), 0, 'f', 2)
-                                    .arg(QChar(longitude < 0 ? u'W' : u'E'));
-    const QString& name = where.name.isEmpty() ? where.zone : where.name;
+    const QString coordinates = Hemispheres(*where.place);
+    const QString name = where.name.isEmpty() ? where.zone : SafeText(where.name);
     return name.isEmpty() ? coordinates : name + QStringLiteral(", ") + coordinates;
 }
 

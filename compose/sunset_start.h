@@ -43,6 +43,10 @@ enum class PlaceWarnings {
     Always,       // the preferences window shows the place either way
 };
 
+// Reads "Day Starts At Sunset" alone: a missing key is False, and so is a
+// damaged one, which the returned line names.
+QStringList LoadSunsetFlag(SettingsStore& store, bool& enabled);
+
 // Fills `sunset` from the store; a missing key keeps its default. A damaged
 // flag keeps False; a damaged or half-given place leaves both coordinates to
 // the time zone. The returned lines say which, in the form of the other
@@ -63,7 +67,10 @@ void WriteChosenPlace(SettingsStore& store, const QString& shown, double latitud
 // store that never had the key is left without it, which reads as False.
 void WriteSunsetFlag(SettingsStore& store, bool enabled);
 
-// The place whose sunset ends the day, and how to name it.
+// The place whose sunset ends the day, and how to name it, as the
+// preferences window reads it from the keys it edits. A run of the program
+// is reckoned at a Place instead (compose/run_place.h), which also knows the
+// place's clock.
 struct DayPlace {
     std::optional<astro::Place> place;  // nullopt: no place is known, the day ends at 18:00
     QString zone;                       // the time zone's name when the place is its city's

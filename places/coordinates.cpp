@@ -37,6 +37,8 @@ bool IsZoneName(const QString& zone) {
 
 }  // namespace
 
+bool IsWellFormedZoneName(const QString& zone) { return IsZoneName(zone); }
+
 std::optional<double> ParseDegreesNumber(const QString& text, double limit) {
     std::string number = text.trimmed().toStdString();
     if (!IsDecimal(number)) return std::nullopt;

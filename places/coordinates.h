@@ -22,6 +22,11 @@ struct Coordinates {
 // that is not a zone's name of letters, digits, '/', '_', '-' and '+').
 std::optional<Coordinates> ParseCoordinates(const QString& text);
 
+// A zone's name as tzdata spells them: letters, digits, '/', '_', '-' and
+// '+', not absolute, no "..", at most 64 characters. Whether this system
+// has the zone is another question (UsableZone in place_lookup.h).
+bool IsWellFormedZoneName(const QString& zone);
+
 // A number of degrees as stored and parsed back exactly: the shortest text
 // that reads back as the same double, without the locale ("33.5731").
 QString DegreesNumber(double degrees);

@@ -1,30 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A city chosen by name ("Mumbai", "London, Canada"): which of the cities of
-// that name is meant, and what a run reckoned there needs of it.
+// A city looked up by name ("Mumbai", "London, Canada"): which of the cities
+// of that name is meant, and how they are shown. places/place_choice.h makes
+// a run's Place of the best.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <variant>
 
-#include "astronomy/sunset.h"
 #include "interfaces/place_finder.h"
 
 namespace orvadel {
 
-// The city a run is reckoned at: its sunsets, and its clocks.
-struct ChosenPlace {
-    QString shown;  // "Mumbai, Maharashtra, India", as the "Place" key stores it
-    astro::Place coordinates;
-    QString zone;   // tzdata's name, available on this system
-
-};
-
-// Why no city came of a name: one line, and whether it was the lookup itself
-// that failed (no place data) rather than the name.
+// Why no place came of a text: one line, whether it was the lookup itself
+// that failed (no place data) rather than the name, and the cities spelt
+// nearest to a name that none matched ("London" for "Lndon"), as shown.
 struct PlaceProblem {
     QString line;
     bool noData = false;
+    QStringList suggestions = {};
 };
 
 // Longer names are no city's: they are refused before any lookup.
@@ -37,17 +33,24 @@ QString ShownPlace(const FoundPlace& place);
 // form of the "Latitude" and "Longitude" keys, and its time zone.
 QString PlaceLine(const FoundPlace& place);
 
+// The zone a run can keep the clocks of for the zone named `zone`: tzdata's
+// canonical name when `zone` is a link or an old name (Europe/Kiev is
+// Europe/Kyiv) and this system has it, else `zone` itself when it has that;
+// nullopt for a zone this system does not know, or a malformed name.
+std::optional<QString> UsableZone(const QString& zone);
+
 // The cities that `text` names, best first and at most `most`. `text` is a
 // city's name, optionally followed by ", Region" or ", Country" (or both), which
-// keep only the cities whose region or country begins so. A city whose name
-// is exactly the one asked comes before one whose name merely contains it;
-// among equals the larger population first. Letter case and accents do not
-// count. An empty or overlong name, a name that no city matches, or a finder
-// that cannot look up is a problem instead.
+// keep only the cities whose region or country begins so. A city one of whose
+// names is exactly the one asked comes before one whose name merely begins
+// so; among equals the larger population first. Letter case and accents do
+// not count. A name that only some cities' spelling comes near is a problem
+// that names them ("did you mean London?"); so is an empty, overlong or
+// malformed name (control characters, bytes that were not UTF-8), a name that
+// no city matches, or a finder that cannot look up.
 std::variant<QList<FoundPlace>, PlaceProblem> MatchPlaces(PlaceFinder& finder, const QString& text, qsizetype most);
 
-// The best of MatchPlaces, refused when this system does not know its time
-// zone. Listings reckoned at a place call this with the name given.
-std::variant<ChosenPlace, PlaceProblem> ChoosePlace(PlaceFinder& finder, const QString& text);
+// The hint for a place that the data do not hold: the form of numbers.
+QString CoordinatesHint();
 
 }  // namespace orvadel

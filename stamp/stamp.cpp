@@ -5,6 +5,7 @@
 
 #include "compose/compose.h"
 #include "stamp/feedback.h"
+#include "compose/run_place.h"
 #include "compose/sunset_start.h"
 #include "system/translation.h"
 
@@ -47,14 +48,9 @@ Composed Compose(const Host& host, Settings& settings, const StampOptions& optio
 
 std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings) {
     if (options.date) return RunDays{*options.date, *options.date};
-    SunsetStart sunset;
-    warnings << LoadSunsetStart(host.store, sunset,
-                                options.sunset == true ? PlaceWarnings::Always : PlaceWarnings::WhenEnabled);
-    const bool atSunset = options.sunset.value_or(sunset.enabled);
-    if (options.place) {
-        sunset.latitude = options.place->coordinates.latitude;
-        sunset.longitude = options.place->coordinates.longitude;
-    }
+    bool stored = false;
+    warnings << LoadSunsetFlag(host.store, stored);
+    const bool atSunset = options.sunset.value_or(stored);
     // A clock set far off (or faked), or a moment at the calendar's very
     // edge, leaves the years CivilDate holds; that is the user's to know, in
     // one line naming which, not an abort.
@@ -71,8 +67,11 @@ std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& o
                        : host.clock.Now();
         const CivilDate civil(CivilDateAt(moment, offset));
         if (!atSunset) return RunDays{civil, civil};
-        const DayPlace where = FindDayPlace(sunset, host.clock, host.store.Location(), warnings);
-        return RunDays{CivilDate(BadiDayLabel(moment, where.place, offset)), civil};
+        warnings << options.placeWarnings;
+        if (!options.place) warnings << NoZoneCityNotice(host.clock, host.store.Location());
+        const std::optional<astro::Place> where =
+            options.place ? std::optional<astro::Place>(options.place->where) : std::nullopt;
+        return RunDays{CivilDate(BadiDayLabel(moment, where, offset)), civil};
     } catch (const std::out_of_range&) {
         if (options.at)
             return Translate("Messages", "--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers")

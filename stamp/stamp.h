@@ -8,7 +8,7 @@
 
 #include "calendar/civil_date.h"
 #include "interfaces/host.h"
-#include "places/place_lookup.h"
+#include "places/place.h"
 #include "compose/settings.h"
 
 namespace orvadel {
@@ -27,9 +27,13 @@ struct StampOptions {
     std::optional<BadiCalendar> calendar;  // instead of the stored calendar
     std::optional<LocalMoment> at;         // instead of now; the date is the one of this moment
     std::optional<bool> sunset;            // instead of the stored "Day Starts At Sunset"
-    // --place, looked up: its sunset instead of the stored place's; the run's
-    // clock is already the city's (see system/zone_clock.h).
-    std::optional<ChosenPlace> place;
+    // The place of the run (--place, the stored place or the time zone's
+    // city), when one is known: its sunset ends the day, and the run's clock
+    // is already its own (see system/zone_clock.h). The cli makes it once.
+    std::optional<Place> place;
+    // What went wrong with the stored place, one line each, given when the
+    // day is reckoned by its sunset.
+    QStringList placeWarnings;
 };
 
 // The day a run is about: the label of the Badí' day and the civil date of
@@ -41,9 +45,10 @@ struct RunDays {
 
 // --date is the daytime of its date. Without the sunset start and without
 // --at, today is the clock's date; otherwise the moment (now or --at) is
-// placed among the sunsets. The stamp and the listings take "today" from
-// here alike, reading the clock once. Warnings about the place of the sunset
-// are added to `warnings`. Instead of the days, the line that names what lies
+// placed among the sunsets of `options.place` (without one the day begins at
+// 18:00). The stamp and the listings take "today" from here alike, reading
+// the clock once. Warnings about the flag and the place are added to
+// `warnings`. Instead of the days, the line that names what lies
 // outside the years 1 to 9999: the clock's date, or the day of --at.
 std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings);
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -94,19 +96,63 @@ std::optional<astro::Place> PlaceInTables(const QString (&tables)[2], const QStr
 
 }  // namespace
 
-std::optional<astro::Place> PlaceInZoneTable(const QString& table, const QString& zone) {
+namespace {
+
+// The coordinates of one row's second column, ±DDMM±DDDMM or ±DDMMSS±DDDMMSS.
+std::optional<astro::Place> RowPlace(QStringView column) {
     static const QRegularExpression coordinates(QStringLiteral(R"(^([+-])(\d{4}|\d{6})([+-])(\d{5}|\d{7})$)"));
+    const auto match = coordinates.match(column.toString());
+    if (!match.hasMatch() || match.capturedLength(2) + 1 != match.capturedLength(4)) return std::nullopt;
+    const auto latitude = Degrees(match.captured(1), match.captured(2), 2, 90.0);
+    const auto longitude = Degrees(match.captured(3), match.captured(4), 3, 180.0);
+    if (!latitude || !longitude) return std::nullopt;
+    return astro::Place{*latitude, *longitude};
+}
+
+// The angle between two places seen from the Earth's centre, in radians.
+double Separation(astro::Place a, astro::Place b) {
+    constexpr double kRadians = 3.14159265358979323846 / 180.0;
+    const double dLatitude = (b.latitude - a.latitude) * kRadians;
+    const double dLongitude = (b.longitude - a.longitude) * kRadians;
+    const double h = std::sin(dLatitude / 2) * std::sin(dLatitude / 2) +
+                     std::cos(a.latitude * kRadians) * std::cos(b.latitude * kRadians) * std::sin(dLongitude / 2) *
+                         std::sin(dLongitude / 2);
+    return 2 * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
+}  // namespace
+
+std::optional<astro::Place> PlaceInZoneTable(const QString& table, const QString& zone) {
     for (const QStringView line : QStringView(table).split(u'\n')) {
         if (line.startsWith(u'#')) continue;
         const auto columns = line.split(u'\t');
         if (columns.size() < 3 || columns[2] != zone) continue;
-        const auto match = coordinates.match(columns[1].toString());
-        if (!match.hasMatch() || match.capturedLength(2) + 1 != match.capturedLength(4)) return std::nullopt;
-        const auto latitude = Degrees(match.captured(1), match.captured(2), 2, 90.0);
-        const auto longitude = Degrees(match.captured(3), match.captured(4), 3, 180.0);
-        if (!latitude || !longitude) return std::nullopt;
-        return astro::Place{*latitude, *longitude};
+        return RowPlace(columns[1]);
     }
+    return std::nullopt;
+}
+
+std::optional<QString> NearestZoneInTable(const QString& table, astro::Place where) {
+    std::optional<QString> nearest;
+    double best = 0;
+    for (const QStringView line : QStringView(table).split(u'\n')) {
+        if (line.startsWith(u'#')) continue;
+        const auto columns = line.split(u'\t');
+        if (columns.size() < 3 || columns[2].isEmpty()) continue;
+        const auto place = RowPlace(columns[1]);
+        if (!place) continue;
+        const double separation = Separation(where, *place);
+        if (nearest && separation >= best) continue;
+        nearest = columns[2].toString();
+        best = separation;
+    }
+    return nearest;
+}
+
+std::optional<QString> NearestZoneCity(astro::Place where, const fs::path& folder) {
+    for (const char* name : {"zone1970.tab", "zone.tab"})
+        if (const auto bytes = ReadTzdataFile(folder / name, kLargestTable))
+            if (auto zone = NearestZoneInTable(QString::fromUtf8(*bytes), where)) return zone;
     return std::nullopt;
 }
 

@@ -19,6 +19,14 @@ namespace orvadel {
 // past 59, a latitude past 90°, a longitude past 180°).
 std::optional<astro::Place> PlaceInZoneTable(const QString& table, const QString& zone);
 
+// The zone of the row of a zone table whose principal city lies nearest to
+// `where`, by the angle between them; nullopt for a table without rows.
+std::optional<QString> NearestZoneInTable(const QString& table, astro::Place where);
+
+// The same in `folder`/zone1970.tab, or zone.tab when that cannot be read:
+// the clock a place stored without its zone most likely keeps.
+std::optional<QString> NearestZoneCity(astro::Place where, const std::filesystem::path& folder);
+
 // Looks in `folder`/zone1970.tab and then in `folder`/zone.tab: the newer
 // table leaves out zones that since 1970 have kept the clocks of another
 // (Atlantic/Reykjavik, Europe/Oslo). A name that tzdata keeps as a link to

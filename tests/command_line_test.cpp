@@ -45,6 +45,11 @@ struct Row {
     bool clockOutside = false;    // the clock lies outside the years 1 to 9999
     std::optional<QString> placesProblem = {};  // set: the place data cannot be read
     QStringList placesAsked = {};                // names the finder was asked about
+    QString zone = QStringLiteral("UTC");        // the system's time zone
+    std::optional<astro::Place> zonePlace = {};  // its principal city
+    QMap<QString, QString> storedAfter = {};     // with `commits`: the store after the run
+    int commits = 0;                             // only --set-place writes the store
+    std::optional<QString> storeFailure = {};    // set: commits fail so
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -55,8 +60,22 @@ const CivilDate kToday = CivilDate::FromYmd(2026, 12, 13);
 const QMap<QString, QString> kDualBahaiFirst = {{"Prefix", "Today: "}, {"Suffix", "."},
                                                 {"Dual Dates", "True"}, {"Gregorian First", "False"}};
 
+// What every line for a name that finds no city ends with.
+#define kNoCityTail                                                                                              \
+    "(\"orvadel --places NAME\" lists the cities of a name); a town the data lack can be given as LAT,LON or " \
+    "LAT,LON,ZONE in decimal degrees (\"51.5074,-0.1278,Europe/London\")"
+
 // A place for the sunset (London; the fake clock keeps UT), with and without the setting on.
 const QMap<QString, QString> kLondon = {{"Latitude", "51.5"}, {"Longitude", "-0.13"}};
+// Places stored with their zones, far from the fake clock's UT.
+const QMap<QString, QString> kMumbai = {{"Place", "Mumbai, Maharashtra, India"}, {"Latitude", "19.0728"},
+                                        {"Longitude", "72.8826"}, {"Time Zone", "Asia/Kolkata"}};
+const QMap<QString, QString> kHonolulu = {{"Place", "Honolulu, Hawaii, United States"}, {"Latitude", "21.3069"},
+                                          {"Longitude", "-157.8583"}, {"Time Zone", "Pacific/Honolulu"}};
+// A latitude as a comma-decimal desktop would write it.
+const QMap<QString, QString> kDamaged = {{"Latitude", "52,52"}, {"Longitude", "13.40"}};
+const QString kDamagedLine = "setting \"Latitude\" in /home/user/.config/Orvadel/Orvadel.conf is \"52,52\", which is "
+                             "not a number of degrees from -90 to 90; using the time zone's place";
 const QMap<QString, QString> kLondonAtSunset = {
     {"Latitude", "51.5"}, {"Longitude", "-0.13"}, {"Day Starts At Sunset", "True"}};
 
@@ -87,7 +106,9 @@ const Row kRows[] = {
                    "--pattern PATTERN", "--primary", "--calendar NAME", "--to-gregorian Y-M-D", "--preferences",
                    "computed by this program and are provisional",
                    "mmma  month, Arabic name", "ddde  weekday, English name", "Orvadel/Orvadel.conf",
-                   "feedback.wav", "Exit status:", "  2  an unrecognised argument"}},
+                   "feedback.wav", "Exit status:", "  2  an unrecognised argument",
+                   "      --place NAME|LAT,LON[,ZONE]\n                            reckon this run at a city or at coordinates\n",
+                   "      --set-place NAME|LAT,LON[,ZONE]\n                            store the place for every run ('' clears it)\n"}},
     {.name = "h is help", .arguments = {"-h"}, .status = 0, .outputHas = {"Usage: orvadel", "Exit status:"}},
     {.name = "help wins over print", .arguments = {"--print", "--help"}, .status = 0,
      .outputHas = {"Usage: orvadel"}},
@@ -453,11 +474,10 @@ const Row kRows[] = {
                "San José, Costa Rica  9.9333 -84.0833  America/Costa_Rica\n",
      .placesAsked = {"san jose"}},
     {.name = "places of no city", .arguments = {"--places", "Xanadu"}, .status = 2,
-     .warnings = {"--places: no city called \"Xanadu\" is known; \"orvadel --places NAME\" lists the cities of a name"},
+     .warnings = {"--places: no city called \"Xanadu\" is known " kNoCityTail},
      .placesAsked = {"xanadu"}},
     {.name = "places narrowed to nothing", .arguments = {"--places", "London, France"}, .status = 2,
-     .warnings = {"--places: no city called \"London, France\" is known; \"orvadel --places NAME\" lists the cities "
-                  "of a name"},
+     .warnings = {"--places: no city called \"London, France\" is known " kNoCityTail},
      .placesAsked = {"london"}},
     {.name = "places of an empty name", .arguments = {"--places", " , Canada"}, .status = 2,
      .warnings = {"--places: the place's name is empty"}},
@@ -476,10 +496,10 @@ const Row kRows[] = {
      .placed = {"2 Masá'il 183 BE"}, .selections = {Selections::Clipboard}, .sounded = true,
      .placesAsked = {"london"}},
     {.name = "place of no city stops the run", .arguments = {"--place", "Xanadu", "-p"}, .status = 2,
-     .warnings = {"--place: no city called \"Xanadu\" is known; \"orvadel --places NAME\" lists the cities of a name"},
+     .warnings = {"--place: no city called \"Xanadu\" is known " kNoCityTail},
      .placesAsked = {"xanadu"}},
     {.name = "place of no city stamps nothing", .arguments = {"--place", "Xanadu"}, .status = 2,
-     .warnings = {"--place: no city called \"Xanadu\" is known; \"orvadel --places NAME\" lists the cities of a name"},
+     .warnings = {"--place: no city called \"Xanadu\" is known " kNoCityTail},
      .placesAsked = {"xanadu"}},
     {.name = "place of an empty name", .arguments = {"--place", "", "-p"}, .status = 2,
      .warnings = {"--place: the place's name is empty"}},
@@ -489,11 +509,167 @@ const Row kRows[] = {
      .warnings = {"--place: Nowhere Bay, Nowhere, Atlantis keeps the time zone \"Atlantic/Nowhere_Bay\", which this system "
                   "does not know"},
      .placesAsked = {"nowhere bay"}},
-    {.name = "place without place data keeps the stored place", .arguments = {"--place", "London", "-p"}, .status = 0,
-     .output = "2 Masá'il 183 BE\n",
-     .warnings = {"--place: the place module's city data cannot be read; the run keeps the stored place or the time "
-                  "zone's city"},
+    {.name = "place without place data ends the run", .arguments = {"--place", "London", "-p"},
+     .stored = kLondon, .status = 2, .warnings = {"--place: the place module's city data cannot be read"},
      .placesProblem = "the place module's city data cannot be read", .placesAsked = {"london"}},
+    // Zones kept by tzdata as links are used as the zones they lead to.
+    {.name = "place whose zone is a link", .arguments = {"--fast", "183", "--place", "Kyiv"}, .status = 0,
+     .outputHas = {"at Kyiv, Kyiv City, Ukraine, 50.45° N 30.52° E; hours on the clock of Europe/Kyiv\n"},
+     .placesAsked = {"kyiv"}},
+    {.name = "place whose zone was merged into another", .arguments = {"--holy-days", "183", "--place", "Thunder Bay"},
+     .status = 0, .outputHas = {"at Thunder Bay, Ontario, Canada, 48.40° N 89.32° W; hours on the clock of America/Toronto"},
+     .placesAsked = {"thunder bay"}},
+    {.name = "place called exactly so beats a longer name", .arguments = {"--fast", "183", "--place", "Akko"},
+     .status = 0, .outputHas = {"at Akko, North District, Israel, 32.93° N 35.08° E; hours on the clock of Asia/Jerusalem"},
+     .placesAsked = {"akko"}},
+    {.name = "place by a name's beginning says which city", .arguments = {"--fast", "183", "--place", "Akk"},
+     .status = 0, .outputHas = {"at Akko, North District, Israel, "},
+     .warnings = {"--place: no city is called exactly \"Akk\"; using Akko, North District, Israel (Asia/Jerusalem)"},
+     .placesAsked = {"akk"}},
+    {.name = "place misspelt gets the nearest names", .arguments = {"--place", "Lndon", "-p"}, .status = 2,
+     .warnings = {"--place: no city called \"Lndon\" is known; did you mean London? Or: a town the data lack can be "
+                  "given as LAT,LON or LAT,LON,ZONE in decimal degrees (\"51.5074,-0.1278,Europe/London\")"},
+     .placesAsked = {"lndon"}},
+    {.name = "places misspelt get the nearest names", .arguments = {"--places", "Mumbay"}, .status = 2,
+     .warnings = {"--places: no city called \"Mumbay\" is known; did you mean Mumbai? Or: a town the data lack can "
+                  "be given as LAT,LON or LAT,LON,ZONE in decimal degrees (\"51.5074,-0.1278,Europe/London\")"},
+     .placesAsked = {"mumbay"}},
+    {.name = "place of 201 characters", .arguments = {"--place", QByteArray(201, 'a'), "-p"}, .status = 2,
+     .warnings = {"--place: a place's name of 201 characters is longer than any city's (200 at most)"}},
+    {.name = "place that is not UTF-8", .arguments = {"--place", "Lon\xff\xfe" "don", "-p"}, .status = 2,
+     .warnings = {"--place: the place's name is not valid UTF-8 text"}},
+    {.name = "place with an escape sequence", .arguments = {"--place", "Lon\x1b[2Jdon", "-p"}, .status = 2,
+     .warnings = {"--place: the place's name holds control characters"}},
+    {.name = "place with a direction override is not echoed raw", .arguments = {"--place", "Xan\u202Eadu", "-p"},
+     .status = 2, .warnings = {"--place: no city called \"Xan\uFFFDadu\" is known " kNoCityTail},
+     .placesAsked = {"xan\u202Eadu"}},
+
+    // --- a place by its numbers ------------------------------------------------------------
+    {.name = "place by numbers with its zone", .arguments = {"--fast", "183", "--place", "1.29,103.85,Asia/Singapore"},
+     .status = 0,
+     .outputHas = {"The Fast of 183 BE, fixed calendar, at 1.29° N 103.85° E; hours on the clock of Asia/Singapore\n"}},
+    {.name = "place by numbers on the system's zone", .arguments = {"--fast", "183", "--place", " 51.5 , -0.13 "},
+     .status = 0,
+     .outputHas = {"at 51.50° N 0.13° W; hours on the clock of UTC\n",
+                   "2027-03-02  Tue  1 'Alá 183   06:44    17:42   10 h 58 min\n"}},
+    {.name = "place by numbers needs no place data", .arguments = {"--place", "51.5,-0.13", "-p"}, .status = 0,
+     .output = "2 Masá'il 183 BE\n", .placesProblem = "the place module's city data cannot be read"},
+    {.name = "place by numbers with a zone link", .arguments = {"--fast", "183", "--place", "50.45,30.52,Europe/Kiev"},
+     .status = 0, .outputHas = {"hours on the clock of Europe/Kyiv\n"}},
+    {.name = "place by numbers off the globe", .arguments = {"--place", "91,0", "-p"}, .status = 2,
+     .warnings = {"--place: \"91,0\" is not a place by numbers; a town the data lack can be given as LAT,LON or "
+                  "LAT,LON,ZONE in decimal degrees (\"51.5074,-0.1278,Europe/London\")"}},
+    {.name = "place by numbers with a decimal comma", .arguments = {"--place", "52,52;13,4", "-p"}, .status = 2,
+     .warnings = {"--place: \"52,52;13,4\" is not a place by numbers; a town the data lack can be given as LAT,LON "
+                  "or LAT,LON,ZONE in decimal degrees (\"51.5074,-0.1278,Europe/London\")"}},
+    {.name = "place by numbers with an exponent", .arguments = {"--place", "1e1,2", "-p"}, .status = 2,
+     .warnings = {"--place: \"1e1,2\" is not a place by numbers; a town the data lack can be given as LAT,LON or "
+                  "LAT,LON,ZONE in decimal degrees (\"51.5074,-0.1278,Europe/London\")"}},
+    {.name = "place by numbers in a zone this system lacks", .arguments = {"--place", "10,-30,Atlantic/Nowhere", "-p"},
+     .status = 2,
+     .warnings = {"--place: the time zone \"Atlantic/Nowhere\" is not one this system knows; give the place's zone "
+                  "as the third part, LAT,LON,ZONE"}},
+    {.name = "place by numbers keeps a clock of a POSIX rule", .arguments = {"--fast", "183", "--place", "10,-30"},
+     .status = 0, .outputHas = {"at 10.00° N 30.00° W; hours on the clock of GMT+2\n"}, .zone = "GMT+2"},
+    {.name = "ics timed at a place that cannot be looked up", .arguments = {"--ics", "--timed", "--place", "London"},
+     .stored = kLondon, .status = 2, .warnings = {"--place: the place module's city data cannot be read"},
+     .placesProblem = "the place module's city data cannot be read", .placesAsked = {"london"}},
+
+    // --- the stored place, on its own clock --------------------------------------------------
+    {.name = "ics timed at a stored place on its own clock", .arguments = {"--ics=183", "--timed"},
+     .stored = kMumbai, .status = 0,
+     .outputHas = {"TZID:Asia/Kolkata\r\n",
+                   "DTSTART;TZID=Asia/Kolkata:20260529T030000\r\nDTEND;TZID=Asia/Kolkata:20260529T040000\r\n"
+                   "SUMMARY:Commemoration of the Ascension of Bahá'u'lláh\r\n"}},
+    {.name = "fast at a stored place on its own clock", .arguments = {"--fast", "183"}, .stored = kHonolulu,
+     .status = 0,
+     .outputHas = {"at Honolulu, Hawaii, United States, 21.31° N 157.86° W; hours on the clock of Pacific/Honolulu\n",
+                   "2027-03-02  Tue  1 'Alá 183   06:51    18:36   11 h 45 min\n"}},
+    {.name = "a place stored without its zone takes the nearest city's", .arguments = {"--fast", "183"},
+     .stored = {{"Latitude", "-33.8667"}, {"Longitude", "151.2167"}}, .status = 0,
+     .outputHas = {"at 33.87° S 151.22° E; hours on the clock of Australia/Sydney\n"}},
+    {.name = "a place stored without its zone keeps a clock near its sun time", .arguments = {"--fast", "183"},
+     .stored = kLondon, .status = 0, .outputHas = {"at 51.50° N 0.13° W; hours on the clock of Europe/Lisbon\n"},
+     .zone = "Europe/Lisbon"},
+    {.name = "a hostile stored name is shown harmless", .arguments = {"--fast", "183"},
+     .stored = {{"Latitude", "51.5"}, {"Longitude", "-0.13"}, {"Time Zone", "Europe/London"},
+                {"Place", QString::fromUtf8("Evil\n\x1b[31mRed\u202E\u2028Town\r")}},
+     .status = 0,
+     .outputHas = {QString::fromUtf8("The Fast of 183 BE, fixed calendar, at Evil\uFFFD\uFFFD[31mRed\uFFFD\uFFFDTown, "
+                                     "51.50° N 0.13° W; hours on the clock of Europe/London\n")}},
+
+    // --- without a place: the zone's city, named --------------------------------------------
+    {.name = "fast at the zone's city says whose it is", .arguments = {"--fast", "183"}, .status = 0,
+     .outputHas = {"at Kolkata, the city of the time zone Asia/Kolkata, 22.53° N 88.37° E; hours on the clock of "
+                   "Asia/Kolkata\n"},
+     .warnings = {"no place is chosen, so the hours are those of Kolkata, the city of the time zone Asia/Kolkata; "
+                  "choose yours with \"orvadel --set-place NAME\" or in the preferences (orvadel /s)"},
+     .zone = "Asia/Kolkata", .zonePlace = astro::Place{22.5333, 88.3667}},
+
+    // --- damaged stored values: named in every command that uses them ------------------------
+    {.name = "damaged latitude in the holy days", .arguments = {"--holy-days", "183"}, .stored = kDamaged,
+     .status = 0, .outputHas = {"Holy Days of 183 BE, fixed calendar\n"}, .warnings = {kDamagedLine}},
+    {.name = "damaged latitude in the fast", .arguments = {"--fast", "183"}, .stored = kDamaged, .status = 0,
+     .outputHas = {"* no place is known: the hours by the clock"},
+     .warnings = {kDamagedLine, "the time zone \"UTC\" has no place in tzdata's zone tables, so the Badí' day begins "
+                                "at 18:00; set \"Latitude\" and \"Longitude\" in "
+                                "/home/user/.config/Orvadel/Orvadel.conf to begin it at sunset"}},
+    {.name = "damaged latitude in today", .arguments = {"--today"}, .stored = kDamaged, .status = 0,
+     .outputHas = {"183 BE"}, .warnings = {kDamagedLine}},
+    {.name = "damaged latitude at the stamp's sunset", .arguments = {"-p", "--sunset"}, .stored = kDamaged,
+     .status = 0, .output = "2 Masá'il 183 BE\n",
+     .warnings = {kDamagedLine, "the time zone \"UTC\" has no place in tzdata's zone tables, so the Badí' day begins "
+                                "at 18:00; set \"Latitude\" and \"Longitude\" in "
+                                "/home/user/.config/Orvadel/Orvadel.conf to begin it at sunset"}},
+    {.name = "damaged latitude unused by a stamp without the sunset", .arguments = {"-p"}, .stored = kDamaged,
+     .status = 0, .output = "2 Masá'il 183 BE\n"},
+    {.name = "damaged latitude refuses a timed calendar file", .arguments = {"--ics", "--timed"}, .stored = kDamaged,
+     .status = 2,
+     .warnings = {"setting \"Latitude\" in /home/user/.config/Orvadel/Orvadel.conf is \"52,52\", which is not a "
+                  "number of degrees from -90 to 90; no timed calendar file is written: store the place again with "
+                  "\"orvadel --set-place NAME\", or give --place"}},
+    {.name = "damaged time zone in the fast", .arguments = {"--fast", "183"},
+     .stored = {{"Latitude", "51.5"}, {"Longitude", "-0.13"}, {"Time Zone", "Mars/Olympus_Mons"}}, .status = 0,
+     .outputHas = {"at Kolkata, the city of the time zone Asia/Kolkata"},
+     .warnings = {"setting \"Time Zone\" in /home/user/.config/Orvadel/Orvadel.conf is \"Mars/Olympus_Mons\", which "
+                  "is not a time zone this system knows; using the time zone's place"},
+     .zone = "Asia/Kolkata", .zonePlace = astro::Place{22.5333, 88.3667}},
+    {.name = "damaged value with an escape is quoted harmless", .arguments = {"--holy-days", "183"},
+     .stored = {{"Latitude", "\x1b]0;owned\x07"}, {"Longitude", "0"}}, .status = 0,
+     .outputHas = {"Holy Days of 183 BE"},
+     .warnings = {QString::fromUtf8("setting \"Latitude\" in /home/user/.config/Orvadel/Orvadel.conf is "
+                                    "\"\uFFFD]0;owned\uFFFD\", which is not a number of degrees from -90 to 90; "
+                                    "using the time zone's place")}},
+
+    // --- storing the place ------------------------------------------------------------------
+    {.name = "set place by name stores its four keys and nothing else", .arguments = {"--set-place", "Mumbai"},
+     .stored = {{"Voice", "False"}}, .status = 0,
+     .output = "stored the place Mumbai, Maharashtra, India, 19.07° N 72.88° E (19.0728 72.8826, Asia/Kolkata)\n",
+     .placesAsked = {"mumbai"},
+     .storedAfter = {{"Voice", "False"}, {"Place", "Mumbai, Maharashtra, India"}, {"Latitude", "19.0728"},
+                     {"Longitude", "72.8826"}, {"Time Zone", "Asia/Kolkata"}},
+     .commits = 1},
+    {.name = "set place by numbers", .arguments = {"--set-place", "1.29,103.85,Asia/Singapore"}, .status = 0,
+     .output = "stored the place 1.29° N 103.85° E (1.29 103.85, Asia/Singapore)\n",
+     .storedAfter = {{"Place", ""}, {"Latitude", "1.29"}, {"Longitude", "103.85"}, {"Time Zone", "Asia/Singapore"}},
+     .commits = 1},
+    {.name = "set place by a link stores the zone it leads to", .arguments = {"--set-place", "Kyiv"}, .status = 0,
+     .outputHas = {"(50.4547 30.5238, Europe/Kyiv)\n"}, .placesAsked = {"kyiv"},
+     .storedAfter = {{"Place", "Kyiv, Kyiv City, Ukraine"}, {"Latitude", "50.4547"}, {"Longitude", "30.5238"},
+                     {"Time Zone", "Europe/Kyiv"}},
+     .commits = 1},
+    {.name = "set place empty clears it", .arguments = {"--set-place", ""}, .stored = kMumbai, .status = 0,
+     .output = "the stored place is cleared: the hours are now those of the time zone's city\n",
+     .storedAfter = {{"Place", ""}, {"Latitude", ""}, {"Longitude", ""}, {"Time Zone", ""}}, .commits = 1},
+    {.name = "set place of no city stores nothing", .arguments = {"--set-place", "Xanadu"}, .stored = kMumbai,
+     .status = 2, .warnings = {"--set-place: no city called \"Xanadu\" is known " kNoCityTail},
+     .placesAsked = {"xanadu"}},
+    {.name = "set place that cannot be written", .arguments = {"--set-place", "51.5,-0.13"}, .status = 1,
+     .warnings = {"--set-place: the disk is full"}, .commits = 1, .storeFailure = "the disk is full"},
+    {.name = "set place with another option", .arguments = {"--set-place", "Mumbai", "--sunset"}, .status = 2,
+     .warnings = {"--sunset cannot be used with --set-place"}},
+    {.name = "set place and place together", .arguments = {"--set-place", "Mumbai", "--place", "London"},
+     .status = 2, .warnings = {"--place cannot be used with --set-place"}},
     {.name = "place with a conversion", .arguments = {"--place", "London", "--to-gregorian", "183-1-1"}, .status = 2,
      .warnings = {"--place cannot be used with --to-gregorian"}},
 
@@ -527,6 +703,9 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     FakeHost fake(kToday);
     fake.store.values = row.stored;
     fake.clock.outsideTheCalendar = row.clockOutside;
+    fake.clock.zone = row.zone;
+    fake.store.failure = row.storeFailure;
+    fake.clock.zonePlace = row.zonePlace;
     RecordingOutput output;
     output.failure = row.outputFailure;
     output.terminal = row.outputTerminal;
@@ -557,7 +736,8 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     EXPECT_EQ(failures.shown, row.reported);
     const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0 || fake.clipboard.bells > 0;
     EXPECT_EQ(sounded, row.sounded);
-    EXPECT_EQ(fake.store.commits, 0) << "a run of the command line never writes the store";
+    EXPECT_EQ(fake.store.commits, row.commits) << "only --set-place writes the store";
+    if (row.commits > 0) EXPECT_EQ(fake.store.values, row.storedAfter);
     EXPECT_EQ(places.asked, row.placesAsked);
 }
 

@@ -22,7 +22,11 @@
 
 #include "system/bounded_read.h"
 #include "system/qt_settings_store.h"
+#include "compose/run_place.h"
 #include "compose/settings.h"
+#include "compose/sunset_start.h"
+#include "system/tzdata_places.h"
+#include "tests/doubles/fake_host.h"
 
 namespace orvadel {
 namespace {
@@ -61,6 +65,31 @@ QTemporaryDir* SettingsFile::home_ = nullptr;
 TEST_F(SettingsFile, LivesInTheUsersConfigFolder) {
     QtSettingsStore store;
     EXPECT_EQ(store.Location(), Path());
+}
+
+// --set-place and the window write the place's four keys alone: every other
+// key, and its text, stays as the user left it; the place reads back exactly.
+TEST_F(SettingsFile, StoringThePlaceRewritesNothingElse) {
+    WriteFile("[Preferences]\nBE%20Date%20Format=ddde d mmme\nVoice=false\nDay%20Starts%20At%20Sunset=1\n"
+              "Latitude=52,52\nLongitude=13.40\n");
+    {
+        QtSettingsStore store;
+        WriteChosenPlace(store, QString::fromUtf8("Mumbai, Maharashtra, India"), 19.0728, 72.8826,
+                         QStringLiteral("Asia/Kolkata"));
+        ASSERT_EQ(store.Commit(), std::nullopt);
+    }
+    QtSettingsStore store;
+    EXPECT_EQ(store.Read(keys::Pattern), QStringLiteral("ddde d mmme"));
+    EXPECT_EQ(store.Read(keys::Voice), QStringLiteral("false"));
+    EXPECT_EQ(store.Read(keys::DayStartsAtSunset), QStringLiteral("1"));
+    EXPECT_EQ(store.Read(keys::Latitude), QStringLiteral("19.0728"));
+    EXPECT_EQ(store.Read(keys::TimeZone), QStringLiteral("Asia/Kolkata"));
+    testing::FixedClock clock(CivilDate::FromYmd(2026, 12, 13));
+    const SettingsPlace read = PlaceOfSettings(store, clock, TzdataFolder());
+    EXPECT_TRUE(read.damaged.isEmpty());
+    ASSERT_TRUE(read.place.has_value());
+    EXPECT_EQ(*read.place, (Place{QString::fromUtf8("Mumbai, Maharashtra, India"), astro::Place{19.0728, 72.8826},
+                                  QStringLiteral("Asia/Kolkata"), PlaceSource::Chosen}));
 }
 
 TEST_F(SettingsFile, AwkwardTextsSurviveARoundTrip) {

@@ -62,6 +62,34 @@ TEST(ZoneTable, HasNoPlaceForAnUnlistedZoneOrBrokenCoordinates) {
     EXPECT_FALSE(PlaceInZoneTable(QString::fromLatin1(kZone1970), QStringLiteral("Europe")));
 }
 
+// The zone of a place stored before its zone was: the principal city nearest to it.
+struct NearestRow {
+    const char* name;
+    astro::Place where;
+    std::optional<QString> zone;
+};
+
+class NearestZone : public ::testing::TestWithParam<NearestRow> {};
+
+TEST_P(NearestZone, IsTheZoneOfTheNearestCity) {
+    const QString table = QString::fromLatin1(kZone1970) + QString::fromLatin1(kZoneTab);
+    EXPECT_EQ(NearestZoneInTable(table, GetParam().where), GetParam().zone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NearestZone,
+    ::testing::Values(NearestRow{"Oxford", {51.75, -1.26}, "Europe/London"},
+                      NearestRow{"Canberra", {-35.28, 149.13}, "Australia/Sydney"},
+                      NearestRow{"Akureyri", {65.68, -18.09}, "Atlantic/Reykjavik"},
+                      // Across the antimeridian, Fiji is nearer Sydney than any other row.
+                      NearestRow{"Suva", {-18.14, 178.44}, "Australia/Sydney"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NearestZone, ATableWithoutRowsHasNone) {
+    EXPECT_FALSE(NearestZoneInTable(QStringLiteral("#codes\tcoordinates\tTZ\n"), {51.5, 0}));
+    EXPECT_FALSE(NearestZoneInTable(QStringLiteral("XX\t+51-001\tBroken/Coordinates\n"), {51.5, 0}));
+}
+
 void WriteFile(const QString& path, const char* text) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -392,6 +420,11 @@ const UtcOffsetAt kSantiagoSpring = [](Instant moment) {
     return moment < kSantiagoMidnight ? seconds{hours{-4}} : seconds{hours{-3}};
 };
 const QMap<QString, QString> kOnDual{{"Day Starts At Sunset", "True"}, {"Dual Dates", "True"}};
+const QMap<QString, QString> kMumbaiStored{{"Place", "Mumbai, Maharashtra, India"}, {"Latitude", "19.0728"},
+                                           {"Longitude", "72.8826"}, {"Time Zone", "Asia/Kolkata"}};
+const QMap<QString, QString> kMumbaiOnDual{{"Day Starts At Sunset", "True"}, {"Dual Dates", "True"},
+                                           {"Latitude", "19.0728"}, {"Longitude", "72.8826"},
+                                           {"Time Zone", "Asia/Kolkata"}};
 const QMap<QString, QString> kOnInSydney{
     {"Day Starts At Sunset", "True"}, {"Latitude", "-33.8667"}, {"Longitude", "151.2167"}};
 
@@ -446,6 +479,19 @@ INSTANTIATE_TEST_SUITE_P(
                "1 Masá'il 183 BE\n"},
         RunRow{"PlaceSunsetByTheSetting", {"--print", "--place", "mumbai, india"}, kOn,
                kLondonSunset - hours{2}, {}, kLondon, "1 Masá'il 183 BE\n"},
+        // A stored place is read on its own clock as --place is: 17:55 in
+        // Mumbai is before its sunset, though 17:55 in London is after it.
+        RunRow{"StoredPlaceBeforeItsSunsetOnItsClock", {"--print", "--sunset", "--at", "2026-12-11 17:55"},
+               kMumbaiStored, {}, {}, kLondon, "19 Qawl 183 BE\n"},
+        RunRow{"StoredPlaceAfterItsSunsetOnItsClock", {"--print", "--sunset", "--at", "2026-12-11 18:10"},
+               kMumbaiStored, {}, {}, kLondon, "1 Masá'il 183 BE\n"},
+        // 20:00 GMT is 01:30 on the 12th in Mumbai: the civil date is the city's.
+        RunRow{"StoredPlaceKeepsItsOwnDateAtSunset", {"--print"}, kMumbaiOnDual, kUtcDay + hours{20}, {}, kLondon,
+               "short 2026-12-12, 1 Masá'il 183 BE\n"},
+        // Stored before zones were: the clock's own zone is near Mumbai's sun time.
+        RunRow{"StoredWithoutZoneKeepsANearClock", {"--print", "--sunset", "--at", "2026-12-11 17:55"},
+               {{"Latitude", "19.0728"}, {"Longitude", "72.8826"}}, {}, "Asia/Kolkata", std::nullopt,
+               "19 Qawl 183 BE\n", {}, [](Instant) { return seconds{hours{5} + minutes{30}}; }},
         RunRow{"DamagedLatitudeUsesTheZone", {"--print"},
                {{"Day Starts At Sunset", "True"}, {"Latitude", "x"}, {"Longitude", "151"}},
                kLondonSunset + minutes{1}, {}, kLondon, "1 Masá'il 183 BE\n",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <algorithm>
 
 #include "interfaces/place_finder.h"
 
@@ -24,7 +25,30 @@ public:
                                 city.population, folded == wanted ? PlaceMatch::Exact : PlaceMatch::Prefix,
                                 city.name};
         }
+        if (!found.isEmpty()) return found;
+        // Nothing begins so: the names spelt within two letters of it, as the
+        // module offers them for "did you mean".
+        for (const City& city : cities)
+            if (Distance(Folded(city.name), wanted) <= 2)
+                found << FoundPlace{city.name, city.region, city.country, city.zone, city.latitude, city.longitude,
+                                    city.population, PlaceMatch::Near, city.name};
         return found;
+    }
+
+    // Letters inserted, deleted or replaced.
+    static qsizetype Distance(const QString& a, const QString& b) {
+        QList<qsizetype> row(b.size() + 1);
+        for (qsizetype j = 0; j <= b.size(); ++j) row[j] = j;
+        for (qsizetype i = 1; i <= a.size(); ++i) {
+            qsizetype diagonal = row[0];
+            row[0] = i;
+            for (qsizetype j = 1; j <= b.size(); ++j) {
+                const qsizetype above = row[j];
+                row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+                diagonal = above;
+            }
+        }
+        return row[b.size()];
     }
 
     // Letter case and accents aside, as the real data compares.
@@ -54,6 +78,12 @@ public:
         {"Springfield", "Illinois", "United States of America", "America/Chicago", 39.8017, -89.6437, 116565},
         {"San José", "San José", "Costa Rica", "America/Costa_Rica", 9.9333, -84.0833, 335007},
         {"San Jose", "California", "United States of America", "America/Los_Angeles", 37.3394, -121.8950, 1026908},
+        // tzdata keeps these zones as links: Europe/Kiev to Europe/Kyiv, America/Thunder_Bay to America/Toronto.
+        {"Kyiv", "Kyiv City", "Ukraine", "Europe/Kiev", 50.4547, 30.5238, 2797553},
+        {"Thunder Bay", "Ontario", "Canada", "America/Thunder_Bay", 48.4001, -89.3168, 107909},
+        // Not libgeonames': Akko as the other data sources give it, beside libgeonames' Akkol.
+        {"Akko", "North District", "Israel", "Asia/Jerusalem", 32.9281, 35.0818, 48303},
+        {"Akkol", "Aqmola", "Kazakhstan", "Asia/Almaty", 52.0000, 70.9333, 15000},
         // No tzdata has this zone: a city of a newer data set than the system's zones.
         {"Nowhere Bay", "Nowhere", "Atlantis", "Atlantic/Nowhere_Bay", 10.0, -30.0, 1000},
     };

@@ -70,7 +70,7 @@ while IFS='|' read -r name zone place arguments expected; do
     check "$name: status 0" 0 "$STATUS"
     check "$name" "$expected" "$(grep -oF -- "$expected" "$WORK/out" | head -n 1)"
 done <<'ROWS'
-London in May: the place named|Europe/London||--holy-days 183|Hours at Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
+London in May: the place named|Europe/London||--holy-days 183|Hours at London, the city of the time zone Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
 London in May: the Declaration two hours after Friday's sunset|Europe/London||--holy-days 183|begins Fri 20:56  work suspended; commemorated about 22:56 Fri (2 h 00 min after sunset)
 London in May: 3 a.m. standard is 04:00 summer time|Europe/London||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 21:04  work suspended; commemorated at 04:00 (03:00 standard time)
 London in July: about noon standard is about 13:00|Europe/London||--holy-days 183|commemorated about 13:00 (12:00 standard time)
@@ -82,7 +82,7 @@ New York: the Declaration|America/New_York||--holy-days 183|begins Fri 20:13  wo
 New York in November|America/New_York||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 16:31  commemorated at 01:00 (01:00 standard time)
 Sydney in May is winter: 3 a.m. is 03:00|Australia/Sydney||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 16:56  work suspended; commemorated at 03:00 (03:00 standard time)
 Sydney in November is summer: 1 a.m. standard is 02:00|Australia/Sydney||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 19:47  commemorated at 02:00 (01:00 standard time)
-the Fast in London: the title|Europe/London||--fast 183|The Fast of 183 BE, fixed calendar, at Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
+the Fast in London: the title|Europe/London||--fast 183|The Fast of 183 BE, fixed calendar, at London, the city of the time zone Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
 the Fast in London: its first day|Europe/London||--fast 183|2027-03-02  Tue  1 'Alá 183   06:44    17:42   10 h 58 min
 the Fast in Mumbai, 19° N|Asia/Kolkata|19.0728,72.8826|--fast 183|2027-03-10  Wed  9 'Alá 183   06:51    18:47   11 h 55 min
 the Fast in Helsinki, 60° N|Europe/Helsinki|60.1692,24.9402|--fast 183|2027-03-02  Tue  1 'Alá 183   07:17    17:49   10 h 32 min
@@ -104,6 +104,41 @@ ROWS
 fresh_settings </dev/null
 run --today
 check "today on an ordinary day: no line of what it is" 0 "$(grep -c '^Today:' "$WORK/out")"
+
+# --- a place of its own clock: stored with its zone, or given by its numbers ----------
+# A stored Mumbai on a computer kept on UTC: the Ascension of Bahá'u'lláh at
+# 03:00 by Mumbai's clock (21:30 UTC the evening before), never 03:00Z.
+fresh_settings <<<$'Place=Mumbai, Maharashtra, India\nLatitude=19.0728\nLongitude=72.8826\nTime%20Zone=Asia/Kolkata'
+TZ=UTC run --ics 183 --timed
+check "stored Mumbai on UTC, timed file: status 0" 0 "$STATUS"
+check "stored Mumbai on UTC: the Ascension at 03:00 Mumbai time" \
+    $'DTSTART;TZID=Asia/Kolkata:20260529T030000\r\nDTEND;TZID=Asia/Kolkata:20260529T040000\r\nSUMMARY:Commemoration of the Ascension of Bahá\'u\'lláh\r' \
+    "$(grep -B2 -A0 "^SUMMARY:Commemoration of the Ascension of Bahá'u'lláh" "$WORK/out" | tail -n 3)"
+check "stored Mumbai on UTC: no hour in UTC" 0 "$(grep -c '^DTSTART:2026.*Z' "$WORK/out")"
+check "stored Mumbai on UTC: nothing on stderr" "" "$(cat "$WORK/stderr" 2>/dev/null)"
+# Honolulu's Fast on Honolulu's clock, the computer on UTC.
+fresh_settings <<<$'Place=Honolulu\nLatitude=21.3069\nLongitude=-157.8583\nTime%20Zone=Pacific/Honolulu'
+TZ=UTC run --fast 183
+check "stored Honolulu on UTC: its clock named" yes \
+    "$(head -n 1 "$WORK/out" | grep -q 'hours on the clock of Pacific/Honolulu$' && echo yes)"
+check "stored Honolulu on UTC: its morning and evening" "2027-03-02  Tue  1 'Alá 183   06:51    18:36   11 h 45 min" \
+    "$(sed -n 3p "$WORK/out")"
+# A damaged stored latitude: one line, and a timed file refused.
+fresh_settings <<<$'Latitude=52,52\nLongitude=13.40'
+TZ=Europe/Berlin run --ics --timed
+check "damaged latitude: a timed file is refused" 2 "$STATUS"
+check "damaged latitude: nothing written" "" "$(cat "$WORK/out")"
+fresh_settings </dev/null
+# Kyiv, whose zone libgeonames keeps under the old name Europe/Kiev.
+TZ=UTC run --fast 183 --place Kyiv
+check "Kyiv through the zone's link: status 0" 0 "$STATUS"
+check "Kyiv through the zone's link: Kyiv's clock" yes \
+    "$(head -n 1 "$WORK/out" | grep -q 'at Kyiv, .*; hours on the clock of Europe/Kyiv$' && echo yes)"
+# Singapore by its numbers, a town the data need not hold.
+TZ=Asia/Singapore run --fast 183 --place 1.29,103.85
+check "Singapore by numbers: status 0" 0 "$STATUS"
+check "Singapore by numbers: its first day" "2027-03-02  Tue  1 'Alá 183   07:14    19:19   12 h 05 min" \
+    "$(sed -n 3p "$WORK/out")"
 
 # --- the month grid: today highlighted on a terminal only ----------------------------
 on_terminal() {  # on_terminal ARG...: orvadel on a pseudo-terminal, today fixed; the output

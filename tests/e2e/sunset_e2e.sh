@@ -74,7 +74,7 @@ unique|0|Mumbai|Mumbai, Maharashtra, India  19.0728 72.8826  Asia/Kolkata
 London, the larger first|0|London|London, England, United Kingdom  51.5085 -0.1257  Europe/London%London, Ontario, Canada  42.9834 -81.2330  America/Toronto
 London in Canada|0|London, Canada|London, Ontario, Canada  42.9834 -81.2330  America/Toronto
 Springfield by population|0|springfield|Springfield, Missouri, United States of America  37.2153 -93.2982  America/Chicago%Springfield, Massachusetts, United States of America  42.1015 -72.5898  America/New_York
-none|2|Xanadu|orvadel: --places: no city called "Xanadu" is known; "orvadel --places NAME" lists the cities of a name
+none|2|Xanadu|orvadel: --places: no city called "Xanadu" is known ("orvadel --places NAME" lists the cities of a name); a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
 TABLE
 check "places London: ten at most" 5 "$("$ORVADEL" --places London | wc -l)"
 check "places San: ten at most" 10 "$("$ORVADEL" --places San | wc -l)"
@@ -83,14 +83,23 @@ check "places San: ten at most" 10 "$("$ORVADEL" --places San | wc -l)"
 long_name=$(head -c 100000 /dev/zero | tr '\0' a)
 stored=$(cat "$SETTINGS_FILE")
 while IFS='|' read -r name asked expected; do
-    [ "$asked" = LONG ] && asked=$long_name
+    case $asked in
+        LONG) asked=$long_name ;;
+        LONG201) asked=${long_name:0:201} ;;
+        BADUTF8) asked=$'Lon\xff\xfedon' ;;
+        ESCAPE) asked=$'Lon\e[2Jdon' ;;
+    esac
     stamp_at UTC "2026-12-11 12:00:00" -p --place "$asked"
     check "place $name: status" 2 "$STATUS"
     check "place $name: one line" "$expected" "$ERR"
     check "place $name: nothing written" "" "$OUT"
     check "place $name: nothing stored" "$stored" "$(cat "$SETTINGS_FILE")"
 done <<'TABLE'
-unknown|Atlantis City|orvadel: --place: no city called "Atlantis City" is known; "orvadel --places NAME" lists the cities of a name
+unknown|Atlantis City|orvadel: --place: no city called "Atlantis City" is known ("orvadel --places NAME" lists the cities of a name); a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
+of 201 characters|LONG201|orvadel: --place: a place's name of 201 characters is longer than any city's (200 at most)
+not UTF-8|BADUTF8|orvadel: --place: the place's name is not valid UTF-8 text
+an escape sequence|ESCAPE|orvadel: --place: the place's name holds control characters
+numbers off the globe|91,0|orvadel: --place: "91,0" is not a place by numbers; a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
 empty||orvadel: --place: the place's name is empty
 of 100,000 characters|LONG|orvadel: --place: a place's name of 100000 characters is longer than any city's (200 at most)
 TABLE
@@ -104,16 +113,23 @@ check "a damaged cache is read again from the library" "Mumbai, Maharashtra, Ind
     "$(cached)"
 check "a damaged cache is made again" 24361 "$(cat "$WORK"/cache.own/orvadel/cities-*.tsv | wc -l)"
 
-# Without the place module (or its data) the run goes on where it would have.
+# Without the place module (or its data) a city cannot be honoured: the run
+# ends rather than give another place's hours; numbers need no module.
 copy_program "$WORK/noplaces"
 rm "$WORK/noplaces/orvadel-places.so"
 fresh_settings <<<$'Day%20Starts%20At%20Sunset=True'
 OUT=$(TZ=Europe/London "$WORK/noplaces/orvadel" -p --place Mumbai --at '2026-12-11 15:52' 2>"$WORK/stderr")
-check "no place module: status" 0 "$?"
-check "no place module: the zone's city decides" "1 Masá'il 183 BE" "$OUT"
+check "no place module: status 2" 2 "$?"
+check "no place module: nothing written" "" "$OUT"
 check "no place module: one line" 1 "$(wc -l <"$WORK/stderr")"
 check "no place module: it says so" yes \
-    "$(grep -q '^orvadel: --place: the place module cannot be opened: .*orvadel-places.so.*; the run keeps the stored place or the time zone.s city$' "$WORK/stderr" && echo yes)"
+    "$(grep -q '^orvadel: --place: the place module cannot be opened: .*orvadel-places.so' "$WORK/stderr" && echo yes)"
+TZ=Europe/London "$WORK/noplaces/orvadel" --ics --timed --place London >"$WORK/out" 2>"$WORK/stderr"
+check "no place module: a timed calendar file is refused, status 2" 2 "$?"
+check "no place module: no file of another place's hours" "" "$(cat "$WORK/out")"
+OUT=$(TZ=Asia/Singapore "$WORK/noplaces/orvadel" --fast 183 --place 1.29,103.85 2>"$WORK/stderr")
+check "no place module: numbers are a place still" \
+    "2027-03-02  Tue  1 'Alá 183   07:14    19:19   12 h 05 min" "$(echo "$OUT" | sed -n 3p)"
 printf 'not a module' >"$WORK/noplaces/orvadel-places.so"
 check "a damaged place module: --places says so, status 2" 2 \
     "$("$WORK/noplaces/orvadel" --places Mumbai >/dev/null 2>&1; echo $?)"
@@ -125,8 +141,9 @@ check "--sunset --at in London" "1 Masá'il 183 BE" "$(TZ=Europe/London "$ORVADE
 # --at in every form of TZ that glibc takes, agreeing with date(1): a path,
 # ':Area/City', POSIX rules (GMT+8 is eight hours west of Greenwich), names
 # that tzdata keeps as links, a midnight that the clocks skip, and a sunset
-# long before the present. London's keys set the sunset (15:51 GMT on
-# 11 December 2026) where a row gives them.
+# long before the present. London's coordinates set the sunset (15:51 GMT on
+# 11 December 2026) where a row gives them; given without a zone, they keep
+# the system's clock, whatever rule it follows.
 # name | TZ | settings lines (\n-separated) | options | --at | expected output
 while IFS='|' read -r name zone settings options at expected; do
     fresh_settings < <(printf '%b' "$settings")
@@ -139,11 +156,11 @@ while IFS='|' read -r name zone settings options at expected; do
 done <<'TABLE'
 Los Angeles by name, dual dates|America/Los_Angeles|Dual%20Dates=True\nLatitude=34.05\nLongitude=-118.25|--sunset|2026-12-14 17:30|14 Dec 2026, 4 Masá'il 183 BE
 Los Angeles by path, dual dates|/usr/share/zoneinfo/America/Los_Angeles|Dual%20Dates=True\nLatitude=34.05\nLongitude=-118.25|--sunset|2026-12-14 17:30|14 Dec 2026, 4 Masá'il 183 BE
-GMT+8, after London's sunset|GMT+8|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 08:00|1 Masá'il 183 BE
-GMT+8, before London's sunset|GMT+8|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 07:50|19 Qawl 183 BE
-UTC+3, after London's sunset|UTC+3|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 13:00|1 Masá'il 183 BE
-UTC+3, before London's sunset|UTC+3|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 12:50|19 Qawl 183 BE
-EST5EDT, after London's sunset|EST5EDT|Latitude=51.5083\nLongitude=-0.1253|--sunset|2026-12-11 11:00|1 Masá'il 183 BE
+GMT+8, after London's sunset|GMT+8||--sunset --place 51.5083,-0.1253|2026-12-11 08:00|1 Masá'il 183 BE
+GMT+8, before London's sunset|GMT+8||--sunset --place 51.5083,-0.1253|2026-12-11 07:50|19 Qawl 183 BE
+UTC+3, after London's sunset|UTC+3||--sunset --place 51.5083,-0.1253|2026-12-11 13:00|1 Masá'il 183 BE
+UTC+3, before London's sunset|UTC+3||--sunset --place 51.5083,-0.1253|2026-12-11 12:50|19 Qawl 183 BE
+EST5EDT, after London's sunset|EST5EDT||--sunset --place 51.5083,-0.1253|2026-12-11 11:00|1 Masá'il 183 BE
 Europe/Kiev is Kyiv|Europe/Kiev||--sunset|2026-12-11 17:00|1 Masá'il 183 BE
 :Europe/Kiev is Kyiv|:Europe/Kiev||--sunset|2026-12-11 17:00|1 Masá'il 183 BE
 Asia/Calcutta is Kolkata|Asia/Calcutta||--sunset|2026-12-11 17:30|1 Masá'il 183 BE
