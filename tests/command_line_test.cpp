@@ -737,7 +737,9 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0 || fake.clipboard.bells > 0;
     EXPECT_EQ(sounded, row.sounded);
     EXPECT_EQ(fake.store.commits, row.commits) << "only --set-place writes the store";
-    if (row.commits > 0) EXPECT_EQ(fake.store.values, row.storedAfter);
+    if (row.commits > 0) {
+        EXPECT_EQ(fake.store.values, row.storedAfter);
+    }
     EXPECT_EQ(places.asked, row.placesAsked);
 }
 
