@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog/place_row.h"
 
+#include "places/place.h"
 #include "system/translation.h"
 
 namespace orvadel {
 namespace {
-
-bool BreaksTheLine(char32_t c) {
-    const QChar::Category category = QChar::category(c);
-    if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-        category == QChar::Separator_Paragraph)
-        return true;
-    // LRE, RLE, PDF, LRO, RLO; LRI, RLI, FSI, PDI; the marks LRM, RLM, ALM.
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F ||
-           c == 0x061C;
-}
 
 // A character of the private use area holds the kept part's place while the
 // translation's pattern is filled in: the translation decides the order, and
@@ -30,17 +21,8 @@ PlaceRowText WithKept(QString filled, const QString& kept) {
 
 }  // namespace
 
-QString PlainPlaceText(const QString& text) {
-    QString plain;
-    plain.reserve(text.size());
-    for (const char32_t c : text.toUcs4()) {
-        if (BreaksTheLine(c))
-            plain += QChar(QChar::ReplacementCharacter);
-        else
-            plain += QString::fromUcs4(&c, 1);
-    }
-    return plain;
-}
+// The row cuts a long text itself, keeping the zone's name whole.
+QString PlainPlaceText(const QString& text) { return SafeText(text, text.size()); }
 
 PlaceRowText DescribePlaceRow(const SunsetStart& sunset, const Clock& clock) {
     if (sunset.latitude && sunset.longitude) {

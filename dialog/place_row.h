@@ -10,10 +10,8 @@
 
 namespace orvadel {
 
-// `text` with every character that would start a new line, move the cursor
-// or change the reading direction (controls, line and paragraph separators,
-// the bidirectional embeddings, overrides and isolates) shown as U+FFFD. The
-// joiners that Persian and Arabic names need stay.
+// `text` as SafeText shows it, however long: the joiners that Persian and
+// Arabic names need stay.
 QString PlainPlaceText(const QString& text);
 
 struct PlaceRowText {
