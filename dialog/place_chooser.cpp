@@ -38,13 +38,6 @@ int ListWidthFor(const QListWidget& list, const QString& entry) {
     return list.fontMetrics().horizontalAdvance(entry) + textMargins + frame + scrollBar + 4;
 }
 
-// What begins as a number is the coordinates form being typed, no city's name.
-bool LooksLikeCoordinates(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return false;
-    const QChar first = trimmed.front();
-    return first.isDigit() || first == u'-' || first == u'+' || first == u'.';
-}
 
 }  // namespace
 

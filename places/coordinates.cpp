@@ -61,6 +61,13 @@ QString DegreesNumber(double degrees) {
     return QString::fromLatin1(text, static_cast<qsizetype>(end - text));
 }
 
+bool LooksLikeCoordinates(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return false;
+    const QChar first = trimmed.front();
+    return first.isDigit() || first == QLatin1Char('+') || first == QLatin1Char('-') || first == QLatin1Char('.');
+}
+
 std::optional<Coordinates> ParseCoordinates(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2 && parts.size() != 3) return std::nullopt;

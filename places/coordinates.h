@@ -27,6 +27,10 @@ std::optional<Coordinates> ParseCoordinates(const QString& text);
 // has the zone is another question (UsableZone in place_lookup.h).
 bool IsWellFormedZoneName(const QString& zone);
 
+// Whether `text` begins as the numbers of a place do (a digit, a sign or a
+// dot), which no city's name does: what is being typed is the form above.
+bool LooksLikeCoordinates(const QString& text);
+
 // A number of degrees as stored and parsed back exactly: the shortest text
 // that reads back as the same double, without the locale ("33.5731").
 QString DegreesNumber(double degrees);

@@ -5,25 +5,6 @@
 #include "system/translation.h"
 
 namespace orvadel {
-namespace {
-
-// As MatchPlaces compares names.
-QString Folded(const QString& text) {
-    QString folded;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KD))
-        if (c.category() != QChar::Mark_NonSpacing) folded += c;
-    return folded.toCaseFolded().simplified();
-}
-
-// Numbers are what a place by coordinates starts with; no city's name does.
-bool LooksLikeCoordinates(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return false;
-    const QChar first = trimmed.front();
-    return first.isDigit() || first == QLatin1Char('+') || first == QLatin1Char('-') || first == QLatin1Char('.');
-}
-
-}  // namespace
 
 std::variant<Place, PlaceProblem> ChoosePlace(PlaceFinder& finder, const QString& text, QString* note) {
     if (note) note->clear();
@@ -36,7 +17,7 @@ std::variant<Place, PlaceProblem> ChoosePlace(PlaceFinder& finder, const QString
                                 .arg(SafeText(ShownPlace(best)), SafeText(best.zone, 64))};
     Place place{ShownPlace(best), astro::Place{best.latitude, best.longitude}, *zone, PlaceSource::Chosen};
     const bool exact = best.match == PlaceMatch::Exact ||
-                       Folded(best.name) == Folded(text.section(QLatin1Char(','), 0, 0));
+                       FoldedName(best.name) == FoldedName(text.section(QLatin1Char(','), 0, 0));
     if (note && !exact)
         *note = Translate("Places", "no city is called exactly \"%1\"; using %2 (%3)")
                     .arg(SafeText(text.simplified(), kLongestPlaceName), SafeText(place.shown), place.zone);

@@ -14,14 +14,6 @@
 namespace orvadel {
 namespace {
 
-// "São Paulo" and "sao paulo" are one name: decomposed, marks dropped, case folded.
-QString Folded(const QString& text) {
-    QString folded;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KD))
-        if (c.category() != QChar::Mark_NonSpacing) folded += c;
-    return folded.toCaseFolded().simplified();
-}
-
 // Exact before a prefix, a prefix before a near spelling.
 int Rank(PlaceMatch match) {
     switch (match) {
@@ -40,6 +32,13 @@ bool HasControlCharacters(const QString& text) {
 }
 
 }  // namespace
+
+QString FoldedName(const QString& text) {
+    QString folded;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD))
+        if (c.category() != QChar::Mark_NonSpacing) folded += c;
+    return folded.toCaseFolded().simplified();
+}
 
 QString ShownPlace(const FoundPlace& place) {
     QStringList parts{place.name};
@@ -82,7 +81,7 @@ std::variant<QList<FoundPlace>, PlaceProblem> MatchPlaces(PlaceFinder& finder, c
     if (HasControlCharacters(text))
         return PlaceProblem{Translate("Places", "the place's name holds control characters")};
     QStringList parts = text.split(QLatin1Char(','));
-    for (QString& part : parts) part = Folded(part);
+    for (QString& part : parts) part = FoldedName(part);
     const QString name = parts.takeFirst();
     if (name.isEmpty()) return PlaceProblem{Translate("Places", "the place's name is empty")};
 
@@ -95,15 +94,15 @@ std::variant<QList<FoundPlace>, PlaceProblem> MatchPlaces(PlaceFinder& finder, c
     };
     std::vector<Candidate> candidates;
     for (const FoundPlace& place : std::get<QList<FoundPlace>>(looked)) {
-        const QString region = Folded(place.region);
-        const QString country = Folded(place.country);
+        const QString region = FoldedName(place.region);
+        const QString country = FoldedName(place.country);
         const bool narrowed = std::all_of(parts.cbegin(), parts.cend(), [&](const QString& part) {
             return part.isEmpty() || region.startsWith(part) || country.startsWith(part);
         });
         if (!narrowed) continue;
         // A finder that cannot tell exact from prefix still has the name itself.
         const bool exact = place.match == PlaceMatch::Exact ||
-                           (place.match == PlaceMatch::Prefix && Folded(place.name) == name);
+                           (place.match == PlaceMatch::Prefix && FoldedName(place.name) == name);
         candidates.push_back({exact ? 0 : Rank(place.match), &place});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {

@@ -26,6 +26,10 @@ struct PlaceProblem {
 // Longer names are no city's: they are refused before any lookup.
 inline constexpr qsizetype kLongestPlaceName = 200;
 
+// "São Paulo" and "sao paulo" are one name: decomposed, marks dropped, case
+// folded, spaces made single. How names are compared when cities are ranked.
+QString FoldedName(const QString& text);
+
 // "Name, Region, Country", without the parts that are empty.
 QString ShownPlace(const FoundPlace& place);
 
