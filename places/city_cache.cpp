@@ -158,9 +158,16 @@ std::string CacheHeader(const std::vector<std::string>& fingerprints) {
     return header;
 }
 
+std::string SealCache(std::string body) {
+    std::size_t lines = 0;
+    for (const char c : body) lines += c == '\n';
+    const std::string checksum = Hex(Checksum(body));
+    body += std::string(kTrailer) + '\t' + std::to_string(lines > 0 ? lines - 1 : 0) + '\t' + checksum + '\n';
+    return body;
+}
+
 std::string CacheText(const std::string& header, const std::vector<City>& cities) {
     std::string text = header + '\n';
-    std::size_t written = 0;
     for (const City& c : cities) {
         if (!Writable(c.name) || !IsZoneName(c.zone) || !IsCleanText(c.region) || !IsCleanText(c.country) ||
             c.names.empty() || !std::isfinite(c.latitude) || !std::isfinite(c.longitude) ||
@@ -178,10 +185,8 @@ std::string CacheText(const std::string& header, const std::vector<City>& cities
         }
         if (!clean) continue;
         text += line + '\n';
-        ++written;
     }
-    text += std::string(kTrailer) + '\t' + std::to_string(written) + '\t' + Hex(Checksum(text)) + '\n';
-    return text;
+    return SealCache(std::move(text));
 }
 
 std::optional<CityTable> ParseCityCache(std::string bytes, const std::string& header) {

@@ -32,6 +32,9 @@ inline constexpr char kCacheName[] = "cities.tsv";
 // The first line of a cache of the sources so fingerprinted.
 std::string CacheHeader(const std::vector<std::string>& fingerprints);
 
+// `body` (the header and the cities' lines) with the trailer that seals it.
+std::string SealCache(std::string body);
+
 // The cache's text of `cities` under `header`. A city with a field that
 // could not be read back (control characters, a malformed zone, numbers out
 // of range) is left out.

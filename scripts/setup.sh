@@ -31,6 +31,8 @@ run_packages=(
   # the place module's other cities: GNOME's world locations, named in every
   # language (tzdata's principal cities come with tzdata itself)
   libgweather-4-common tzdata
+  # the place tests' comma-decimal locale, made with localedef
+  locales
   # the fuzzers: clang with libFuzzer and its sanitizer runtimes
   clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime
