@@ -19,6 +19,7 @@ struct City {
     std::string name;     // the English name, shown with the city
     std::string region;   // may be empty
     std::string country;  // may be empty
+    std::string countryCode;  // ISO 3166's two letters where the data give them; not kept in the cache
     std::string zone;     // as the data write it; a link ("Europe/Kiev") is left to the program
     double latitude = 0;
     double longitude = 0;

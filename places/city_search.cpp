@@ -24,28 +24,34 @@ std::u32string CodePoints(std::string_view utf8) {
     return points;
 }
 
-// Levenshtein distance between `a` and `b`, or `bound` + 1 once it is known to exceed `bound`.
+// Edit distance between `a` and `b`, a swap of two letters side by side
+// counting as one edit ("Sinagpore"), or `bound` + 1 once it is known to exceed `bound`.
 std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::size_t bound) {
     const std::size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
     if (longer - shorter > bound) return bound + 1;
-    std::vector<std::size_t> row(b.size() + 1);
+    std::vector<std::size_t> before(b.size() + 1), row(b.size() + 1), next(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0], least = row[0] = i;
+        next[0] = i;
+        std::size_t least = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-            least = std::min(least, row[j]);
+            next[j] = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                next[j] = std::min(next[j], before[j - 2] + 1);
+            least = std::min(least, next[j]);
         }
         if (least > bound) return bound + 1;
+        std::swap(before, row);
+        std::swap(row, next);
     }
     return row[b.size()];
 }
 
-// How far a spelling may stray and still be offered: none for the shortest
-// names, whose every neighbour is some other city.
-std::size_t NearBound(std::size_t letters) { return letters < 4 ? 0 : letters < 6 ? 1 : letters < 10 ? 2 : 3; }
+// How far a spelling may stray and still be offered: a letter in a short
+// name, more in a long one, and none in the shortest, whose every neighbour
+// is some other city. Among 200,000 names in a hundred languages, a looser
+// bound offers strangers ("Xanadu" would find Xinyu).
+std::size_t NearBound(std::size_t letters) { return letters < 4 ? 0 : letters < 9 ? 1 : letters < 13 ? 2 : 3; }
 
 }  // namespace
 

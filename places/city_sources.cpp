@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "places/city_sources.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "places/city_cache.h"
 #include "places/city_merge.h"
@@ -37,6 +39,10 @@ std::string CataloguesFingerprint(const std::string& localeDir, const std::strin
 
 std::vector<std::string> SourceFingerprints(const CitySources& sources) {
     std::vector<std::string> fingerprints;
+    // The reader itself: another build may read or merge the sources otherwise.
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&SourceFingerprints), &self) && self.dli_fname)
+        fingerprints.push_back("reader=" + FileFingerprint(self.dli_fname));
     if (sources.geonames) {
         fingerprints.push_back("geonames=" + FileFingerprint(GeonamesLibraryPath()));
         fingerprints.push_back("geonames.mo=" + CataloguesFingerprint(sources.localeDir, "geonames"));
@@ -58,6 +64,14 @@ std::vector<City> ReadSources(const CitySources& sources, SourceCounts* counts) 
     std::vector<City> gweather = ReadGweatherCities(sources.locationsXml, sources.localeDir);
     std::vector<City> tzdata = ReadTzdataCities(sources.zoneinfoDir);
     if (counts) *counts = {cities.size(), gweather.size(), tzdata.size(), 0};
+    // Each country under one name, libgeonames' ("United States of America"
+    // for GNOME's "United States"), so that the cities of one country read alike.
+    std::map<std::string, std::string> countries;
+    for (const City& city : cities)
+        if (!city.countryCode.empty() && !city.country.empty()) countries.emplace(city.countryCode, city.country);
+    for (std::vector<City>* more : {&gweather, &tzdata})
+        for (City& city : *more)
+            if (const auto found = countries.find(city.countryCode); found != countries.end()) city.country = found->second;
     MergeCities(cities, std::move(gweather));
     MergeCities(cities, std::move(tzdata));
     if (counts) counts->merged = cities.size();

@@ -20,7 +20,8 @@ struct CitySources {
     std::string zoneinfoDir = "/usr/share/zoneinfo";
 };
 
-// Size and time of change of every file the cities would be read from, so
+// Size and time of change of every file the cities would be read from, and
+// of the file that reads them (this module, or a test program), so
 // that a cache of other files is told apart.
 std::vector<std::string> SourceFingerprints(const CitySources& sources);
 

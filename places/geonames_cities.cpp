@@ -30,7 +30,7 @@ bool InRange(double latitude, double longitude) {
            std::fabs(longitude) <= 180;
 }
 
-std::optional<City> MakeCity(const char* name, const char* state, const char* country, const char* zone,
+std::optional<City> MakeCity(const char* name, const char* state, const char* country, const char* code, const char* zone,
                              std::uint64_t population, double latitude, double longitude) {
     City city;
     std::optional<std::string> shown = CleanText(name ? name : "");
@@ -38,6 +38,7 @@ std::optional<City> MakeCity(const char* name, const char* state, const char* co
     city.name = *shown;
     city.region = CleanText(state ? state : "").value_or("");
     city.country = CleanText(country ? country : "").value_or("");
+    if (code && IsCleanText(code)) city.countryCode = code;
     city.zone = zone;
     city.population = population;
     city.latitude = latitude;
@@ -66,7 +67,7 @@ std::optional<std::vector<Numbered>> ReadResource() {
         gdouble latitude, longitude;
         g_variant_get_child(all, i, "(&s&s&s&s&s&s&sudd)", &number, &name, &stateCode, &state, &countryCode,
                             &country, &zone, &population, &latitude, &longitude);
-        if (std::optional<City> city = MakeCity(name, state, country, zone, population, latitude, longitude))
+        if (std::optional<City> city = MakeCity(name, state, country, countryCode, zone, population, latitude, longitude))
             cities.push_back(Numbered{number, std::move(*city)});
     }
     g_variant_unref(all);

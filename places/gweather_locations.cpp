@@ -107,7 +107,7 @@ struct Element {
 };
 
 struct Area {
-    std::string name, hint;
+    std::string name, hint, code;
     std::vector<std::string> zones;
 };
 
@@ -155,6 +155,8 @@ std::optional<std::vector<GweatherCity>> ParseLocations(std::string_view xml) {
                     city.name = *value;
                     city.key = open.back().context.empty() ? *value : open.back().context + '\x04' + *value;
                 }
+            } else if (tag == "iso-code" && parentIs("country")) {
+                country.code = *value;
             } else if (tag == "tz-hint") {
                 if (parentIs("country")) country.hint = *value;
                 else if (parentIs("state")) state.hint = *value;
@@ -173,6 +175,7 @@ std::optional<std::vector<GweatherCity>> ParseLocations(std::string_view xml) {
                     found.city.name = *name;
                     found.city.region = CleanText(state.name).value_or("");
                     found.city.country = CleanText(country.name).value_or("");
+                    found.city.countryCode = country.code;
                     found.city.zone = std::move(zone);
                     found.city.latitude = city.latitude;
                     found.city.longitude = city.longitude;

@@ -76,6 +76,7 @@ std::vector<City> ParseZoneTable(std::string_view table, std::string_view countr
         city.latitude = coordinates->first;
         city.longitude = coordinates->second;
         const std::string_view code = fields[0].substr(0, fields[0].find(','));
+        city.countryCode = std::string(code);
         if (const auto country = countryNames.find(code); country != countryNames.end())
             city.country = country->second;
         AddName(city, name);
