@@ -119,10 +119,6 @@ bool IsDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// What earlier runs left: the caches of older versions, one per language
-// ("cities-SIZE-MTIME-LANGUAGE.tsv"), their partial files (".tsv.PID"), and
-// the temporary files of runs that were killed ("cities.PID.tmp", of a PID
-// no longer running).
 void RemoveLeftovers(int folder) {
     const int listed = dup(folder);
     if (listed < 0) return;
@@ -151,6 +147,13 @@ void RemoveLeftovers(int folder) {
 }
 
 }  // namespace
+
+void RemoveCacheLeftovers(const std::string& folder) {
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    RemoveLeftovers(dir);
+    close(dir);
+}
 
 std::string CacheHeader(const std::vector<std::string>& fingerprints) {
     std::string header = std::string(kMagic) + '\t' + kFormat;

@@ -48,6 +48,12 @@ std::optional<CityTable> ParseCityCache(std::string text, const std::string& hea
 // not a regular file, or is larger than kLargestCache.
 std::optional<CityTable> ReadCityCache(const std::string& path, const std::string& header);
 
+// Removes what killed runs and older versions left in `folder`: the caches
+// of older versions, one per language ("cities-SIZE-MTIME-LANGUAGE.tsv"),
+// their partial files (".tsv.PID"), and the temporary files of runs no
+// longer running ("cities.PID.tmp"). Never a folder, nor any other file.
+void RemoveCacheLeftovers(const std::string& folder);
+
 // `text` written as `folder`/kCacheName: written whole to a temporary file of
 // that folder (made if missing) and renamed over it. What killed runs and
 // older versions left in the folder is removed. Returns false, leaving no

@@ -81,7 +81,12 @@ std::vector<City> ReadSources(const CitySources& sources, SourceCounts* counts) 
 LoadedCities LoadCities(const CitySources& sources, const std::string& cacheFolder) {
     const std::string header = CacheHeader(SourceFingerprints(sources));
     if (!cacheFolder.empty())
-        if (auto cached = ReadCityCache(cacheFolder + "/" + kCacheName, header)) return {std::move(*cached), true};
+        if (auto cached = ReadCityCache(cacheFolder + "/" + kCacheName, header)) {
+            // A run killed while it wrote may have left its file beside a
+            // cache that another run made whole; a folder listing is cheap.
+            RemoveCacheLeftovers(cacheFolder);
+            return {std::move(*cached), true};
+        }
     std::string text = CacheText(header, ReadSources(sources));
     if (!cacheFolder.empty()) WriteCityCache(cacheFolder, text);
     return {ParseCityCache(std::move(text), header).value_or(CityTable{}), false};

@@ -441,6 +441,10 @@ TEST(CityCache, LeftoversRemovedAndOthersKept) {
     for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder + name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder + name)) << name << ": a running process's, or not ours";
     EXPECT_TRUE(fs::is_directory(folder + "cities-dir.tsv")) << "never a folder";
+    // Beside a warm cache too: another run may have made it whole.
+    std::ofstream(folder + "cities.99999998.tmp") << "x";
+    ASSERT_TRUE(LoadCities(fixture.sources(), fixture.cacheFolder()).fromCache);
+    EXPECT_FALSE(fs::exists(folder + "cities.99999998.tmp"));
     std::vector<std::string> caches;
     for (const auto& entry : fs::directory_iterator(fixture.cacheFolder()))
         if (entry.path().extension() == ".tsv" && entry.is_regular_file()) caches.push_back(entry.path().filename());
