@@ -66,14 +66,34 @@ bool SplitCleanLines(std::span<char> text, std::vector<std::size_t>& lineEnds) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     const std::string_view view(text.data(), text.size());
     for (std::size_t at = 0; at < text.size();) {
-        // Eight printable ASCII bytes at a time: none below a space, none
-        // with the high bit (DEL aside).
+        // Eight ASCII bytes at a time. Without high bits no byte carries
+        // into the next, so each byte's test is exact: below a space
+        // (adding 0x60 leaves its high bit clear), or equal to a tab, a
+        // line end or DEL (its difference from that is zero).
         if (text.size() - at >= 8) {
             std::uint64_t word;
             std::memcpy(&word, text.data() + at, 8);
-            const std::uint64_t below = (word - 0x20 * kOnes) & ~word & kHighs;
-            const std::uint64_t del = ((word ^ 0x7F * kOnes) - kOnes) & ~(word ^ 0x7F * kOnes) & kHighs;
-            if (((word & kHighs) | below | del) == 0) {
+            if ((word & kHighs) == 0) {
+                const auto zeros = [&](std::uint64_t x) { return ~((x + 0x7F * kOnes) | x) & kHighs; };
+                const std::uint64_t below = ~(word + 0x60 * kOnes) & kHighs;
+                const std::uint64_t tabs = zeros(word ^ 0x09 * kOnes), ends = zeros(word ^ 0x0A * kOnes);
+                if (zeros(word ^ 0x7F * kOnes) || (below & ~(tabs | ends))) return false;
+                for (std::uint64_t marks = tabs | ends; marks; marks &= marks - 1) {
+                    const std::size_t i = at + static_cast<std::size_t>(__builtin_ctzll(marks)) / 8;
+                    if (text[i] == '\n') lineEnds.push_back(i);
+                    text[i] = '\0';
+                }
+                at += 8;
+                continue;
+            }
+            // Four two-byte characters, most letters of the other alphabets:
+            // only overlong forms, C1 controls and the Arabic letter mark
+            // are refused among them.
+            if ((word & 0xC0E0C0E0C0E0C0E0ull) == 0x80C080C080C080C0ull) {
+                for (int pair = 0; pair < 4; ++pair) {
+                    const unsigned lead = (word >> (16 * pair)) & 0xFF, next = (word >> (16 * pair + 8)) & 0xFF;
+                    if (lead < 0xC2 || (lead == 0xC2 && next < 0xA0) || (lead == 0xD8 && next == 0x9C)) return false;
+                }
                 at += 8;
                 continue;
             }
@@ -93,6 +113,13 @@ bool SplitCleanLines(std::span<char> text, std::vector<std::size_t>& lineEnds) {
             if ((next & 0xC0) != 0x80 || (byte == 0xC2 && next < 0xA0) || (byte == 0xD8 && next == 0x9C))
                 return false;
             at += 2;
+        } else if ((byte & 0xF0) == 0xE0 && text.size() - at >= 3) {
+            // Three bytes: most of the scripts of Asia.
+            const unsigned char b1 = static_cast<unsigned char>(text[at + 1]), b2 = static_cast<unsigned char>(text[at + 2]);
+            if ((b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) return false;
+            const char32_t c = (char32_t{byte} & 0x0F) << 12 | (char32_t{b1} & 0x3F) << 6 | (b2 & 0x3F);
+            if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF) || IsControl(c)) return false;
+            at += 3;
         } else {
             const char32_t c = Decode(view, at);
             if (c == kInvalid || IsControl(c)) return false;

@@ -151,6 +151,41 @@ TEST(CityText, CleansAndFolds) {
     EXPECT_FALSE(IsCleanText("Haifa\xe2\x80\xae"));
 }
 
+// The cache's check reads eight bytes at a time: a byte refused or a
+// separator is found at every place within those eight.
+TEST(CityText, SplitCleanLinesAtEveryOffset) {
+    struct Row {
+        const char* name;
+        std::string bad;
+    };
+    const Row rows[] = {
+        {"an escape", "\x1b"}, {"a NUL", std::string(1, '\0')}, {"DEL", "\x7f"}, {"a carriage return", "\r"},
+        {"a C1 control", "\xc2\x9b"}, {"an overlong form", "\xc1\xbf"}, {"a lone continuation", "\x80"},
+        {"a cut character", "\xe2\x82"}, {"a surrogate", "\xed\xa0\x80"}, {"a direction override", "\xe2\x80\xae"},
+        {"an Arabic letter mark", "\xd8\x9c"}, {"past Unicode", "\xf4\x90\x80\x80"},
+    };
+    const std::string ascii = "Abcdefghijklmnopqrstuvwx";
+    const std::string cyrillic = "МоскваМосква";  // two-byte letters, eight bytes at a time
+    for (const Row& row : rows)
+        for (const std::string& around : {ascii, cyrillic})
+            for (std::size_t at = 0; at <= 16; at += (around == ascii ? 1 : 2)) {
+                SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(at));
+                std::string text = around.substr(0, at) + row.bad + around.substr(at) + "\n";
+                std::vector<std::size_t> ends;
+                EXPECT_FALSE(SplitCleanLines(std::span<char>(text.data(), text.size()), ends));
+            }
+    for (std::size_t at = 0; at <= 16; ++at) {
+        SCOPED_TRACE(at);
+        std::string text = ascii.substr(0, at) + "\t" + ascii.substr(at) + "\nМосква\tتهران\t東京\n";
+        std::vector<std::size_t> ends;
+        ASSERT_TRUE(SplitCleanLines(std::span<char>(text.data(), text.size()), ends));
+        EXPECT_EQ(text[at], '\0');
+        EXPECT_EQ(ends, (std::vector<std::size_t>{ascii.size() + 1, text.size() - 1}));
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\0'), 5);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 0);
+    }
+}
+
 TEST(CityText, ZoneNames) {
     for (const char* zone : {"Europe/Kiev", "America/Argentina/Buenos_Aires", "Etc/GMT+12", "UTC"})
         EXPECT_TRUE(IsZoneName(zone)) << zone;
