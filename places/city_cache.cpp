@@ -212,15 +212,15 @@ std::optional<CityTable> ParseCityCache(std::string bytes, const std::string& he
         return std::nullopt;
     const std::size_t headerEnd = body.find('\n');
     if (body.substr(0, headerEnd) != header) return std::nullopt;
-    if (count == 0 || count > body.size() / 16) return std::nullopt;  // more cities than the lines could hold
+    if (count == 0) return std::nullopt;
 
     // Every field of every line at once: UTF-8, and no control character
     // but the tabs and line ends between fields, which become NULs here, so
     // that each view's data() is a C string.
     std::vector<std::size_t> lineEnds;
-    lineEnds.reserve(count + 1);
     const std::span<char> lines(text.data() + headerEnd + 1, trailerStart - headerEnd - 1);
-    if (!SplitCleanLines(lines, lineEnds)) return std::nullopt;
+    if (!SplitCleanLines(lines, lineEnds) || lineEnds.size() != count) return std::nullopt;
+    // Reserved for the count now known true, not for the one the file claims.
     table.cities.reserve(count);
     table.names.reserve(count * 8);
     std::size_t start = 0;
