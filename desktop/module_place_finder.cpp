@@ -9,13 +9,21 @@
 namespace orvadel {
 namespace {
 
-void Collect(void* context, const char* name, const char* region, const char* country, const char* zone,
-             double latitude, double longitude, unsigned long population) noexcept {
+PlaceMatch MatchOf(int match) {
+    switch (match) {
+    case ORVADEL_PLACE_EXACT: return PlaceMatch::Exact;
+    case ORVADEL_PLACE_NEAR: return PlaceMatch::Near;
+    default: return PlaceMatch::Prefix;
+    }
+}
+
+void Collect(void* context, const OrvadelFoundPlace* place) noexcept {
     try {
+        const auto text = [](const char* utf8) { return utf8 ? QString::fromUtf8(utf8) : QString(); };
         static_cast<QList<FoundPlace>*>(context)->append(FoundPlace{
-            QString::fromUtf8(name), QString::fromUtf8(region), QString::fromUtf8(country),
-            QString::fromUtf8(zone), latitude, longitude, static_cast<qint64>(population), PlaceMatch::Prefix,
-            QString::fromUtf8(name)});
+            text(place->name), text(place->region), text(place->country), text(place->zone), place->latitude,
+            place->longitude, static_cast<qint64>(place->population), MatchOf(place->match),
+            text(place->matched)});
     } catch (...) {
         // Out of memory: the city is left out rather than unwinding through C.
     }

@@ -28,6 +28,11 @@ run_packages=(
   # run: the SVG window icon, ALSA's PulseAudio plugin, the dialog's font,
   # the Wayland clipboard without XWayland, and Qt's own words in each language
   libqt6svg6 libasound2-plugins fonts-liberation2 wl-clipboard qt6-translations-l10n
+  # the place module's other cities: GNOME's world locations, named in every
+  # language (tzdata's principal cities come with tzdata itself)
+  libgweather-4-common tzdata
+  # the place tests' comma-decimal locale, made with localedef
+  locales
   # the fuzzers: clang with libFuzzer and its sanitizer runtimes
   clang libclang-rt-14-dev
   xvfb xauth xclip xsel xdotool x11-utils faketime

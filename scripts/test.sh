@@ -78,7 +78,7 @@ phase "fuzzing build"
 CC=clang CXX=clang++ bash scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DORVADEL_FUZZ=ON \
     -DORVADEL_TESTS=OFF -DORVADEL_BENCHMARKS=OFF -DFUZZ_SECONDS=30
-cmake --build build-fuzz -j"$jobs" --target format_fuzzer settings_fuzzer
+cmake --build build-fuzz -j"$jobs" --target format_fuzzer settings_fuzzer place_data_fuzzer
 phase "fuzzing"
 # One fuzzer a core.
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs"

@@ -76,7 +76,7 @@ London in Canada|0|London, Canada|London, Ontario, Canada  42.9834 -81.2330  Ame
 Springfield by population|0|springfield|Springfield, Missouri, United States of America  37.2153 -93.2982  America/Chicago%Springfield, Massachusetts, United States of America  42.1015 -72.5898  America/New_York
 none|2|Xanadu|orvadel: --places: no city called "Xanadu" is known ("orvadel --places NAME" lists the cities of a name); a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
 TABLE
-check "places London: ten at most" 5 "$("$ORVADEL" --places London | wc -l)"
+check "places London: ten at most" 10 "$("$ORVADEL" --places London | wc -l)"
 check "places San: ten at most" 10 "$("$ORVADEL" --places San | wc -l)"
 
 # Bad names: one line, status 2, nothing stored.
@@ -103,15 +103,21 @@ numbers off the globe|91,0|orvadel: --place: "91,0" is not a place by numbers; a
 empty||orvadel: --place: the place's name is empty
 of 100,000 characters|LONG|orvadel: --place: a place's name of 100000 characters is longer than any city's (200 at most)
 TABLE
-# The cache of cities (one a library and language): made by the first
-# lookup, made again when damaged.
-cached() { XDG_CACHE_HOME="$WORK/cache.own" LC_ALL=C "$ORVADEL" --places Mumbai 2>&1; }
+# The cache of cities, one for every language: made by the first lookup,
+# made again when damaged or when it is no regular file (a FIFO must not hang
+# the run), its trailer counting the cities between it and the header.
+cached() { XDG_CACHE_HOME="$WORK/cache.own" LC_ALL=C LANGUAGE=${1:-} timeout 20 "$ORVADEL" --places Mumbai 2>&1; }
+cache_file=$WORK/cache.own/orvadel/cities.tsv
 cached >/dev/null
-check "the cities' cache is made" 1 "$(ls "$WORK"/cache.own/orvadel/cities-*.tsv | wc -l)"
-printf 'damaged\n' >"$(ls "$WORK"/cache.own/orvadel/cities-*.tsv)"
-check "a damaged cache is read again from the library" "Mumbai, Maharashtra, India  19.0728 72.8826  Asia/Kolkata" \
-    "$(cached)"
-check "a damaged cache is made again" 24361 "$(cat "$WORK"/cache.own/orvadel/cities-*.tsv | wc -l)"
+cached de >/dev/null
+check "one cache of cities for every language" "cities.tsv" "$(ls "$WORK"/cache.own/orvadel)"
+check "the cache's trailer counts its cities" "$(($(wc -l <"$cache_file") - 2))" "$(tail -n 1 "$cache_file" | cut -f 2)"
+for damage in junk fifo; do
+    rm -f "$cache_file"
+    if [ $damage = fifo ]; then mkfifo "$cache_file"; else printf 'damaged\n' >"$cache_file"; fi
+    check "a $damage cache: the cities read again" "Mumbai, Maharashtra, India  19.0728 72.8826  Asia/Kolkata" "$(cached)"
+    check "a $damage cache: made again" "regular file" "$(stat -c %F "$cache_file")"
+done
 
 # Without the place module (or its data) a city cannot be honoured: the run
 # ends rather than give another place's hours; numbers need no module.
