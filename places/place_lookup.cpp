@@ -105,8 +105,11 @@ std::variant<QList<FoundPlace>, PlaceProblem> MatchPlaces(PlaceFinder& finder, c
                            (place.match == PlaceMatch::Prefix && FoldedName(place.name) == name);
         candidates.push_back({exact ? 0 : Rank(place.match), &place});
     }
+    // Near spellings stay in the finder's order, nearest first: a large city
+    // spelt further off is not what a slip of the finger meant.
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.rank == Rank(PlaceMatch::Near)) return false;
         return a.place->population > b.place->population;
     });
     const QString asked = SafeText(text.simplified(), kLongestPlaceName);

@@ -457,7 +457,9 @@ TEST(CityCache, HostileCachesAreRebuilt) {
         EXPECT_TRUE(S_ISREG(facts.st_mode));
         EXPECT_EQ(facts.st_mode & 0777, 0600u);
         EXPECT_EQ(ReadBoundedFile(file, kLargestCache), good);
-        if (fs::exists(other)) EXPECT_EQ(ReadBoundedFile(other, kLargestCache), good) << "a link's target is not written";
+        if (fs::exists(other)) {
+            EXPECT_EQ(ReadBoundedFile(other, kLargestCache), good) << "a link's target is not written";
+        }
     }
 }
 
@@ -585,7 +587,9 @@ TEST_F(InstalledCities, MustFind) {
             if (hit.meeting == Meeting::Exact && (!best || hit.city->population > best->city->population)) best = &hit;
         ASSERT_TRUE(best);
         EXPECT_EQ(best->city->country, row.country);
-        if (row.region) EXPECT_EQ(best->city->region, row.region);
+        if (row.region) {
+            EXPECT_EQ(best->city->region, row.region);
+        }
         EXPECT_NEAR(best->city->latitude, row.latitude, 0.05);
         EXPECT_NEAR(best->city->longitude, row.longitude, 0.05);
     }

@@ -95,7 +95,10 @@ while IFS='|' read -r name asked expected; do
     check "place $name: nothing written" "" "$OUT"
     check "place $name: nothing stored" "$stored" "$(cat "$SETTINGS_FILE")"
 done <<'TABLE'
-unknown|Atlantis City|orvadel: --place: no city called "Atlantis City" is known ("orvadel --places NAME" lists the cities of a name); a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
+unknown|Qxzqxzqxz|orvadel: --place: no city called "Qxzqxzqxz" is known ("orvadel --places NAME" lists the cities of a name); a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
+spelt near a city|Lndon|orvadel: --place: no city called "Lndon" is known; did you mean London? Or: a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
+spelt nearest a large city|Sinagpore|orvadel: --place: no city called "Sinagpore" is known; did you mean Singapore or Dinapore? Or: a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
+spelt near a city of two words|Atlantis City|orvadel: --place: no city called "Atlantis City" is known; did you mean Atlantic City? Or: a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees ("51.5074,-0.1278,Europe/London")
 of 201 characters|LONG201|orvadel: --place: a place's name of 201 characters is longer than any city's (200 at most)
 not UTF-8|BADUTF8|orvadel: --place: the place's name is not valid UTF-8 text
 an escape sequence|ESCAPE|orvadel: --place: the place's name holds control characters
