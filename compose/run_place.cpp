@@ -34,6 +34,16 @@ std::optional<Place> ZoneCityOf(const Clock& clock) {
     return Place{ZoneCityName(CanonicalZone(zone, TzdataFolder())), *where, zone, PlaceSource::ZoneCity};
 }
 
+std::optional<QString> ZoneOfPlaceWithout(astro::Place where, const Clock& clock, const std::filesystem::path& tzdata) {
+    // Written before the zone was stored, on this computer: its own clock
+    // when it runs near the place's sun time (a place of the user's own
+    // country, mostly), else the clock of the nearest principal city.
+    if (RunsNearSunTime(clock, where)) return clock.ZoneId();
+    if (const auto nearest = NearestZoneCity(where, tzdata))
+        if (const auto usable = UsableZone(*nearest)) return usable;
+    return UsableZone(clock.ZoneId());
+}
+
 SettingsPlace PlaceOfSettings(SettingsStore& store, const Clock& clock, const std::filesystem::path& tzdata) {
     SettingsPlace result;
     const QString latitude = store.Read(keys::Latitude).value_or(QString());
@@ -63,13 +73,7 @@ SettingsPlace PlaceOfSettings(SettingsStore& store, const Clock& clock, const st
         return result;
     }
     const astro::Place where{*north, *east};
-    // Written before the zone was stored, on this computer: its own clock
-    // when it runs near the place's sun time (a place of the user's own
-    // country, mostly), else the clock of the nearest principal city.
-    if (!usable && RunsNearSunTime(clock, where)) usable = clock.ZoneId();
-    if (!usable)
-        if (const auto nearest = NearestZoneCity(where, tzdata)) usable = UsableZone(*nearest);
-    if (!usable) usable = UsableZone(clock.ZoneId());
+    if (!usable) usable = ZoneOfPlaceWithout(where, clock, tzdata);
     if (!usable) {
         damaged(keys::TimeZone, zone, Translate("Settings", "empty, and no zone near the place is known"));
         result.place = ZoneCityOf(clock);

@@ -32,6 +32,12 @@ struct SettingsPlace {
 // characters is shown with them replaced (SafeText).
 SettingsPlace PlaceOfSettings(SettingsStore& store, const Clock& clock, const std::filesystem::path& tzdata);
 
+// The clock a place stored without its zone (before the key existed) is
+// read on: the clock's own zone when that runs near the place's sun time,
+// else the zone of the principal city nearest to it in the zone tables under
+// `tzdata`; nullopt when neither is a zone this system knows.
+std::optional<QString> ZoneOfPlaceWithout(astro::Place where, const Clock& clock, const std::filesystem::path& tzdata);
+
 // The principal city of the clock's time zone, or nullopt when tzdata's
 // tables have none for it.
 std::optional<Place> ZoneCityOf(const Clock& clock);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog/place_row.h"
 
+#include "compose/run_place.h"
 #include "places/place.h"
+#include "system/tzdata_places.h"
 #include "system/translation.h"
 
 namespace orvadel {
@@ -29,9 +31,15 @@ PlaceRowText DescribePlaceRow(const SunsetStart& sunset, const Clock& clock) {
         const QString shown = sunset.place.isEmpty()
                                   ? DescribeDayPlace(DayPlace{astro::Place{*sunset.latitude, *sunset.longitude}, {}, {}})
                                   : PlainPlaceText(sunset.place);
-        if (sunset.zone.isEmpty())
-            return {Translate("frmConfig", "Place: %1").arg(shown), 0, 0};
-        return WithKept(Translate("frmConfig", "Place: %1 (%2)").arg(shown, kMarker), PlainPlaceText(sunset.zone));
+        // A place stored before its zone was is read on the clock a run
+        // gives it, and shown so.
+        const QString zone =
+            sunset.zone.isEmpty()
+                ? ZoneOfPlaceWithout(astro::Place{*sunset.latitude, *sunset.longitude}, clock, TzdataFolder())
+                      .value_or(QString())
+                : sunset.zone;
+        if (zone.isEmpty()) return {Translate("frmConfig", "Place: %1").arg(shown), 0, 0};
+        return WithKept(Translate("frmConfig", "Place: %1 (%2)").arg(shown, kMarker), PlainPlaceText(zone));
     }
     const QString zone = PlainPlaceText(clock.ZoneId());
     if (clock.ZonePlace())

@@ -27,6 +27,7 @@
 namespace orvadel {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::FakeHost;
 using testing::kNawRuz157;
 using testing::DesignPlaces;
@@ -440,6 +441,7 @@ struct PlaceRowCase {
     QMap<QString, QString> stored;
     QString zone;                          // the computer's
     std::optional<astro::Place> zonePlace;  // its city
+    std::chrono::seconds offset;            // its clock's, ahead of UT
     QString shown;
 };
 
@@ -448,28 +450,34 @@ TEST_F(Preferences, ThePlaceRowShowsTheStoredPlaceAndItsClockOrTheZonesCity) {
     const PlaceRowCase rows[] = {
         {"a chosen city and its zone",
          {{"Place", "Haifa, Israel"}, {"Latitude", "32.8156"}, {"Longitude", "34.9892"}, {"Time Zone", "Asia/Jerusalem"}},
-         "Europe/London", astro::Place{51.5, -0.12}, "Place: Haifa, Israel (Asia/Jerusalem)"},
-        {"a city stored before its zone was",
-         {{"Place", "Mumbai, Maharashtra, India"}, {"Latitude", "19.0728"}, {"Longitude", "72.8826"}},
-         "UTC", {}, "Place: Mumbai, Maharashtra, India"},
+         "Europe/London", astro::Place{51.5, -0.12}, 0h, "Place: Haifa, Israel (Asia/Jerusalem)"},
+        // Stored before zones were: the clock a run reads it on.
+        {"a city stored before its zone was, on a clock near its sun time",
+         {{"Place", "Haifa, Israel"}, {"Latitude", "32.8156"}, {"Longitude", "34.9892"}},
+         "Asia/Jerusalem", astro::Place{31.78, 35.22}, 2h, "Place: Haifa, Israel (Asia/Jerusalem)"},
+        {"a city stored before its zone was, far from the clock's zone",
+         {{"Place", "Honolulu, Hawaii, United States of America"}, {"Latitude", "21.3069"}, {"Longitude", "-157.8583"}},
+         "UTC", {}, 0h, "Place: Honolulu, Hawaii, United States of America (Pacific/Honolulu)"},
         {"coordinates without a name",
          {{"Latitude", "1.29"}, {"Longitude", "103.85"}, {"Time Zone", "Asia/Singapore"}},
-         "UTC", {}, QString::fromUtf8("Place: 1.29° N 103.85° E (Asia/Singapore)")},
-        {"nothing stored", {}, "Europe/Berlin", astro::Place{52.5, 13.37},
+         "UTC", {}, 0h, QString::fromUtf8("Place: 1.29° N 103.85° E (Asia/Singapore)")},
+        {"nothing stored", {}, "Europe/Berlin", astro::Place{52.5, 13.37}, 1h,
          "Place: the city of the time zone Europe/Berlin"},
-        {"nothing stored, a zone without a city", {}, "UTC", {},
+        {"nothing stored, a zone without a city", {}, "UTC", {}, 0h,
          "Place: none known in the time zone UTC, the day begins at 18:00"},
         {"a damaged latitude leaves the zone's city", {{"Place", "Haifa, Israel"}, {"Latitude", "32,8"}, {"Longitude", "34.9"}},
-         "Asia/Jerusalem", astro::Place{31.78, 35.22}, "Place: the city of the time zone Asia/Jerusalem"},
+         "Asia/Jerusalem", astro::Place{31.78, 35.22}, 2h,
+         "Place: the city of the time zone Asia/Jerusalem"},
         // Line breaks, a direction override and a bell: each one U+FFFD, on the row's one line.
         {"a hostile name", {{"Place", hostile}, {"Latitude", "32.8"}, {"Longitude", "34.9"}, {"Time Zone", "Asia/Jerusalem"}},
-         "UTC", {}, QString::fromUtf8("Place: Haifa\uFFFDRm -rf \uFFFDliar\uFFFD, Israel (Asia/Jerusalem)")},
+         "UTC", {}, 0h, QString::fromUtf8("Place: Haifa\uFFFDRm -rf \uFFFDliar\uFFFD, Israel (Asia/Jerusalem)")},
     };
     for (const PlaceRowCase& row : rows) {
         SCOPED_TRACE(row.name);
         fake.store.values = row.stored;
         fake.clock.zone = row.zone;
         fake.clock.zonePlace = row.zonePlace;
+        fake.clock.offset = row.offset;
         auto d = Open();
         EXPECT_EQ(d->lblPlace->text(), row.shown);
         EXPECT_EQ(d->lblPlace->toolTip(), "") << "shown whole";
