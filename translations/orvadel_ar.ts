@@ -401,27 +401,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
-  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
-  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
-  (the Gregorian part of a dual date stays the civil date of the moment).
-  The sunset is the one at &quot;Latitude&quot; and &quot;Longitude&quot; when both are
-  set, else at the principal city of the system time zone in tzdata&apos;s
-  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
-  or no place is known, the day begins at 18:00 local time. --date means
-  the daytime of its date; --at asks about any moment.
-</source>
-        <translation>متى يبدأ اليوم (الإعداد &quot;Day Starts At Sunset&quot;، أو ⁦--sunset⁩):
-  يمتد يوم Badí&apos; من الغروب إلى الغروب. افتراضيًا التاريخ هو تاريخ اليوم المدني؛
-  ومع تفعيل الإعداد يكون بعد الغروب تاريخ Badí&apos; لليوم التالي (ويبقى الجزء
-  الميلادي من التاريخ المزدوج التاريخ المدني للحظة). الغروب هو غروب &quot;Latitude&quot;
-  و &quot;Longitude&quot; إذا ضُبطا كلاهما، وإلا فغروب المدينة الرئيسية للمنطقة الزمنية
-  للنظام في zone1970.tab أو zone.tab من tzdata. حيث لا تغرب الشمس أو لا تشرق،
-  أو لا يُعرف مكان، يبدأ اليوم في الساعة 18:00 بالتوقيت المحلي. ⁦--date⁩ يعني نهار
-  تاريخه؛ و ⁦--at⁩ يسأل عن أي لحظة.
-</translation>
-    </message>
-    <message>
         <source>Files:
   $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences
                                          (~/.config/Orvadel/Orvadel.conf)
@@ -477,22 +456,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Places by name (--places, --place):
-  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
-  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
-  cities called exactly so come first, the larger first. --place reckons
-  one run at the first: its sunset, its clocks, its date; nothing is stored.
-  The cities are those of libgeonames (15,000 people or more).
-</source>
-        <translation>الأماكن بالاسم (⁦--places⁩ و⁦--place⁩):
-  NAME اسم مدينة، بأي حالة للأحرف ودون اعتبار للتشكيل؛ و&quot;NAME, REGION&quot;
-  أو &quot;NAME, COUNTRY&quot; يُبقي مدن تلك المنطقة أو ذلك البلد. المدن التي تحمل
-  هذا الاسم تمامًا تأتي أولًا، والأكثر سكانًا قبل غيرها. يحسب ⁦--place⁩ تشغيلًا
-  واحدًا في أولاها: غروب شمسها وساعتها وتاريخها؛ ولا يُحفظ شيء. المدن هي مدن
-  libgeonames (15000 نسمة أو أكثر).
-</translation>
-    </message>
-    <message>
         <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
   The place is the sunset&apos;s (see below), its hours on the local clock.
   --holy-days and --feasts add when each day begins, the sunset on the
@@ -532,6 +495,55 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   مدينة المنطقة الزمنية)، وكل ساعة إحياء ذكرى حدثًا مدته ساعة، وكل يوم من الصيام
   من الشروق إلى الغروب؛ وإن لم يُعرف مكان يرفض. ⁦--remind 30m⁩ أو ⁦2h⁩ أو
   ⁦1d⁩ أو ⁦1d2h⁩ يضيف إلى كل حدث تنبيهًا قبله بتلك المدة (30 يومًا على الأكثر).
+</translation>
+    </message>
+    <message>
+        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
+  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
+  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
+  (the Gregorian part of a dual date stays the civil date of the moment).
+  The sunset is the one at --place, else at the stored place (on its own
+  clock), else at the principal city of the system time zone in tzdata&apos;s
+  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
+  or no place is known, the day begins at 18:00 local time. --date means
+  the daytime of its date; --at asks about any moment.
+</source>
+        <translation>متى يبدأ اليوم (الإعداد &quot;Day Starts At Sunset&quot;، أو ⁦--sunset⁩):
+  يمتد يوم Badí&apos; من الغروب إلى الغروب. افتراضيًا التاريخ هو تاريخ اليوم المدني؛
+  ومع تفعيل الإعداد يكون بعد الغروب تاريخ Badí&apos; لليوم التالي (ويبقى الجزء
+  الميلادي من التاريخ المزدوج التاريخ المدني للحظة). الغروب هو غروب مكان
+  ⁦--place⁩، وإلا فغروب المكان المحفوظ (بتوقيته الخاص)، وإلا فغروب المدينة
+  الرئيسية للمنطقة الزمنية للنظام في zone1970.tab أو zone.tab من tzdata. حيث
+  لا تغرب الشمس أو لا تشرق، أو لا يُعرف مكان، يبدأ اليوم في الساعة 18:00
+  بالتوقيت المحلي. ⁦--date⁩ يعني نهار تاريخه؛ و ⁦--at⁩ يسأل عن أي لحظة.
+</translation>
+    </message>
+    <message>
+        <source>Places (--places, --place, --set-place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first; when none is, a
+  line on stderr names the city taken. --place reckons one run at the
+  first: its sunset, its clocks, its date; nothing is stored. A town the
+  data lack is LAT,LON or LAT,LON,ZONE in decimal degrees with a dot
+  (1.29,103.85,Asia/Singapore); without ZONE, the system&apos;s clock.
+  --set-place stores the place (Place, Latitude, Longitude, Time Zone) for
+  every run, and --set-place &apos;&apos; clears it. A stored place keeps its own
+  clock. Without one the hours are the time zone&apos;s city&apos;s, as stderr says.
+  A place that cannot be honoured ends the run with status 2.
+</source>
+        <translation>الأماكن (⁦--places⁩ و⁦--place⁩ و⁦--set-place⁩):
+  NAME اسم مدينة، بأي حالة للأحرف ودون اعتبار للتشكيل؛ و&quot;NAME, REGION&quot;
+  أو &quot;NAME, COUNTRY&quot; يُبقي مدن تلك المنطقة أو ذلك البلد. المدن التي تحمل
+  هذا الاسم تمامًا تأتي أولًا، والأكثر سكانًا قبل غيرها؛ وإن لم تحمله أي مدينة
+  ذكر سطر على stderr المدينة المأخوذة. يحسب ⁦--place⁩ تشغيلًا واحدًا في أولاها:
+  غروب شمسها وساعتها وتاريخها؛ ولا يُحفظ شيء. والبلدة التي تخلو منها البيانات
+  تُعطى بالصيغة ⁦LAT,LON⁩ أو ⁦LAT,LON,ZONE⁩ بدرجات عشرية مع نقطة
+  (⁦1.29,103.85,Asia/Singapore⁩)؛ ودون ZONE يُتّبع توقيت النظام. يحفظ
+  ⁦--set-place⁩ المكان (Place وLatitude وLongitude وTime Zone) لكل تشغيل،
+  ويمحوه ⁦--set-place &apos;&apos;⁩. ويحتفظ المكان المحفوظ بتوقيته الخاص. ودونه تكون
+  الأوقات أوقات مدينة المنطقة الزمنية، كما يذكر stderr. والمكان الذي لا يمكن
+  الأخذ به ينهي التشغيل بالحالة 2.
 </translation>
     </message>
 </context>
@@ -777,10 +789,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>لا يمكن تشغيل ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
-        <source>%1 ended without showing the message</source>
-        <translation type="vanished">انتهى ⁨%1⁩ دون أن يعرض الرسالة</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>لا يمكن الكتابة إلى الخرج القياسي: ⁨%1⁩</translation>
     </message>
@@ -869,16 +877,28 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>تعذّر فتح وحدة الأماكن: ⁨%1⁩</translation>
     </message>
     <message>
-        <source>the run keeps the stored place or the time zone&apos;s city</source>
-        <translation>يستمر التشغيل بالمكان المحفوظ أو بمدينة المنطقة الزمنية</translation>
-    </message>
-    <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>تعذّرت قراءة بيانات المدن في وحدة الأماكن</translation>
     </message>
     <message>
         <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
         <translation>⁦--timed⁩: لا يُعرف أي مكان؛ أعطِ ⁦--place NAME⁩ أو اختر مكانًا في التفضيلات</translation>
+    </message>
+    <message>
+        <source>the stored place is cleared: the hours are now those of the time zone&apos;s city</source>
+        <translation>مُحي المكان المحفوظ: الأوقات الآن بتوقيت مدينة المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>stored the place %1 (%2 %3, %4)</source>
+        <translation>حُفظ المكان ⁨%1⁩ (⁨%2⁩ ⁨%3⁩، ⁨%4⁩)</translation>
+    </message>
+    <message>
+        <source>; no timed calendar file is written: store the place again with &quot;orvadel --set-place NAME&quot;, or give --place</source>
+        <translation>؛ لا يُكتب ملف تقويم بالأوقات: احفظ المكان مجددًا بـ &quot;⁦orvadel --set-place NAME⁩&quot;، أو أعطِ ⁦--place⁩</translation>
+    </message>
+    <message>
+        <source>; using the time zone&apos;s place</source>
+        <translation>؛ يُستخدم مكان المنطقة الزمنية</translation>
     </message>
 </context>
 <context>
@@ -1211,10 +1231,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>اعرض حتى عشر مدن باسم NAME مع مناطقها الزمنية</translation>
     </message>
     <message>
-        <source>reckon this run at the city NAME (see below)</source>
-        <translation>احسب هذا التشغيل في المدينة NAME (انظر أدناه)</translation>
-    </message>
-    <message>
         <source>list the Fast&apos;s days with sunrise and sunset here</source>
         <translation>أيام الصيام مع الشروق والغروب في هذا المكان</translation>
     </message>
@@ -1241,6 +1257,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1 goes with --ics only</source>
         <translation>⁦--%1⁩ لا يُستخدم إلا مع ⁦--ics⁩</translation>
+    </message>
+    <message>
+        <source>reckon this run at a city or at coordinates</source>
+        <translation>احسب هذا التشغيل في مدينة أو عند إحداثيات</translation>
+    </message>
+    <message>
+        <source>store the place for every run (&apos;&apos; clears it)</source>
+        <translation>احفظ المكان لكل تشغيل (⁦&apos;&apos;⁩ تمحوه)</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1297,30 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>Cities that match: %1</source>
         <translation>المدن المطابقة: ⁨%1⁩</translation>
     </message>
+    <message>
+        <source>A town that is not listed: its latitude and longitude in degrees, north and east positive, and its time zone if not this computer&apos;s, as &quot;1.29,103.85&quot; or &quot;1.29,103.85,Asia/Singapore&quot;.</source>
+        <translation>بلدة غير مدرجة: خط عرضها وخط طولها بالدرجات، والشمال والشرق موجبان، ومنطقتها الزمنية إن لم تكن منطقة هذا الحاسوب، مثل &quot;⁦1.29,103.85⁩&quot; أو &quot;⁦1.29,103.85,Asia/Singapore⁩&quot;.</translation>
+    </message>
+    <message>
+        <source>Latitude and longitude in degrees with a dot, as &quot;1.29,103.85&quot;, optionally followed by &quot;,&quot; and a time zone.</source>
+        <translation>خط العرض وخط الطول بالدرجات مع نقطة، مثل &quot;⁦1.29,103.85⁩&quot;، ويمكن أن يليهما &quot;,&quot; ومنطقة زمنية.</translation>
+    </message>
+    <message>
+        <source>This system does not know the time zone %1.</source>
+        <translation>لا يعرف هذا النظام المنطقة الزمنية ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>Latitude %1, longitude %2 (%3)</source>
+        <translation>خط العرض ⁨%1⁩، خط الطول ⁨%2⁩ (⁨%3⁩)</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on the clock of %1.</source>
+        <translation>المكان عند هذه الإحداثيات، بتوقيت ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on this computer&apos;s clock, %1.</source>
+        <translation>المكان عند هذه الإحداثيات، بتوقيت هذا الحاسوب، ⁨%1⁩.</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>
@@ -1285,12 +1333,52 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>اسم المكان فارغ</translation>
     </message>
     <message>
-        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
-        <translation>لا تُعرف مدينة باسم &quot;⁨%1⁩&quot;؛ يعرض &quot;⁦orvadel --places⁩ NAME&quot; مدن اسم ما</translation>
-    </message>
-    <message>
         <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
         <translation>تتبع ⁨%1⁩ المنطقة الزمنية &quot;⁨%2⁩&quot; التي لا يعرفها هذا النظام</translation>
+    </message>
+    <message>
+        <source>%1, the city of the time zone %2, %3</source>
+        <translation>⁨%1⁩، مدينة المنطقة الزمنية ⁨%2⁩، ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>no city is called exactly &quot;%1&quot;; using %2 (%3)</source>
+        <translation>لا مدينة اسمها &quot;⁨%1⁩&quot; تمامًا؛ تُستخدم ⁨%2⁩ (⁨%3⁩)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place by numbers; %2</source>
+        <translation>&quot;⁨%1⁩&quot; ليس مكانًا بالأرقام؛ ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; is not one this system knows; give the place&apos;s zone as the third part, LAT,LON,ZONE</source>
+        <translation>لا يعرف هذا النظام المنطقة الزمنية &quot;⁨%1⁩&quot;؛ أعطِ منطقة المكان جزءًا ثالثًا، ⁦LAT,LON,ZONE⁩</translation>
+    </message>
+    <message>
+        <source>no city can be looked up by name without the place data; %1</source>
+        <translation>لا يمكن البحث عن مدينة باسمها دون بيانات الأماكن؛ ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees (&quot;51.5074,-0.1278,Europe/London&quot;)</source>
+        <translation>يمكن إعطاء بلدة تخلو منها البيانات بالصيغة ⁦LAT,LON⁩ أو ⁦LAT,LON,ZONE⁩ بدرجات عشرية (&quot;⁦51.5074,-0.1278,Europe/London⁩&quot;)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is not valid UTF-8 text</source>
+        <translation>اسم المكان ليس نصًا صالحًا بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>يحوي اسم المكان محارف تحكم</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; did you mean %2? Or: %3</source>
+        <translation>لا تُعرف مدينة باسم &quot;⁨%1⁩&quot;؛ هل تقصد ⁨%2⁩؟ أو: ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> أو </translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known (&quot;orvadel --places NAME&quot; lists the cities of a name); %2</source>
+        <translation>لا تُعرف مدينة باسم &quot;⁨%1⁩&quot; (يعرض &quot;⁦orvadel --places NAME⁩&quot; مدن اسم ما)؛ ⁨%2⁩</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1502,22 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>لا مكان معروف</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4</source>
+        <translation>الإعداد &quot;⁨%1⁩&quot; في ⁨%2⁩ قيمته &quot;⁨%3⁩&quot;، وهي ⁨%4⁩</translation>
+    </message>
+    <message>
+        <source>not a time zone this system knows</source>
+        <translation>ليست منطقة زمنية يعرفها هذا النظام</translation>
+    </message>
+    <message>
+        <source>empty, and no zone near the place is known</source>
+        <translation>فارغة، ولا تُعرف منطقة زمنية قريبة من المكان</translation>
+    </message>
+    <message>
+        <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
+        <translation>لم يُختر مكان، لذا الأوقات بتوقيت ⁨%1⁩، مدينة المنطقة الزمنية ⁨%2⁩؛ اختر مكانك بـ &quot;⁦orvadel --set-place NAME⁩&quot; أو في التفضيلات (⁦orvadel /s⁩)</translation>
     </message>
 </context>
 <context>
@@ -1594,8 +1698,28 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>اختيار المكان…</translation>
     </message>
     <message>
-        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
-        <translation>لاختيار المكان باسم مدينة، انقر هنا بالزر الأيمن أو اضغط مفتاح القائمة.</translation>
+        <source>&amp;Choose…</source>
+        <translation>اختيار (&amp;C)…</translation>
+    </message>
+    <message>
+        <source>To choose the place, press &quot;Choose…&quot; below, or right-click here.</source>
+        <translation>لاختيار المكان، اضغط &quot;اختيار…&quot; في الأسفل، أو انقر هنا بالزر الأيمن.</translation>
+    </message>
+    <message>
+        <source>Place: %1</source>
+        <translation>المكان: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Place: %1 (%2)</source>
+        <translation>المكان: ⁨%1⁩ (⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>Place: the city of the time zone %1</source>
+        <translation>المكان: مدينة المنطقة الزمنية ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Place: none known in the time zone %1, the day begins at 18:00</source>
+        <translation>المكان: لا مكان معروف في المنطقة الزمنية ⁨%1⁩، يبدأ اليوم في الساعة 18:00</translation>
     </message>
 </context>
 </TS>

@@ -406,30 +406,6 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
-  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
-  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
-  (the Gregorian part of a dual date stays the civil date of the moment).
-  The sunset is the one at &quot;Latitude&quot; and &quot;Longitude&quot; when both are
-  set, else at the principal city of the system time zone in tzdata&apos;s
-  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
-  or no place is known, the day begins at 18:00 local time. --date means
-  the daytime of its date; --at asks about any moment.
-</source>
-        <translation>Wann der Tag beginnt (die Einstellung &quot;Day Starts At Sunset&quot; oder --sunset):
-  Ein Badí&apos;-Tag reicht von Sonnenuntergang zu Sonnenuntergang. Standardmäßig
-  gilt das Datum des bürgerlichen Tages; mit der Einstellung gilt nach
-  Sonnenuntergang das Badí&apos;-Datum des nächsten Tages (der gregorianische Teil
-  eines Doppeldatums bleibt das bürgerliche Datum des Augenblicks).
-  Maßgeblich ist der Sonnenuntergang bei &quot;Latitude&quot; und &quot;Longitude&quot;, wenn
-  beide gesetzt sind, sonst in der Hauptstadt der Systemzeitzone laut
-  zone1970.tab oder zone.tab von tzdata. Wo die Sonne nicht untergeht oder
-  nicht aufgeht oder kein Ort bekannt ist, beginnt der Tag um 18:00 Uhr
-  Ortszeit. --date meint die Tagesstunden seines Datums; --at fragt nach
-  einem beliebigen Augenblick.
-</translation>
-    </message>
-    <message>
         <source>Files:
   $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences
                                          (~/.config/Orvadel/Orvadel.conf)
@@ -488,23 +464,6 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Places by name (--places, --place):
-  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
-  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
-  cities called exactly so come first, the larger first. --place reckons
-  one run at the first: its sunset, its clocks, its date; nothing is stored.
-  The cities are those of libgeonames (15,000 people or more).
-</source>
-        <translation>Orte nach Namen (--places, --place):
-  NAME ist der Name einer Stadt, in beliebiger Schreibung, Akzente egal;
-  &quot;NAME, REGION&quot; oder &quot;NAME, LAND&quot; behält die Städte dieser Region oder
-  dieses Landes. Städte genau dieses Namens kommen zuerst, die größere zuerst.
-  --place rechnet einen Lauf bei der ersten: ihr Sonnenuntergang, ihre Uhren,
-  ihr Datum; nichts wird gespeichert. Die Städte sind die von libgeonames
-  (15.000 Einwohner oder mehr).
-</translation>
-    </message>
-    <message>
         <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
   The place is the sunset&apos;s (see below), its hours on the local clock.
   --holy-days and --feasts add when each day begins, the sunset on the
@@ -547,6 +506,60 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
   und jeden Fastentag von Sonnenaufgang bis -untergang; ist kein Ort bekannt,
   lehnt es ab. --remind 30m, 2h, 1d oder 1d2h fügt jedem Ereignis so lange
   vorher eine Erinnerung hinzu (höchstens 30 Tage).
+</translation>
+    </message>
+    <message>
+        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
+  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
+  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
+  (the Gregorian part of a dual date stays the civil date of the moment).
+  The sunset is the one at --place, else at the stored place (on its own
+  clock), else at the principal city of the system time zone in tzdata&apos;s
+  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
+  or no place is known, the day begins at 18:00 local time. --date means
+  the daytime of its date; --at asks about any moment.
+</source>
+        <translation>Wann der Tag beginnt (die Einstellung &quot;Day Starts At Sunset&quot; oder --sunset):
+  Ein Badí&apos;-Tag reicht von Sonnenuntergang zu Sonnenuntergang. Standardmäßig
+  gilt das Datum des bürgerlichen Tages; mit der Einstellung gilt nach
+  Sonnenuntergang das Badí&apos;-Datum des nächsten Tages (der gregorianische Teil
+  eines Doppeldatums bleibt das bürgerliche Datum des Augenblicks).
+  Maßgeblich ist der Sonnenuntergang bei --place, sonst am gespeicherten Ort
+  (nach dessen eigener Uhr), sonst in der Hauptstadt der Systemzeitzone laut
+  zone1970.tab oder zone.tab von tzdata. Wo die Sonne nicht untergeht oder
+  nicht aufgeht oder kein Ort bekannt ist, beginnt der Tag um 18:00 Uhr
+  Ortszeit. --date meint die Tagesstunden seines Datums; --at fragt nach
+  einem beliebigen Augenblick.
+</translation>
+    </message>
+    <message>
+        <source>Places (--places, --place, --set-place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first; when none is, a
+  line on stderr names the city taken. --place reckons one run at the
+  first: its sunset, its clocks, its date; nothing is stored. A town the
+  data lack is LAT,LON or LAT,LON,ZONE in decimal degrees with a dot
+  (1.29,103.85,Asia/Singapore); without ZONE, the system&apos;s clock.
+  --set-place stores the place (Place, Latitude, Longitude, Time Zone) for
+  every run, and --set-place &apos;&apos; clears it. A stored place keeps its own
+  clock. Without one the hours are the time zone&apos;s city&apos;s, as stderr says.
+  A place that cannot be honoured ends the run with status 2.
+</source>
+        <translation>Orte (--places, --place, --set-place):
+  NAME ist der Name einer Stadt, in beliebiger Schreibung, Akzente egal;
+  &quot;NAME, REGION&quot; oder &quot;NAME, LAND&quot; behält die Städte dieser Region oder
+  dieses Landes. Städte genau dieses Namens kommen zuerst, die größere zuerst;
+  heißt keine so, nennt eine Zeile auf stderr die genommene Stadt. --place
+  rechnet einen Lauf bei der ersten: ihr Sonnenuntergang, ihre Uhren, ihr
+  Datum; nichts wird gespeichert. Eine Ortschaft, die in den Daten fehlt, ist
+  LAT,LON oder LAT,LON,ZONE in Dezimalgrad mit Punkt
+  (1.29,103.85,Asia/Singapore); ohne ZONE gilt die Uhr des Systems.
+  --set-place speichert den Ort (Place, Latitude, Longitude, Time Zone) für
+  jeden Lauf, und --set-place &apos;&apos; löscht ihn. Ein gespeicherter Ort behält
+  seine eigene Uhr. Ohne ihn gelten die Zeiten der Stadt der Zeitzone, wie
+  stderr meldet. Ein Ort, der sich nicht verwenden lässt, beendet den Lauf
+  mit Status 2.
 </translation>
     </message>
 </context>
@@ -792,10 +805,6 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <translation>kann %1 nicht ausführen: %2</translation>
     </message>
     <message>
-        <source>%1 ended without showing the message</source>
-        <translation type="vanished">%1 wurde beendet, ohne die Meldung zu zeigen</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
@@ -884,16 +893,28 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <translation>das Ortsmodul kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <source>the run keeps the stored place or the time zone&apos;s city</source>
-        <translation>der Lauf bleibt beim gespeicherten Ort oder der Stadt der Zeitzone</translation>
-    </message>
-    <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>die Städtedaten des Ortsmoduls können nicht gelesen werden</translation>
     </message>
     <message>
         <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
         <translation>--timed: kein Ort bekannt; --place NAME angeben oder in den Einstellungen einen Ort wählen</translation>
+    </message>
+    <message>
+        <source>the stored place is cleared: the hours are now those of the time zone&apos;s city</source>
+        <translation>der gespeicherte Ort ist gelöscht: die Zeiten sind nun die der Stadt der Zeitzone</translation>
+    </message>
+    <message>
+        <source>stored the place %1 (%2 %3, %4)</source>
+        <translation>Ort %1 gespeichert (%2 %3, %4)</translation>
+    </message>
+    <message>
+        <source>; no timed calendar file is written: store the place again with &quot;orvadel --set-place NAME&quot;, or give --place</source>
+        <translation>; es wird keine Kalenderdatei mit Uhrzeiten geschrieben: speichern Sie den Ort erneut mit &quot;orvadel --set-place NAME&quot; oder geben Sie --place an</translation>
+    </message>
+    <message>
+        <source>; using the time zone&apos;s place</source>
+        <translation>; verwende den Ort der Zeitzone</translation>
     </message>
 </context>
 <context>
@@ -1226,10 +1247,6 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <translation>bis zu zehn Städte namens NAME mit Zeitzone zeigen</translation>
     </message>
     <message>
-        <source>reckon this run at the city NAME (see below)</source>
-        <translation>diesen Lauf bei der Stadt NAME rechnen (s. unten)</translation>
-    </message>
-    <message>
         <source>list the Fast&apos;s days with sunrise and sunset here</source>
         <translation>die Fastentage mit Sonnenauf- und -untergang hier</translation>
     </message>
@@ -1256,6 +1273,14 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1 goes with --ics only</source>
         <translation>--%1 geht nur mit --ics</translation>
+    </message>
+    <message>
+        <source>reckon this run at a city or at coordinates</source>
+        <translation>diesen Lauf für eine Stadt oder Koordinaten rechnen</translation>
+    </message>
+    <message>
+        <source>store the place for every run (&apos;&apos; clears it)</source>
+        <translation>den Ort für jeden Lauf speichern (&apos;&apos; löscht ihn)</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1313,30 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>Cities that match: %1</source>
         <translation>Passende Städte: %1</translation>
     </message>
+    <message>
+        <source>A town that is not listed: its latitude and longitude in degrees, north and east positive, and its time zone if not this computer&apos;s, as &quot;1.29,103.85&quot; or &quot;1.29,103.85,Asia/Singapore&quot;.</source>
+        <translation>Eine Ortschaft, die nicht aufgeführt ist: ihre Breite und Länge in Grad, Nord und Ost positiv, und ihre Zeitzone, wenn es nicht die dieses Computers ist, etwa &quot;1.29,103.85&quot; oder &quot;1.29,103.85,Asia/Singapore&quot;.</translation>
+    </message>
+    <message>
+        <source>Latitude and longitude in degrees with a dot, as &quot;1.29,103.85&quot;, optionally followed by &quot;,&quot; and a time zone.</source>
+        <translation>Breite und Länge in Grad mit Punkt, etwa &quot;1.29,103.85&quot;, wahlweise gefolgt von &quot;,&quot; und einer Zeitzone.</translation>
+    </message>
+    <message>
+        <source>This system does not know the time zone %1.</source>
+        <translation>Dieses System kennt die Zeitzone %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Latitude %1, longitude %2 (%3)</source>
+        <translation>Breite %1, Länge %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on the clock of %1.</source>
+        <translation>Der Ort an diesen Koordinaten, nach der Uhr von %1.</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on this computer&apos;s clock, %1.</source>
+        <translation>Der Ort an diesen Koordinaten, nach der Uhr dieses Computers, %1.</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>
@@ -1300,12 +1349,52 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <translation>der Name des Ortes ist leer</translation>
     </message>
     <message>
-        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
-        <translation>keine Stadt namens &quot;%1&quot; ist bekannt; &quot;orvadel --places NAME&quot; zeigt die Städte eines Namens</translation>
-    </message>
-    <message>
         <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
         <translation>%1 hat die Zeitzone &quot;%2&quot;, die dieses System nicht kennt</translation>
+    </message>
+    <message>
+        <source>%1, the city of the time zone %2, %3</source>
+        <translation>%1, die Stadt der Zeitzone %2, %3</translation>
+    </message>
+    <message>
+        <source>no city is called exactly &quot;%1&quot;; using %2 (%3)</source>
+        <translation>keine Stadt heißt genau &quot;%1&quot;; verwende %2 (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place by numbers; %2</source>
+        <translation>&quot;%1&quot; ist kein Ort in Zahlen; %2</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; is not one this system knows; give the place&apos;s zone as the third part, LAT,LON,ZONE</source>
+        <translation>die Zeitzone &quot;%1&quot; kennt dieses System nicht; geben Sie die Zone des Ortes als dritten Teil an, LAT,LON,ZONE</translation>
+    </message>
+    <message>
+        <source>no city can be looked up by name without the place data; %1</source>
+        <translation>ohne die Ortsdaten kann keine Stadt nach ihrem Namen gesucht werden; %1</translation>
+    </message>
+    <message>
+        <source>a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees (&quot;51.5074,-0.1278,Europe/London&quot;)</source>
+        <translation>eine Ortschaft, die in den Daten fehlt, kann als LAT,LON oder LAT,LON,ZONE in Dezimalgrad angegeben werden (&quot;51.5074,-0.1278,Europe/London&quot;)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is not valid UTF-8 text</source>
+        <translation>der Name des Ortes ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>der Name des Ortes enthält Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; did you mean %2? Or: %3</source>
+        <translation>keine Stadt namens &quot;%1&quot; ist bekannt; war %2 gemeint? Oder: %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known (&quot;orvadel --places NAME&quot; lists the cities of a name); %2</source>
+        <translation>keine Stadt namens &quot;%1&quot; ist bekannt (&quot;orvadel --places NAME&quot; zeigt die Städte eines Namens); %2</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1518,22 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>kein bekannter Ort</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4</source>
+        <translation>Einstellung &quot;%1&quot; in %2 ist &quot;%3&quot;, das ist %4</translation>
+    </message>
+    <message>
+        <source>not a time zone this system knows</source>
+        <translation>keine Zeitzone, die dieses System kennt</translation>
+    </message>
+    <message>
+        <source>empty, and no zone near the place is known</source>
+        <translation>leer, und es ist keine Zeitzone nahe dem Ort bekannt</translation>
+    </message>
+    <message>
+        <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
+        <translation>kein Ort ist gewählt, daher gelten die Zeiten von %1, der Stadt der Zeitzone %2; wählen Sie Ihren mit &quot;orvadel --set-place NAME&quot; oder in den Einstellungen (orvadel /s)</translation>
     </message>
 </context>
 <context>
@@ -1609,8 +1714,28 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <translation>Ort wählen…</translation>
     </message>
     <message>
-        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
-        <translation>Um den Ort nach dem Namen einer Stadt zu wählen, hier rechts klicken oder die Menütaste drücken.</translation>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>To choose the place, press &quot;Choose…&quot; below, or right-click here.</source>
+        <translation>Um den Ort zu wählen, unten &quot;Wählen…&quot; drücken oder hier rechts klicken.</translation>
+    </message>
+    <message>
+        <source>Place: %1</source>
+        <translation>Ort: %1</translation>
+    </message>
+    <message>
+        <source>Place: %1 (%2)</source>
+        <translation>Ort: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Place: the city of the time zone %1</source>
+        <translation>Ort: die Stadt der Zeitzone %1</translation>
+    </message>
+    <message>
+        <source>Place: none known in the time zone %1, the day begins at 18:00</source>
+        <translation>Ort: in der Zeitzone %1 ist keiner bekannt, der Tag beginnt um 18:00 Uhr</translation>
     </message>
 </context>
 </TS>

@@ -406,28 +406,6 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
-  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
-  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
-  (the Gregorian part of a dual date stays the civil date of the moment).
-  The sunset is the one at &quot;Latitude&quot; and &quot;Longitude&quot; when both are
-  set, else at the principal city of the system time zone in tzdata&apos;s
-  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
-  or no place is known, the day begins at 18:00 local time. --date means
-  the daytime of its date; --at asks about any moment.
-</source>
-        <translation>Cuándo empieza el día (el ajuste &quot;Day Starts At Sunset&quot;, o --sunset):
-  Un día Badí&apos; va de ocaso a ocaso. Por omisión la fecha es la del día civil;
-  con el ajuste activado, tras el ocaso es la fecha Badí&apos; del día siguiente (la
-  parte gregoriana de una fecha doble sigue siendo la fecha civil del momento).
-  El ocaso es el de &quot;Latitude&quot; y &quot;Longitude&quot; si ambos están definidos; si no,
-  el de la ciudad principal de la zona horaria del sistema en zone1970.tab o
-  zone.tab de tzdata. Donde el sol no se pone o no sale, o no se conoce ningún
-  lugar, el día empieza a las 18:00 hora local. --date se refiere a las horas
-  de luz de su fecha; --at pregunta por cualquier momento.
-</translation>
-    </message>
-    <message>
         <source>Files:
   $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences
                                          (~/.config/Orvadel/Orvadel.conf)
@@ -484,23 +462,6 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Places by name (--places, --place):
-  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
-  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
-  cities called exactly so come first, the larger first. --place reckons
-  one run at the first: its sunset, its clocks, its date; nothing is stored.
-  The cities are those of libgeonames (15,000 people or more).
-</source>
-        <translation>Lugares por nombre (--places, --place):
-  NAME es el nombre de una ciudad, sin importar mayúsculas ni acentos;
-  &quot;NAME, REGIÓN&quot; o &quot;NAME, PAÍS&quot; deja las ciudades de esa región o país.
-  Las ciudades con ese nombre exacto van primero, la más poblada antes.
-  --place calcula una ejecución en la primera: su puesta de sol, su hora,
-  su fecha; no se guarda nada. Las ciudades son las de libgeonames
-  (15.000 habitantes o más).
-</translation>
-    </message>
-    <message>
         <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
   The place is the sunset&apos;s (see below), its hours on the local clock.
   --holy-days and --feasts add when each day begins, the sunset on the
@@ -543,6 +504,57 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
   hora y cada día del Ayuno de la salida a la puesta del sol; sin un lugar
   conocido, se niega. --remind 30m, 2h, 1d o 1d2h añade una alarma con esa
   antelación a cada evento (30 días como máximo).
+</translation>
+    </message>
+    <message>
+        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
+  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
+  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
+  (the Gregorian part of a dual date stays the civil date of the moment).
+  The sunset is the one at --place, else at the stored place (on its own
+  clock), else at the principal city of the system time zone in tzdata&apos;s
+  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
+  or no place is known, the day begins at 18:00 local time. --date means
+  the daytime of its date; --at asks about any moment.
+</source>
+        <translation>Cuándo empieza el día (el ajuste &quot;Day Starts At Sunset&quot;, o --sunset):
+  Un día Badí&apos; va de ocaso a ocaso. Por omisión la fecha es la del día civil;
+  con el ajuste activado, tras el ocaso es la fecha Badí&apos; del día siguiente (la
+  parte gregoriana de una fecha doble sigue siendo la fecha civil del momento).
+  El ocaso es el de --place; si no, el del lugar guardado (según su propio
+  reloj); si no, el de la ciudad principal de la zona horaria del sistema en
+  zone1970.tab o zone.tab de tzdata. Donde el sol no se pone o no sale, o no
+  se conoce ningún lugar, el día empieza a las 18:00 hora local. --date se
+  refiere a las horas de luz de su fecha; --at pregunta por cualquier momento.
+</translation>
+    </message>
+    <message>
+        <source>Places (--places, --place, --set-place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first; when none is, a
+  line on stderr names the city taken. --place reckons one run at the
+  first: its sunset, its clocks, its date; nothing is stored. A town the
+  data lack is LAT,LON or LAT,LON,ZONE in decimal degrees with a dot
+  (1.29,103.85,Asia/Singapore); without ZONE, the system&apos;s clock.
+  --set-place stores the place (Place, Latitude, Longitude, Time Zone) for
+  every run, and --set-place &apos;&apos; clears it. A stored place keeps its own
+  clock. Without one the hours are the time zone&apos;s city&apos;s, as stderr says.
+  A place that cannot be honoured ends the run with status 2.
+</source>
+        <translation>Lugares (--places, --place, --set-place):
+  NAME es el nombre de una ciudad, sin importar mayúsculas ni acentos;
+  &quot;NAME, REGIÓN&quot; o &quot;NAME, PAÍS&quot; deja las ciudades de esa región o país.
+  Las ciudades con ese nombre exacto van primero, la más poblada antes; si
+  no hay ninguna, una línea en stderr nombra la ciudad tomada. --place
+  calcula una ejecución en la primera: su puesta de sol, su hora, su fecha;
+  no se guarda nada. Una localidad que falta en los datos se da como LAT,LON
+  o LAT,LON,ZONE en grados decimales con punto (1.29,103.85,Asia/Singapore);
+  sin ZONE, según el reloj del sistema. --set-place guarda el lugar (Place,
+  Latitude, Longitude, Time Zone) para todas las ejecuciones, y
+  --set-place &apos;&apos; lo borra. Un lugar guardado conserva su propio reloj. Sin
+  él, las horas son las de la ciudad de la zona horaria, como indica stderr.
+  Un lugar que no se puede usar termina la ejecución con el estado 2.
 </translation>
     </message>
 </context>
@@ -788,10 +800,6 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <translation>no se puede ejecutar %1: %2</translation>
     </message>
     <message>
-        <source>%1 ended without showing the message</source>
-        <translation type="vanished">%1 terminó sin mostrar el mensaje</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
@@ -880,16 +888,28 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <translation>no se puede abrir el módulo de lugares: %1</translation>
     </message>
     <message>
-        <source>the run keeps the stored place or the time zone&apos;s city</source>
-        <translation>la ejecución usa el lugar guardado o la ciudad de la zona horaria</translation>
-    </message>
-    <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>no se pueden leer los datos de ciudades del módulo de lugares</translation>
     </message>
     <message>
         <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
         <translation>--timed: no se conoce ningún lugar; indique --place NOMBRE o elija un lugar en las preferencias</translation>
+    </message>
+    <message>
+        <source>the stored place is cleared: the hours are now those of the time zone&apos;s city</source>
+        <translation>se ha borrado el lugar guardado: las horas son ahora las de la ciudad de la zona horaria</translation>
+    </message>
+    <message>
+        <source>stored the place %1 (%2 %3, %4)</source>
+        <translation>se ha guardado el lugar %1 (%2 %3, %4)</translation>
+    </message>
+    <message>
+        <source>; no timed calendar file is written: store the place again with &quot;orvadel --set-place NAME&quot;, or give --place</source>
+        <translation>; no se escribe ningún archivo de calendario con horas: vuelva a guardar el lugar con &quot;orvadel --set-place NAME&quot;, o indique --place</translation>
+    </message>
+    <message>
+        <source>; using the time zone&apos;s place</source>
+        <translation>; se usa el lugar de la zona horaria</translation>
     </message>
 </context>
 <context>
@@ -1222,10 +1242,6 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <translation>lista hasta diez ciudades llamadas NAME y su zona</translation>
     </message>
     <message>
-        <source>reckon this run at the city NAME (see below)</source>
-        <translation>esta ejecución, en la ciudad NAME (ver abajo)</translation>
-    </message>
-    <message>
         <source>list the Fast&apos;s days with sunrise and sunset here</source>
         <translation>los días del Ayuno con salida y puesta del sol aquí</translation>
     </message>
@@ -1252,6 +1268,14 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1 goes with --ics only</source>
         <translation>--%1 solo va con --ics</translation>
+    </message>
+    <message>
+        <source>reckon this run at a city or at coordinates</source>
+        <translation>calcula esta ejecución en una ciudad o coordenadas</translation>
+    </message>
+    <message>
+        <source>store the place for every run (&apos;&apos; clears it)</source>
+        <translation>guarda el lugar para cada ejecución (&apos;&apos; lo borra)</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1308,30 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>Cities that match: %1</source>
         <translation>Ciudades que coinciden: %1</translation>
     </message>
+    <message>
+        <source>A town that is not listed: its latitude and longitude in degrees, north and east positive, and its time zone if not this computer&apos;s, as &quot;1.29,103.85&quot; or &quot;1.29,103.85,Asia/Singapore&quot;.</source>
+        <translation>Una localidad que no está en la lista: su latitud y su longitud en grados, norte y este positivos, y su zona horaria si no es la de este equipo, como &quot;1.29,103.85&quot; o &quot;1.29,103.85,Asia/Singapore&quot;.</translation>
+    </message>
+    <message>
+        <source>Latitude and longitude in degrees with a dot, as &quot;1.29,103.85&quot;, optionally followed by &quot;,&quot; and a time zone.</source>
+        <translation>Latitud y longitud en grados con punto, como &quot;1.29,103.85&quot;, seguidas si se quiere de &quot;,&quot; y una zona horaria.</translation>
+    </message>
+    <message>
+        <source>This system does not know the time zone %1.</source>
+        <translation>Este sistema no conoce la zona horaria %1.</translation>
+    </message>
+    <message>
+        <source>Latitude %1, longitude %2 (%3)</source>
+        <translation>Latitud %1, longitud %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on the clock of %1.</source>
+        <translation>El lugar en estas coordenadas, según el reloj de %1.</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on this computer&apos;s clock, %1.</source>
+        <translation>El lugar en estas coordenadas, según el reloj de este equipo, %1.</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>
@@ -1296,12 +1344,52 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <translation>el nombre del lugar está vacío</translation>
     </message>
     <message>
-        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
-        <translation>no se conoce ninguna ciudad llamada &quot;%1&quot;; &quot;orvadel --places NAME&quot; lista las ciudades de un nombre</translation>
-    </message>
-    <message>
         <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
         <translation>%1 usa la zona horaria &quot;%2&quot;, que este sistema no conoce</translation>
+    </message>
+    <message>
+        <source>%1, the city of the time zone %2, %3</source>
+        <translation>%1, la ciudad de la zona horaria %2, %3</translation>
+    </message>
+    <message>
+        <source>no city is called exactly &quot;%1&quot;; using %2 (%3)</source>
+        <translation>ninguna ciudad se llama exactamente &quot;%1&quot;; se usa %2 (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place by numbers; %2</source>
+        <translation>&quot;%1&quot; no es un lugar dado en números; %2</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; is not one this system knows; give the place&apos;s zone as the third part, LAT,LON,ZONE</source>
+        <translation>este sistema no conoce la zona horaria &quot;%1&quot;; indique la zona del lugar como tercera parte, LAT,LON,ZONE</translation>
+    </message>
+    <message>
+        <source>no city can be looked up by name without the place data; %1</source>
+        <translation>no se puede buscar ninguna ciudad por su nombre sin los datos de lugares; %1</translation>
+    </message>
+    <message>
+        <source>a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees (&quot;51.5074,-0.1278,Europe/London&quot;)</source>
+        <translation>una localidad que falta en los datos puede darse como LAT,LON o LAT,LON,ZONE en grados decimales (&quot;51.5074,-0.1278,Europe/London&quot;)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is not valid UTF-8 text</source>
+        <translation>el nombre del lugar no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>el nombre del lugar contiene caracteres de control</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; did you mean %2? Or: %3</source>
+        <translation>no se conoce ninguna ciudad llamada &quot;%1&quot;; ¿quería decir %2? O bien: %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known (&quot;orvadel --places NAME&quot; lists the cities of a name); %2</source>
+        <translation>no se conoce ninguna ciudad llamada &quot;%1&quot; (&quot;orvadel --places NAME&quot; lista las ciudades de un nombre); %2</translation>
     </message>
 </context>
 <context>
@@ -1408,15 +1496,15 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
-        <translation>el ajuste &quot;%1&quot; de %2 vale &quot;%3&quot;, que no es %4; se usa el lugar de la zona horaria</translation>
+        <translation>el ajuste &quot;%1&quot; de %2 vale &quot;%3&quot;: %4; se usa el lugar de la zona horaria</translation>
     </message>
     <message>
         <source>not a number of degrees from -90 to 90</source>
-        <translation>un número de grados de -90 a 90</translation>
+        <translation>no es un número de grados de -90 a 90</translation>
     </message>
     <message>
         <source>not a number of degrees from -180 to 180</source>
-        <translation>un número de grados de -180 a 180</translation>
+        <translation>no es un número de grados de -180 a 180</translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
@@ -1425,6 +1513,22 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>ningún lugar conocido</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4</source>
+        <translation>el ajuste &quot;%1&quot; de %2 vale &quot;%3&quot;: %4</translation>
+    </message>
+    <message>
+        <source>not a time zone this system knows</source>
+        <translation>no es una zona horaria que este sistema conozca</translation>
+    </message>
+    <message>
+        <source>empty, and no zone near the place is known</source>
+        <translation>está vacío y no se conoce ninguna zona horaria cerca del lugar</translation>
+    </message>
+    <message>
+        <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
+        <translation>no hay ningún lugar elegido, así que las horas son las de %1, la ciudad de la zona horaria %2; elija el suyo con &quot;orvadel --set-place NAME&quot; o en las preferencias (orvadel /s)</translation>
     </message>
 </context>
 <context>
@@ -1605,8 +1709,28 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <translation>Elegir el lugar…</translation>
     </message>
     <message>
-        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
-        <translation>Para elegir el lugar por el nombre de una ciudad, haga clic derecho aquí o pulse la tecla Menú.</translation>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <source>To choose the place, press &quot;Choose…&quot; below, or right-click here.</source>
+        <translation>Para elegir el lugar, pulse &quot;Elegir…&quot; abajo, o haga clic derecho aquí.</translation>
+    </message>
+    <message>
+        <source>Place: %1</source>
+        <translation>Lugar: %1</translation>
+    </message>
+    <message>
+        <source>Place: %1 (%2)</source>
+        <translation>Lugar: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Place: the city of the time zone %1</source>
+        <translation>Lugar: la ciudad de la zona horaria %1</translation>
+    </message>
+    <message>
+        <source>Place: none known in the time zone %1, the day begins at 18:00</source>
+        <translation>Lugar: ninguno conocido en la zona horaria %1, el día empieza a las 18:00</translation>
     </message>
 </context>
 </TS>

@@ -403,27 +403,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
-  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
-  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
-  (the Gregorian part of a dual date stays the civil date of the moment).
-  The sunset is the one at &quot;Latitude&quot; and &quot;Longitude&quot; when both are
-  set, else at the principal city of the system time zone in tzdata&apos;s
-  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
-  or no place is known, the day begins at 18:00 local time. --date means
-  the daytime of its date; --at asks about any moment.
-</source>
-        <translation>آغاز روز (تنظیم &quot;Day Starts At Sunset&quot;، یا ⁦--sunset⁩):
-  روز Badí&apos; از غروب تا غروب است. به‌طور پیش‌فرض تاریخ همان تاریخ روز مدنی است؛
-  با روشن بودن این تنظیم، پس از غروب تاریخ Badí&apos; روز بعد است (بخش میلادی تاریخ
-  دوگانه تاریخ مدنی همان لحظه می‌ماند). غروب، غروبِ &quot;Latitude&quot; و &quot;Longitude&quot; است
-  اگر هر دو تنظیم شده باشند، وگرنه غروب شهر اصلی منطقهٔ زمانی سیستم در
-  zone1970.tab یا zone.tab از tzdata. جایی که خورشید غروب یا طلوع نمی‌کند، یا
-  مکانی شناخته نیست، روز از ساعت 18:00 به وقت محلی آغاز می‌شود. ⁦--date⁩ یعنی
-  روشنایی روزِ تاریخش؛ ⁦--at⁩ دربارهٔ هر لحظه‌ای می‌پرسد.
-</translation>
-    </message>
-    <message>
         <source>Files:
   $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences
                                          (~/.config/Orvadel/Orvadel.conf)
@@ -479,22 +458,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Places by name (--places, --place):
-  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
-  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
-  cities called exactly so come first, the larger first. --place reckons
-  one run at the first: its sunset, its clocks, its date; nothing is stored.
-  The cities are those of libgeonames (15,000 people or more).
-</source>
-        <translation>مکان‌ها به نام (⁦--places⁩ و ⁦--place⁩):
-  NAME نام یک شهر است، با حروف بزرگ یا کوچک و بی‌توجه به اعراب؛
-  «NAME, REGION» یا «NAME, COUNTRY» فقط شهرهای آن منطقه یا کشور را نگه می‌دارد.
-  شهرهایی که دقیقاً همین نام را دارند اول می‌آیند، پرجمعیت‌تر پیش‌تر.
-  ⁦--place⁩ یک اجرا را در نخستین آن‌ها حساب می‌کند: غروب، ساعت و تاریخ آن شهر؛
-  چیزی ذخیره نمی‌شود. شهرها از libgeonames هستند (۱۵٬۰۰۰ نفر یا بیشتر).
-</translation>
-    </message>
-    <message>
         <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
   The place is the sunset&apos;s (see below), its hours on the local clock.
   --holy-days and --feasts add when each day begins, the sunset on the
@@ -535,6 +498,56 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   ساعت بزرگداشت را رویدادی یک‌ساعته، و هر روز روزه را از طلوع تا غروب آفتاب؛
   اگر مکانی معلوم نباشد نمی‌پذیرد. ⁦--remind 30m⁩، ⁦2h⁩، ⁦1d⁩ یا ⁦1d2h⁩
   به هر رویداد یادآوری‌ای به همان اندازه پیش از آن می‌افزاید (حداکثر 30 روز).
+</translation>
+    </message>
+    <message>
+        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
+  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
+  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
+  (the Gregorian part of a dual date stays the civil date of the moment).
+  The sunset is the one at --place, else at the stored place (on its own
+  clock), else at the principal city of the system time zone in tzdata&apos;s
+  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
+  or no place is known, the day begins at 18:00 local time. --date means
+  the daytime of its date; --at asks about any moment.
+</source>
+        <translation>آغاز روز (تنظیم &quot;Day Starts At Sunset&quot;، یا ⁦--sunset⁩):
+  روز Badí&apos; از غروب تا غروب است. به‌طور پیش‌فرض تاریخ همان تاریخ روز مدنی است؛
+  با روشن بودن این تنظیم، پس از غروب تاریخ Badí&apos; روز بعد است (بخش میلادی تاریخ
+  دوگانه تاریخ مدنی همان لحظه می‌ماند). غروب، غروبِ مکانِ ⁦--place⁩ است، وگرنه
+  غروب مکان ذخیره‌شده (به وقت خودش)، وگرنه غروب شهر اصلی منطقهٔ زمانی سیستم
+  در zone1970.tab یا zone.tab از tzdata. جایی که خورشید غروب یا طلوع نمی‌کند،
+  یا مکانی شناخته نیست، روز از ساعت 18:00 به وقت محلی آغاز می‌شود. ⁦--date⁩
+  یعنی روشنایی روزِ تاریخش؛ ⁦--at⁩ دربارهٔ هر لحظه‌ای می‌پرسد.
+</translation>
+    </message>
+    <message>
+        <source>Places (--places, --place, --set-place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first; when none is, a
+  line on stderr names the city taken. --place reckons one run at the
+  first: its sunset, its clocks, its date; nothing is stored. A town the
+  data lack is LAT,LON or LAT,LON,ZONE in decimal degrees with a dot
+  (1.29,103.85,Asia/Singapore); without ZONE, the system&apos;s clock.
+  --set-place stores the place (Place, Latitude, Longitude, Time Zone) for
+  every run, and --set-place &apos;&apos; clears it. A stored place keeps its own
+  clock. Without one the hours are the time zone&apos;s city&apos;s, as stderr says.
+  A place that cannot be honoured ends the run with status 2.
+</source>
+        <translation>مکان‌ها (⁦--places⁩، ⁦--place⁩ و ⁦--set-place⁩):
+  NAME نام یک شهر است، با حروف بزرگ یا کوچک و بی‌توجه به اعراب؛
+  «NAME, REGION» یا «NAME, COUNTRY» فقط شهرهای آن منطقه یا کشور را نگه می‌دارد.
+  شهرهایی که دقیقاً همین نام را دارند اول می‌آیند، پرجمعیت‌تر پیش‌تر؛ اگر
+  هیچ‌یک دقیقاً این نام را نداشته باشد، سطری در stderr شهر گرفته‌شده را می‌گوید.
+  ⁦--place⁩ یک اجرا را در نخستین آن‌ها حساب می‌کند: غروب، ساعت و تاریخ آن شهر؛
+  چیزی ذخیره نمی‌شود. شهری که در داده‌ها نیست به‌صورت ⁦LAT,LON⁩ یا
+  ⁦LAT,LON,ZONE⁩ به درجهٔ اعشاری با نقطه داده می‌شود
+  (⁦1.29,103.85,Asia/Singapore⁩)؛ بدون ZONE، به وقت سیستم. ⁦--set-place⁩ مکان
+  را (Place، Latitude، Longitude، Time Zone) برای همهٔ اجراها ذخیره می‌کند، و
+  ⁦--set-place &apos;&apos;⁩ آن را پاک می‌کند. مکان ذخیره‌شده وقت خودش را نگه می‌دارد.
+  بدون آن، ساعت‌ها به وقت شهر منطقهٔ زمانی است، چنان‌که stderr می‌گوید.
+  مکانی که نتوان به‌کارش برد اجرا را با وضعیت 2 پایان می‌دهد.
 </translation>
     </message>
 </context>
@@ -780,10 +793,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>نمی‌توان ⁨%1⁩ را اجرا کرد: ⁨%2⁩</translation>
     </message>
     <message>
-        <source>%1 ended without showing the message</source>
-        <translation type="vanished">⁨%1⁩ بی‌آن‌که پیام را نشان دهد پایان یافت</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>نمی‌توان در خروجی استاندارد نوشت: ⁨%1⁩</translation>
     </message>
@@ -872,16 +881,28 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>ماژول مکان‌ها باز نمی‌شود: ⁨%1⁩</translation>
     </message>
     <message>
-        <source>the run keeps the stored place or the time zone&apos;s city</source>
-        <translation>اجرا با مکان ذخیره‌شده یا شهر منطقهٔ زمانی ادامه می‌یابد</translation>
-    </message>
-    <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>داده‌های شهرهای ماژول مکان‌ها خوانده نمی‌شود</translation>
     </message>
     <message>
         <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
         <translation>⁦--timed⁩: هیچ مکانی معلوم نیست؛ ⁦--place NAME⁩ را بدهید یا در تنظیمات مکانی برگزینید</translation>
+    </message>
+    <message>
+        <source>the stored place is cleared: the hours are now those of the time zone&apos;s city</source>
+        <translation>مکان ذخیره‌شده پاک شد: ساعت‌ها اکنون به وقت شهر منطقهٔ زمانی است</translation>
+    </message>
+    <message>
+        <source>stored the place %1 (%2 %3, %4)</source>
+        <translation>مکان ⁨%1⁩ ذخیره شد (⁨%2⁩ ⁨%3⁩، ⁨%4⁩)</translation>
+    </message>
+    <message>
+        <source>; no timed calendar file is written: store the place again with &quot;orvadel --set-place NAME&quot;, or give --place</source>
+        <translation>؛ هیچ فایل تقویم ساعت‌داری نوشته نمی‌شود: مکان را دوباره با &quot;⁦orvadel --set-place NAME⁩&quot; ذخیره کنید، یا ⁦--place⁩ را بدهید</translation>
+    </message>
+    <message>
+        <source>; using the time zone&apos;s place</source>
+        <translation>؛ مکان منطقهٔ زمانی به‌کار می‌رود</translation>
     </message>
 </context>
 <context>
@@ -1214,10 +1235,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>فهرست حداکثر ده شهر به نام NAME با منطقهٔ زمانی</translation>
     </message>
     <message>
-        <source>reckon this run at the city NAME (see below)</source>
-        <translation>این اجرا در شهر NAME حساب شود (پایین را ببینید)</translation>
-    </message>
-    <message>
         <source>list the Fast&apos;s days with sunrise and sunset here</source>
         <translation>روزهای روزه با طلوع و غروب آفتاب در این مکان</translation>
     </message>
@@ -1244,6 +1261,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1 goes with --ics only</source>
         <translation>⁦--%1⁩ فقط همراه ⁦--ics⁩ به‌کار می‌رود</translation>
+    </message>
+    <message>
+        <source>reckon this run at a city or at coordinates</source>
+        <translation>این اجرا در یک شهر یا در مختصاتی حساب شود</translation>
+    </message>
+    <message>
+        <source>store the place for every run (&apos;&apos; clears it)</source>
+        <translation>مکان برای همهٔ اجراها ذخیره شود (⁦&apos;&apos;⁩ پاکش می‌کند)</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1301,30 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>Cities that match: %1</source>
         <translation>شهرهای یافته‌شده: ⁨%1⁩</translation>
     </message>
+    <message>
+        <source>A town that is not listed: its latitude and longitude in degrees, north and east positive, and its time zone if not this computer&apos;s, as &quot;1.29,103.85&quot; or &quot;1.29,103.85,Asia/Singapore&quot;.</source>
+        <translation>شهری که در فهرست نیست: عرض و طول جغرافیایی آن به درجه، شمال و شرق مثبت، و منطقهٔ زمانی‌اش اگر با منطقهٔ این رایانه فرق دارد، مانند «⁦1.29,103.85⁩» یا «⁦1.29,103.85,Asia/Singapore⁩».</translation>
+    </message>
+    <message>
+        <source>Latitude and longitude in degrees with a dot, as &quot;1.29,103.85&quot;, optionally followed by &quot;,&quot; and a time zone.</source>
+        <translation>عرض و طول جغرافیایی به درجه با نقطه، مانند «⁦1.29,103.85⁩»، و در صورت نیاز پس از آن «,» و یک منطقهٔ زمانی.</translation>
+    </message>
+    <message>
+        <source>This system does not know the time zone %1.</source>
+        <translation>این سیستم منطقهٔ زمانی ⁨%1⁩ را نمی‌شناسد.</translation>
+    </message>
+    <message>
+        <source>Latitude %1, longitude %2 (%3)</source>
+        <translation>عرض جغرافیایی ⁨%1⁩، طول جغرافیایی ⁨%2⁩ (⁨%3⁩)</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on the clock of %1.</source>
+        <translation>مکانی در این مختصات، به وقت ⁨%1⁩.</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on this computer&apos;s clock, %1.</source>
+        <translation>مکانی در این مختصات، به وقت این رایانه، ⁨%1⁩.</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>
@@ -1288,12 +1337,52 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>نام مکان خالی است</translation>
     </message>
     <message>
-        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
-        <translation>شهری به نام «⁨%1⁩» شناخته نیست؛ «⁦orvadel --places⁩ NAME» شهرهای یک نام را فهرست می‌کند</translation>
-    </message>
-    <message>
         <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
         <translation>⁨%1⁩ منطقهٔ زمانی «⁨%2⁩» را دارد که این سیستم نمی‌شناسد</translation>
+    </message>
+    <message>
+        <source>%1, the city of the time zone %2, %3</source>
+        <translation>⁨%1⁩، شهر منطقهٔ زمانی ⁨%2⁩، ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>no city is called exactly &quot;%1&quot;; using %2 (%3)</source>
+        <translation>هیچ شهری دقیقاً «⁨%1⁩» نام ندارد؛ ⁨%2⁩ (⁨%3⁩) به‌کار می‌رود</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place by numbers; %2</source>
+        <translation>«⁨%1⁩» مکانی به‌صورت عدد نیست؛ ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; is not one this system knows; give the place&apos;s zone as the third part, LAT,LON,ZONE</source>
+        <translation>این سیستم منطقهٔ زمانی «⁨%1⁩» را نمی‌شناسد؛ منطقهٔ مکان را به‌عنوان بخش سوم بدهید، ⁦LAT,LON,ZONE⁩</translation>
+    </message>
+    <message>
+        <source>no city can be looked up by name without the place data; %1</source>
+        <translation>بدون داده‌های مکان‌ها هیچ شهری با نامش جست‌وجو نمی‌شود؛ ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees (&quot;51.5074,-0.1278,Europe/London&quot;)</source>
+        <translation>شهری را که در داده‌ها نیست می‌توان به‌صورت ⁦LAT,LON⁩ یا ⁦LAT,LON,ZONE⁩ به درجهٔ اعشاری داد («⁦51.5074,-0.1278,Europe/London⁩»)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is not valid UTF-8 text</source>
+        <translation>نام مکان متن UTF-8 معتبری نیست</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>نام مکان نویسه‌های کنترلی دارد</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; did you mean %2? Or: %3</source>
+        <translation>شهری به نام «⁨%1⁩» شناخته نیست؛ منظورتان ⁨%2⁩ بود؟ یا: ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> یا </translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known (&quot;orvadel --places NAME&quot; lists the cities of a name); %2</source>
+        <translation>شهری به نام «⁨%1⁩» شناخته نیست («⁦orvadel --places NAME⁩» شهرهای یک نام را فهرست می‌کند)؛ ⁨%2⁩</translation>
     </message>
 </context>
 <context>
@@ -1417,6 +1506,22 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>مکان شناخته‌شده‌ای نیست</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4</source>
+        <translation>تنظیم &quot;⁨%1⁩&quot; در ⁨%2⁩ برابر &quot;⁨%3⁩&quot; است، که ⁨%4⁩</translation>
+    </message>
+    <message>
+        <source>not a time zone this system knows</source>
+        <translation>منطقهٔ زمانی‌ای نیست که این سیستم بشناسد</translation>
+    </message>
+    <message>
+        <source>empty, and no zone near the place is known</source>
+        <translation>خالی است و هیچ منطقهٔ زمانی‌ای نزدیک این مکان شناخته نیست</translation>
+    </message>
+    <message>
+        <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
+        <translation>مکانی برگزیده نشده، پس ساعت‌ها به وقت ⁨%1⁩، شهر منطقهٔ زمانی ⁨%2⁩، است؛ مکان خود را با &quot;⁦orvadel --set-place NAME⁩&quot; یا در ترجیحات (⁦orvadel /s⁩) برگزینید</translation>
     </message>
 </context>
 <context>
@@ -1597,8 +1702,28 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <translation>انتخاب مکان…</translation>
     </message>
     <message>
-        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
-        <translation>برای انتخاب مکان با نام یک شهر، اینجا راست‌کلیک کنید یا کلید منو را بزنید.</translation>
+        <source>&amp;Choose…</source>
+        <translation>انتخاب (&amp;C)…</translation>
+    </message>
+    <message>
+        <source>To choose the place, press &quot;Choose…&quot; below, or right-click here.</source>
+        <translation>برای انتخاب مکان، «انتخاب…» را در پایین بزنید، یا اینجا راست‌کلیک کنید.</translation>
+    </message>
+    <message>
+        <source>Place: %1</source>
+        <translation>مکان: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Place: %1 (%2)</source>
+        <translation>مکان: ⁨%1⁩ (⁨%2⁩)</translation>
+    </message>
+    <message>
+        <source>Place: the city of the time zone %1</source>
+        <translation>مکان: شهر منطقهٔ زمانی ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Place: none known in the time zone %1, the day begins at 18:00</source>
+        <translation>مکان: در منطقهٔ زمانی ⁨%1⁩ مکانی شناخته نیست، روز از ساعت 18:00 آغاز می‌شود</translation>
     </message>
 </context>
 </TS>

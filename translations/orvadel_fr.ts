@@ -406,29 +406,6 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
-  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
-  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
-  (the Gregorian part of a dual date stays the civil date of the moment).
-  The sunset is the one at &quot;Latitude&quot; and &quot;Longitude&quot; when both are
-  set, else at the principal city of the system time zone in tzdata&apos;s
-  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
-  or no place is known, the day begins at 18:00 local time. --date means
-  the daytime of its date; --at asks about any moment.
-</source>
-        <translation>Début du jour (le réglage &quot;Day Starts At Sunset&quot;, ou --sunset)&#xa0;:
-  Un jour badí&apos; va d&apos;un coucher du soleil au suivant. Par défaut, la date est
-  celle du jour civil&#xa0;; avec le réglage, après le coucher du soleil c&apos;est la
-  date badí&apos; du lendemain (la partie grégorienne d&apos;une date double reste la
-  date civile du moment). Le coucher du soleil est celui de &quot;Latitude&quot; et
-  &quot;Longitude&quot; si les deux sont définis, sinon celui de la ville principale du
-  fuseau horaire du système selon zone1970.tab ou zone.tab de tzdata. Là où
-  le soleil ne se couche pas ou ne se lève pas, ou si aucun lieu n&apos;est connu,
-  le jour commence à 18:00, heure locale. --date désigne la journée de sa
-  date&#xa0;; --at interroge sur un moment quelconque.
-</translation>
-    </message>
-    <message>
         <source>Files:
   $XDG_CONFIG_HOME/Orvadel/Orvadel.conf  the preferences
                                          (~/.config/Orvadel/Orvadel.conf)
@@ -486,23 +463,6 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Places by name (--places, --place):
-  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
-  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
-  cities called exactly so come first, the larger first. --place reckons
-  one run at the first: its sunset, its clocks, its date; nothing is stored.
-  The cities are those of libgeonames (15,000 people or more).
-</source>
-        <translation>Lieux par nom (--places, --place) :
-  NAME est le nom d&apos;une ville, sans égard à la casse ni aux accents ;
-  « NAME, RÉGION » ou « NAME, PAYS » garde les villes de cette région ou de
-  ce pays. Les villes de ce nom exact viennent d&apos;abord, la plus peuplée en
-  tête. --place calcule une exécution à la première : son coucher du soleil,
-  son heure, sa date ; rien n&apos;est enregistré. Les villes sont celles de
-  libgeonames (15 000 habitants ou plus).
-</translation>
-    </message>
-    <message>
         <source>Hours at the place (--fast, --today; --holy-days and --feasts too):
   The place is the sunset&apos;s (see below), its hours on the local clock.
   --holy-days and --feasts add when each day begins, the sunset on the
@@ -545,6 +505,59 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
   événement d&apos;une heure et chaque jour du jeûne du lever au coucher&#xa0;;
   sans lieu connu, il refuse. --remind 30m, 2h, 1d ou 1d2h ajoute une alarme
   autant de temps avant chaque événement (30 jours au plus).
+</translation>
+    </message>
+    <message>
+        <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
+  A Badí&apos; day runs from sunset to sunset. By default the date is the civil
+  day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
+  (the Gregorian part of a dual date stays the civil date of the moment).
+  The sunset is the one at --place, else at the stored place (on its own
+  clock), else at the principal city of the system time zone in tzdata&apos;s
+  zone1970.tab or zone.tab. Where the sun does not set or does not rise,
+  or no place is known, the day begins at 18:00 local time. --date means
+  the daytime of its date; --at asks about any moment.
+</source>
+        <translation>Début du jour (le réglage &quot;Day Starts At Sunset&quot;, ou --sunset)&#xa0;:
+  Un jour badí&apos; va d&apos;un coucher du soleil au suivant. Par défaut, la date est
+  celle du jour civil&#xa0;; avec le réglage, après le coucher du soleil c&apos;est la
+  date badí&apos; du lendemain (la partie grégorienne d&apos;une date double reste la
+  date civile du moment). Le coucher du soleil est celui de --place, sinon
+  celui du lieu enregistré (à sa propre horloge), sinon celui de la ville
+  principale du fuseau horaire du système selon zone1970.tab ou zone.tab de
+  tzdata. Là où le soleil ne se couche pas ou ne se lève pas, ou si aucun
+  lieu n&apos;est connu, le jour commence à 18:00, heure locale. --date désigne la
+  journée de sa date&#xa0;; --at interroge sur un moment quelconque.
+</translation>
+    </message>
+    <message>
+        <source>Places (--places, --place, --set-place):
+  NAME is a city&apos;s name, in any letter case, accents aside; &quot;NAME, REGION&quot;
+  or &quot;NAME, COUNTRY&quot; keeps the cities of that region or country. The
+  cities called exactly so come first, the larger first; when none is, a
+  line on stderr names the city taken. --place reckons one run at the
+  first: its sunset, its clocks, its date; nothing is stored. A town the
+  data lack is LAT,LON or LAT,LON,ZONE in decimal degrees with a dot
+  (1.29,103.85,Asia/Singapore); without ZONE, the system&apos;s clock.
+  --set-place stores the place (Place, Latitude, Longitude, Time Zone) for
+  every run, and --set-place &apos;&apos; clears it. A stored place keeps its own
+  clock. Without one the hours are the time zone&apos;s city&apos;s, as stderr says.
+  A place that cannot be honoured ends the run with status 2.
+</source>
+        <translation>Lieux (--places, --place, --set-place) :
+  NAME est le nom d&apos;une ville, sans égard à la casse ni aux accents ;
+  « NAME, RÉGION » ou « NAME, PAYS » garde les villes de cette région ou de
+  ce pays. Les villes de ce nom exact viennent d&apos;abord, la plus peuplée en
+  tête ; s&apos;il n&apos;y en a aucune, une ligne sur stderr nomme la ville retenue.
+  --place calcule une exécution à la première : son coucher du soleil, son
+  heure, sa date ; rien n&apos;est enregistré. Une localité absente des données
+  s&apos;écrit LAT,LON ou LAT,LON,ZONE en degrés décimaux avec un point
+  (1.29,103.85,Asia/Singapore) ; sans ZONE, l&apos;horloge du système.
+  --set-place enregistre le lieu (Place, Latitude, Longitude, Time Zone) pour
+  toutes les exécutions, et --set-place &apos;&apos; l&apos;efface. Un lieu enregistré
+  garde sa propre horloge. Sans lui, les heures sont celles de la ville du
+  fuseau horaire, comme le dit stderr. Un lieu inutilisable termine
+  l&apos;exécution avec le code 2.
 </translation>
     </message>
 </context>
@@ -790,10 +803,6 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <translation>impossible d&apos;exécuter %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 ended without showing the message</source>
-        <translation type="vanished">%1 s&apos;est terminé sans afficher le message</translation>
-    </message>
-    <message>
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
@@ -882,16 +891,28 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <translation>le module des lieux ne peut pas être ouvert : %1</translation>
     </message>
     <message>
-        <source>the run keeps the stored place or the time zone&apos;s city</source>
-        <translation>l&apos;exécution garde le lieu enregistré ou la ville du fuseau horaire</translation>
-    </message>
-    <message>
         <source>the place module&apos;s city data cannot be read</source>
         <translation>les données des villes du module des lieux sont illisibles</translation>
     </message>
     <message>
         <source>--timed: no place is known; give --place NAME or choose a place in the preferences</source>
         <translation>--timed&#xa0;: aucun lieu connu&#xa0;; donnez --place NOM ou choisissez un lieu dans les préférences</translation>
+    </message>
+    <message>
+        <source>the stored place is cleared: the hours are now those of the time zone&apos;s city</source>
+        <translation>le lieu enregistré est effacé&#xa0;: les heures sont désormais celles de la ville du fuseau horaire</translation>
+    </message>
+    <message>
+        <source>stored the place %1 (%2 %3, %4)</source>
+        <translation>lieu %1 enregistré (%2 %3, %4)</translation>
+    </message>
+    <message>
+        <source>; no timed calendar file is written: store the place again with &quot;orvadel --set-place NAME&quot;, or give --place</source>
+        <translation>&#xa0;; aucun fichier de calendrier avec les heures n&apos;est écrit&#xa0;: enregistrez de nouveau le lieu avec «&#xa0;orvadel --set-place NAME&#xa0;», ou indiquez --place</translation>
+    </message>
+    <message>
+        <source>; using the time zone&apos;s place</source>
+        <translation>&#xa0;; le lieu du fuseau horaire est utilisé</translation>
     </message>
 </context>
 <context>
@@ -1224,10 +1245,6 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <translation>jusqu&apos;à dix villes nommées NAME, avec leur fuseau</translation>
     </message>
     <message>
-        <source>reckon this run at the city NAME (see below)</source>
-        <translation>cette exécution à la ville NAME (voir plus bas)</translation>
-    </message>
-    <message>
         <source>list the Fast&apos;s days with sunrise and sunset here</source>
         <translation>les jours du jeûne, lever et coucher du soleil ici</translation>
     </message>
@@ -1254,6 +1271,14 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1 goes with --ics only</source>
         <translation>--%1 ne va qu&apos;avec --ics</translation>
+    </message>
+    <message>
+        <source>reckon this run at a city or at coordinates</source>
+        <translation>calculer cette fois à une ville ou à des coordonnées</translation>
+    </message>
+    <message>
+        <source>store the place for every run (&apos;&apos; clears it)</source>
+        <translation>enregistrer le lieu pour la suite (&apos;&apos; l&apos;efface)</translation>
     </message>
 </context>
 <context>
@@ -1286,6 +1311,30 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>Cities that match: %1</source>
         <translation>Villes trouvées : %1</translation>
     </message>
+    <message>
+        <source>A town that is not listed: its latitude and longitude in degrees, north and east positive, and its time zone if not this computer&apos;s, as &quot;1.29,103.85&quot; or &quot;1.29,103.85,Asia/Singapore&quot;.</source>
+        <translation>Une localité absente de la liste&#xa0;: sa latitude et sa longitude en degrés, nord et est positifs, et son fuseau horaire s&apos;il diffère de celui de cet ordinateur, par exemple «&#xa0;1.29,103.85&#xa0;» ou «&#xa0;1.29,103.85,Asia/Singapore&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Latitude and longitude in degrees with a dot, as &quot;1.29,103.85&quot;, optionally followed by &quot;,&quot; and a time zone.</source>
+        <translation>Latitude et longitude en degrés avec un point, par exemple «&#xa0;1.29,103.85&#xa0;», suivies au besoin de «&#xa0;,&#xa0;» et d&apos;un fuseau horaire.</translation>
+    </message>
+    <message>
+        <source>This system does not know the time zone %1.</source>
+        <translation>Ce système ne connaît pas le fuseau horaire %1.</translation>
+    </message>
+    <message>
+        <source>Latitude %1, longitude %2 (%3)</source>
+        <translation>Latitude %1, longitude %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on the clock of %1.</source>
+        <translation>Le lieu à ces coordonnées, à l&apos;horloge de %1.</translation>
+    </message>
+    <message>
+        <source>The place at these coordinates, on this computer&apos;s clock, %1.</source>
+        <translation>Le lieu à ces coordonnées, à l&apos;horloge de cet ordinateur, %1.</translation>
+    </message>
 </context>
 <context>
     <name>Places</name>
@@ -1298,12 +1347,52 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <translation>le nom du lieu est vide</translation>
     </message>
     <message>
-        <source>no city called &quot;%1&quot; is known; &quot;orvadel --places NAME&quot; lists the cities of a name</source>
-        <translation>aucune ville nommée « %1 » n&apos;est connue ; « orvadel --places NAME » liste les villes d&apos;un nom</translation>
-    </message>
-    <message>
         <source>%1 keeps the time zone &quot;%2&quot;, which this system does not know</source>
         <translation>%1 suit le fuseau horaire « %2 », que ce système ne connaît pas</translation>
+    </message>
+    <message>
+        <source>%1, the city of the time zone %2, %3</source>
+        <translation>%1, la ville du fuseau horaire %2, %3</translation>
+    </message>
+    <message>
+        <source>no city is called exactly &quot;%1&quot;; using %2 (%3)</source>
+        <translation>aucune ville ne s&apos;appelle exactement « %1 » ; la ville retenue est %2 (%3)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a place by numbers; %2</source>
+        <translation>« %1 » n&apos;est pas un lieu donné en nombres ; %2</translation>
+    </message>
+    <message>
+        <source>the time zone &quot;%1&quot; is not one this system knows; give the place&apos;s zone as the third part, LAT,LON,ZONE</source>
+        <translation>le fuseau horaire « %1 » n&apos;est pas connu de ce système ; donnez le fuseau du lieu en troisième partie, LAT,LON,ZONE</translation>
+    </message>
+    <message>
+        <source>no city can be looked up by name without the place data; %1</source>
+        <translation>aucune ville ne peut être cherchée par son nom sans les données des lieux ; %1</translation>
+    </message>
+    <message>
+        <source>a town the data lack can be given as LAT,LON or LAT,LON,ZONE in decimal degrees (&quot;51.5074,-0.1278,Europe/London&quot;)</source>
+        <translation>une localité absente des données peut être donnée sous la forme LAT,LON ou LAT,LON,ZONE en degrés décimaux (« 51.5074,-0.1278,Europe/London »)</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name is not valid UTF-8 text</source>
+        <translation>le nom du lieu n&apos;est pas un texte UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>the place&apos;s name holds control characters</source>
+        <translation>le nom du lieu contient des caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known; did you mean %2? Or: %3</source>
+        <translation>aucune ville nommée « %1 » n&apos;est connue ; vouliez-vous dire %2 ? Ou : %3</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>no city called &quot;%1&quot; is known (&quot;orvadel --places NAME&quot; lists the cities of a name); %2</source>
+        <translation>aucune ville nommée « %1 » n&apos;est connue (« orvadel --places NAME » liste les villes d&apos;un nom) ; %2</translation>
     </message>
 </context>
 <context>
@@ -1410,15 +1499,15 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4; using the time zone&apos;s place</source>
-        <translation>le réglage &quot;%1&quot; dans %2 vaut &quot;%3&quot;, qui n&apos;est %4&#xa0;; le lieu du fuseau horaire est utilisé</translation>
+        <translation>le réglage &quot;%1&quot; dans %2 vaut &quot;%3&quot;&#xa0;: %4&#xa0;; le lieu du fuseau horaire est utilisé</translation>
     </message>
     <message>
         <source>not a number of degrees from -90 to 90</source>
-        <translation>pas un nombre de degrés de -90 à 90</translation>
+        <translation>ce n&apos;est pas un nombre de degrés de -90 à 90</translation>
     </message>
     <message>
         <source>not a number of degrees from -180 to 180</source>
-        <translation>pas un nombre de degrés de -180 à 180</translation>
+        <translation>ce n&apos;est pas un nombre de degrés de -180 à 180</translation>
     </message>
     <message>
         <source>the time zone &quot;%1&quot; has no place in tzdata&apos;s zone tables, so the Badí&apos; day begins at 18:00; set &quot;%2&quot; and &quot;%3&quot; in %4 to begin it at sunset</source>
@@ -1427,6 +1516,22 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>no known place</source>
         <translation>aucun lieu connu</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; in %2 is &quot;%3&quot;, which is %4</source>
+        <translation>le réglage &quot;%1&quot; dans %2 vaut &quot;%3&quot;&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>not a time zone this system knows</source>
+        <translation>ce n&apos;est pas un fuseau horaire que ce système connaît</translation>
+    </message>
+    <message>
+        <source>empty, and no zone near the place is known</source>
+        <translation>il est vide, et aucun fuseau horaire proche du lieu n&apos;est connu</translation>
+    </message>
+    <message>
+        <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
+        <translation>aucun lieu n&apos;est choisi, les heures sont donc celles de %1, la ville du fuseau horaire %2&#xa0;; choisissez le vôtre avec &quot;orvadel --set-place NAME&quot; ou dans les préférences (orvadel /s)</translation>
     </message>
 </context>
 <context>
@@ -1607,8 +1712,28 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <translation>Choisir le lieu…</translation>
     </message>
     <message>
-        <source>To choose the place by a city&apos;s name, right-click here or press the Menu key.</source>
-        <translation>Pour choisir le lieu par le nom d&apos;une ville, cliquez ici avec le bouton droit ou appuyez sur la touche Menu.</translation>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
+    <message>
+        <source>To choose the place, press &quot;Choose…&quot; below, or right-click here.</source>
+        <translation>Pour choisir le lieu, appuyez sur «&#xa0;Choisir…&#xa0;» ci-dessous, ou cliquez ici avec le bouton droit.</translation>
+    </message>
+    <message>
+        <source>Place: %1</source>
+        <translation>Lieu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Place: %1 (%2)</source>
+        <translation>Lieu&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Place: the city of the time zone %1</source>
+        <translation>Lieu&#xa0;: la ville du fuseau horaire %1</translation>
+    </message>
+    <message>
+        <source>Place: none known in the time zone %1, the day begins at 18:00</source>
+        <translation>Lieu&#xa0;: aucun de connu dans le fuseau horaire %1, le jour commence à 18:00</translation>
     </message>
 </context>
 </TS>
