@@ -502,6 +502,15 @@ QByteArray HelpText() {
         "           computed by this program and are provisional until an official\n"
         "           list is published; the equinox calendar reaches to 20 March 2352.\n");
     text += QLatin1Char('\n') + Translate("Help",
+        "Scripts (the Names and Digits settings, or --names and --digits for one run):\n"
+        "  latin    the transliterated names with English meanings, digits 0-9\n"
+        "           (the default)\n"
+        "  persian  the names in Persian spelling with Persian meanings, digits ۰-۹\n"
+        "  arabic   the names in Arabic spelling with Arabic meanings, digits ٠-٩\n"
+        "  The Gregorian part of a dual date takes the same digits, and its long\n"
+        "  form the names' language. The pattern's own text, the prefix and the\n"
+        "  suffix are never changed.\n");
+    text += QLatin1Char('\n') + Translate("Help",
         "The calendar file (--ics):\n"
         "  Without years, this Badí' year and the next. --timed gives each day from\n"
         "  the sunset before it to its own sunset at the place (stored, --place, or\n"

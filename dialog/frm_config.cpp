@@ -143,9 +143,9 @@ void frmConfig::BuildControls() {
     lblWatchExample->setWordWrap(true);
     lblWatchExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The three rows of text and list stand 90 twips closer together and
-    // 120 higher than the design drew them, each label still on its box, to
-    // make room for the script's row under them.
+    // The three rows of text and list begin 120 twips higher and stand 75
+    // closer together than the design drew them, each label still on its
+    // box, to make room for the script's row under them.
     lblPrefix = Place(PlainLabel(Translate("frmConfig", "Preceding text:"), this), 1590, 975, 1215, 285);
     txtPrefix = Place(new QLineEdit(this), 1590, 1230, 4140, 285);
     prefixLimit_ = new CharacterLimit(txtPrefix, kTextLimit);

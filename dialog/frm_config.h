@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The preferences window: pick a pattern, prefix, suffix, dual date and sound,
-// and watch a live example of what the clipboard would receive today.
+// The preferences window: pick a pattern, prefix, suffix, the script of the
+// names and digits, dual date and sound, and watch a live example of what the
+// clipboard would receive today.
 #pragma once
 
 #include <QWidget>

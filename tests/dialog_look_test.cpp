@@ -426,6 +426,13 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
          QString(1000000, u'x') + "1 Bahá 157 BE"},
         {"a suffix of 1,000,000 characters", {{"Suffix", QString(1000000, u'x')}},
          "1 Bahá 157 BE" + QString(1000000, u'x')},
+        // A Persian date beside a long English prefix: cut in the prefix, the
+        // date kept whole between its isolates.
+        {"a Persian date after a long prefix",
+         {{"Prefix", kLongPrefix + kLongPrefix}, {"Names", "Persian"}, {"Digits", "Persian"},
+          {"BE Date Format", "dddd mmmm y BE"}},
+         kLongPrefix + kLongPrefix + "\u2068فضال (بخشش) بهاء (درخشش) ۱۵۷ BE\u2069",
+         "\u2068فضال (بخشش) بهاء (درخشش) ۱۵۷ BE\u2069"},
         // Too long on both sides for one cut to keep the date.
         {"long texts around a dual date",
          {{"Prefix", kLongPrefix + kLongPrefix}, {"Suffix", kLongSuffix + kLongSuffix}, {"Dual Dates", "True"},
