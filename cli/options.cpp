@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 #include <variant>
 
 #include "calendar/badi_arithmetic.h"
+#include "calendar/date_script.h"
 #include "cli/version.h"
 #include "system/translation.h"
 
@@ -36,6 +38,8 @@ constexpr OptionRow kOptions[] = {
     {"", "pattern", "PATTERN", QT_TRANSLATE_NOOP("Options", "use this pattern for this run (nothing is stored)")},
     {"", "primary", "", QT_TRANSLATE_NOOP("Options", "also place the text on the primary selection")},
     {"", "calendar", "NAME", QT_TRANSLATE_NOOP("Options", "fixed or equinox, for this run (see below)")},
+    {"", "names", "SCRIPT", QT_TRANSLATE_NOOP("Options", "latin, persian or arabic names, for this run")},
+    {"", "digits", "SCRIPT", QT_TRANSLATE_NOOP("Options", "latin, persian or arabic digits, for this run")},
     {"", "sunset", "", QT_TRANSLATE_NOOP("Options", "the Badí' day begins at sunset, for this run")},
     {"", "no-sunset", "", QT_TRANSLATE_NOOP("Options", "the Badí' day is the civil day, for this run")},
     {"", "to-gregorian", "Y-M-D", QT_TRANSLATE_NOOP("Options", "print the civil date of a Badí' date")},
@@ -318,7 +322,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
                          action == QLatin1String("--ics") || action == QLatin1String("--month") ||
                          action == QLatin1String("--fast") || action == QLatin1String("--today");
     if (listing) {
-        for (const char* name : {"date", "pattern", "primary"})
+        for (const char* name : {"date", "pattern", "primary", "names", "digits"})
             if (parser.isSet(QString::fromLatin1(name)))
                 return BadValue(
                     Translate("Options", "--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
@@ -348,7 +352,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     // Each modifier and the actions it applies to.
     const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
         {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true},
-        {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}, {"place", true, false}};
+        {"names", true, false}, {"digits", true, false}, {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}, {"place", true, false}};
     for (const auto& modifier : modifiers) {
         const QString name = QString::fromLatin1(modifier.name);
         if (!parser.isSet(name)) continue;
@@ -393,6 +397,17 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         const auto calendar = CalendarOfKeyword(value.trimmed().toLower().toStdString());
         if (calendar) request.stamp.calendar = *calendar;
         else return BadValue(Translate("Options", "--calendar: \"%1\" is neither fixed nor equinox").arg(value));
+    }
+
+    // Read as the Names and Digits settings are: trimmed, in any letter case.
+    for (auto [name, field] : {std::pair{"names", &request.stamp.names}, std::pair{"digits", &request.stamp.digits}}) {
+        if (!parser.isSet(QString::fromLatin1(name))) continue;
+        const QString value = parser.value(QString::fromLatin1(name));
+        const auto script = ScriptOfKeyword(value.trimmed().toLower().toStdString());
+        if (!script)
+            return BadValue(Translate("Options", "--%1: \"%2\" is neither latin, persian nor arabic")
+                                .arg(QString::fromLatin1(name), value));
+        *field = *script;
     }
 
     if (action == QLatin1String("--print")) {
@@ -486,6 +501,15 @@ QByteArray HelpText() {
         "           The days of Naw-Rúz after 2064 are\n"
         "           computed by this program and are provisional until an official\n"
         "           list is published; the equinox calendar reaches to 20 March 2352.\n");
+    text += QLatin1Char('\n') + Translate("Help",
+        "Scripts (the Names and Digits settings, or --names and --digits for one run):\n"
+        "  latin    the transliterated names with English meanings, digits 0-9\n"
+        "           (the default)\n"
+        "  persian  the names in Persian spelling with Persian meanings, digits ۰-۹\n"
+        "  arabic   the names in Arabic spelling with Arabic meanings, digits ٠-٩\n"
+        "  The Gregorian part of a dual date takes the same digits, and its long\n"
+        "  form the names' language. The pattern's own text, the prefix and the\n"
+        "  suffix are never changed.\n");
     text += QLatin1Char('\n') + Translate("Help",
         "The calendar file (--ics):\n"
         "  Without years, this Badí' year and the next. --timed gives each day from\n"

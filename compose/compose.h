@@ -6,6 +6,7 @@
 
 #include "calendar/badi_calendar.h"
 #include "calendar/civil_date.h"
+#include "calendar/date_script.h"
 #include "interfaces/clock.h"
 #include "compose/settings.h"
 
@@ -13,7 +14,7 @@ namespace orvadel {
 
 // The Badí' date alone, for a pattern held as Qt text.
 QString FormatBadiText(CivilDate date, const QString& pattern,
-                       BadiCalendar calendar = BadiCalendar::Fixed);
+                       BadiCalendar calendar = BadiCalendar::Fixed, ScriptChoice script = {});
 
 // A civil day as YYYY-MM-DD.
 QString IsoDate(std::chrono::sys_days day);
@@ -26,7 +27,9 @@ BadiCalendar CalendarFor(const Settings& settings, CivilDate today);
 // Why `today` cannot be written in the equinox calendar, for that warning.
 QString EquinoxFallbackWarning(CivilDate today);
 
-// The locale's date forms come from `clock`; `today` is passed on its own so
+// The locale's date forms come from `clock`; with names or digits of another
+// script than Latin, the Gregorian part is in those digits, and its long form
+// in the names' language. The prefix and the suffix are never touched. `today` is passed on its own so
 // that the dialog and the stamp compose the same day they were given.
 QString ComposeDateText(const Settings& settings, CivilDate today, const Clock& clock);
 // With the day begun at sunset the two parts of a dual date may differ: the

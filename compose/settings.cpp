@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace orvadel {
 
@@ -33,6 +34,22 @@ std::optional<BadiCalendar> ParseCalendar(const QString& text) {
 
 QString CalendarText(BadiCalendar calendar) {
     return calendar == BadiCalendar::Equinox ? QStringLiteral("Equinox") : QStringLiteral("Fixed");
+}
+
+std::optional<Script> ParseScript(const QString& text) {
+    const QString trimmed = text.trimmed();
+    for (const Script script : kScripts)
+        if (trimmed.compare(ScriptText(script), Qt::CaseInsensitive) == 0) return script;
+    return std::nullopt;
+}
+
+QString ScriptText(Script script) {
+    switch (script) {
+        case Script::Persian: return QStringLiteral("Persian");
+        case Script::Arabic: return QStringLiteral("Arabic");
+        case Script::Latin: break;
+    }
+    return QStringLiteral("Latin");
 }
 
 namespace {
@@ -80,6 +97,10 @@ QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlag
     ReadFlag(store, keys::Voice, settings.voice, warnings);
     ReadChoice(store, keys::Calendar, settings.calendar, ParseCalendar, CalendarText,
                QT_TRANSLATE_NOOP("Settings", "Fixed nor Equinox"), warnings);
+    for (const auto& [key, field] : {std::pair{&keys::Names, &settings.script.names},
+                                     std::pair{&keys::Digits, &settings.script.digits}})
+        ReadChoice(store, *key, *field, ParseScript, ScriptText,
+                   QT_TRANSLATE_NOOP("Settings", "Latin, Persian nor Arabic"), warnings);
     if (settings.dualDates || gregorian == GregorianFlags::Always) {
         ReadFlag(store, keys::GregorianShort, settings.gregorianShort, warnings);
         ReadFlag(store, keys::GregorianFirst, settings.gregorianFirst, warnings);
@@ -96,6 +117,8 @@ std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settin
     store.Write(keys::GregorianShort, FlagText(settings.gregorianShort));
     store.Write(keys::Voice, FlagText(settings.voice));
     store.Write(keys::Calendar, CalendarText(settings.calendar));
+    store.Write(keys::Names, ScriptText(settings.script.names));
+    store.Write(keys::Digits, ScriptText(settings.script.digits));
     return store.Commit();
 }
 

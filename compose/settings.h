@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calendar/badi_calendar.h"
+#include "calendar/date_script.h"
 #include "interfaces/settings_store.h"
 
 namespace orvadel {
@@ -20,6 +21,7 @@ struct Settings {
     bool gregorianShort = true;
     bool voice = true;
     BadiCalendar calendar = BadiCalendar::Fixed;
+    ScriptChoice script;  // the date's names and digits
 
     bool operator==(const Settings&) const = default;
 };
@@ -33,6 +35,8 @@ inline const QString GregorianFirst = QStringLiteral("Gregorian First");
 inline const QString GregorianShort = QStringLiteral("Gregorian Short");
 inline const QString Voice = QStringLiteral("Voice");
 inline const QString Calendar = QStringLiteral("Calendar");
+inline const QString Names = QStringLiteral("Names");
+inline const QString Digits = QStringLiteral("Digits");
 }  // namespace keys
 
 // "True" or "False" in any letter case, or a decimal number (0 is false, any
@@ -45,6 +49,10 @@ QString FlagText(bool flag);
 std::optional<BadiCalendar> ParseCalendar(const QString& text);
 QString CalendarText(BadiCalendar calendar);
 
+// "Latin", "Persian" or "Arabic", in any letter case. Anything else is nullopt.
+std::optional<Script> ParseScript(const QString& text);
+QString ScriptText(Script script);
+
 enum class GregorianFlags {
     WhenDual,  // the stamp: the Gregorian flags matter only with dual dates
     Always,    // the preferences dialog shows them either way
@@ -53,11 +61,12 @@ enum class GregorianFlags {
 // Fills `settings` from the store; a missing key gives its default. With
 // GregorianFlags::WhenDual a damaged Gregorian flag cannot spoil a plain stamp.
 // A flag whose text is not a flag, or a calendar that is neither Fixed nor
-// Equinox, keeps its default; the returned lines say which.
+// Equinox, or names or digits in no script it knows, keeps its default; the
+// returned lines say which.
 QStringList LoadSettings(SettingsStore& store, Settings& settings,
                          GregorianFlags gregorian = GregorianFlags::WhenDual);
 
-// Writes all eight keys. Returns why the store could not be written, or nullopt.
+// Writes all ten keys. Returns why the store could not be written, or nullopt.
 std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settings);
 
 }  // namespace orvadel

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QToolTip>
 #include <initializer_list>
+#include <iterator>
 
 #include "widgets/arrow_clear_combo_box.h"
 #include "widgets/character_limit.h"
@@ -29,6 +30,8 @@
 #include "dialog/window_icon.h"
 #include "widgets/wrapping_check_box.h"
 #include "places/place_lookup.h"
+#include "calendar/date_script.h"
+#include "calendar/script_digits.h"
 #include "compose/compose.h"
 #include "system/translation.h"
 
@@ -58,6 +61,38 @@ QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The lists' entries in the order of kScripts.
+int ScriptIndex(Script script) {
+    for (int i = 0; i < static_cast<int>(std::size(kScripts)); ++i)
+        if (kScripts[static_cast<std::size_t>(i)] == script) return i;
+    return 0;
+}
+
+Script ScriptAt(int index) {
+    const bool listed = index >= 0 && index < static_cast<int>(std::size(kScripts));
+    return listed ? kScripts[static_cast<std::size_t>(index)] : Script::Latin;
+}
+
+// The names' list says the script's name in the window's language.
+QString ScriptName(Script script) {
+    switch (script) {
+        case Script::Persian: return Translate("frmConfig", "Persian");
+        case Script::Arabic: return Translate("frmConfig", "Arabic");
+        case Script::Latin: break;
+    }
+    return Translate("frmConfig", "Latin");
+}
+
+// The digits' list shows the digits themselves, which need no translation.
+QString DigitsSample(Script script) {
+    QString sample;
+    for (const int digit : {1, 2, 3}) {
+        const WrittenNumber written = WriteNumber(digit, script);
+        sample += Text(written.View());
+    }
+    return sample;
+}
+
 // Labels show an ampersand as it is typed, never as a keyboard accelerator.
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -78,12 +113,13 @@ frmConfig::frmConfig(const WindowHost& host, Settings& settings, QWidget* parent
 }
 
 QList<QWidget*> frmConfig::TabOrder() const {
-    return {txtPrefix, cmbPrefs, txtSuffix, chkVoice, chkDual, chkEquinox, optGreg1st, optBahai1st,
+    return {txtPrefix, cmbPrefs, txtSuffix, cmbNames, cmbDigits, chkVoice, chkDual, chkEquinox, optGreg1st, optBahai1st,
             optGregShort, optGregLong, cmdDefault, chkSunset, cmdSaveExit, cmdChoosePlace};
 }
 
 QList<const QWidget*> frmConfig::CaptionedControls() const {
-    return {frmExample, lblWatchExample, lblPrefix, lblBEdatePref, cmbPrefs, lblSuffix, chkVoice,
+    return {frmExample, lblWatchExample, lblPrefix, lblBEdatePref, cmbPrefs, lblSuffix, lblNames, cmbNames,
+            lblDigits, cmbDigits, chkVoice,
             chkDual, chkEquinox, frmDual, optGreg1st, optBahai1st, Frame1, optGregShort, optGregLong,
             cmdDefault, cmdSaveExit, chkSunset, cmdChoosePlace};
 }
@@ -107,18 +143,35 @@ void frmConfig::BuildControls() {
     lblWatchExample->setWordWrap(true);
     lblWatchExample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblPrefix = Place(PlainLabel(Translate("frmConfig", "Preceding text:"), this), 1590, 1095, 1215, 285);
-    txtPrefix = Place(new QLineEdit(this), 1590, 1350, 4140, 285);
+    // The three rows of text and list begin 120 twips higher and stand 75
+    // closer together than the design drew them, each label still on its
+    // box, to make room for the script's row under them.
+    lblPrefix = Place(PlainLabel(Translate("frmConfig", "Preceding text:"), this), 1590, 975, 1215, 285);
+    txtPrefix = Place(new QLineEdit(this), 1590, 1230, 4140, 285);
     prefixLimit_ = new CharacterLimit(txtPrefix, kTextLimit);
 
     lblBEdatePref = Place(PlainLabel(Translate("frmConfig", "Select Bahá'í date format from list:"), this),
-                          1575, 1785, 2715, 240);
-    cmbPrefs = Place(new ArrowClearComboBox(this), 1575, 2040, 4185, 315);
+                          1575, 1590, 2715, 240);
+    cmbPrefs = Place(new ArrowClearComboBox(this), 1575, 1845, 4185, 315);
     cmbPrefs->setEditable(false);
 
-    lblSuffix = Place(PlainLabel(Translate("frmConfig", "Following text:"), this), 1575, 2475, 1215, 240);
-    txtSuffix = Place(new QLineEdit(this), 1575, 2715, 4155, 315);
+    lblSuffix = Place(PlainLabel(Translate("frmConfig", "Following text:"), this), 1575, 2205, 1215, 240);
+    txtSuffix = Place(new QLineEdit(this), 1575, 2445, 4155, 315);
     suffixLimit_ = new CharacterLimit(txtSuffix, kTextLimit);
+
+    // Names and digits side by side, each list after its label, in the
+    // column of the text boxes above and clear of the rule below.
+    lblNames = Place(PlainLabel(Translate("frmConfig", "Names:"), this), 1575, 2835, 720, 315);
+    lblNames->setObjectName(QStringLiteral("lblNames"));
+    cmbNames = Place(new ArrowClearComboBox(this), 2310, 2835, 1320, 315);
+    cmbNames->setObjectName(QStringLiteral("cmbNames"));
+    lblDigits = Place(PlainLabel(Translate("frmConfig", "Digits:"), this), 3705, 2835, 720, 315);
+    lblDigits->setObjectName(QStringLiteral("lblDigits"));
+    cmbDigits = Place(new ArrowClearComboBox(this), 4440, 2835, 1320, 315);
+    cmbDigits->setObjectName(QStringLiteral("cmbDigits"));
+    for (QLabel* label : {lblNames, lblDigits}) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblNames->setBuddy(cmbNames);
+    lblDigits->setBuddy(cmbDigits);
 
     chkVoice = Place(new WrappingCheckBox(Translate("frmConfig", "No Voice beep only"), this), 105, 2685, 1110, 435);
 
@@ -258,6 +311,8 @@ void frmConfig::changeEvent(QEvent* event) {
 
 void frmConfig::ConnectHandlers() {
     connect(cmbPrefs, &QComboBox::currentIndexChanged, this, &frmConfig::cmbPrefs_Click);
+    connect(cmbNames, &QComboBox::currentIndexChanged, this, &frmConfig::cmbNames_Click);
+    connect(cmbDigits, &QComboBox::currentIndexChanged, this, &frmConfig::cmbDigits_Click);
     connect(txtPrefix, &QLineEdit::textChanged, this, &frmConfig::txtPrefix_Change);
     connect(txtSuffix, &QLineEdit::textChanged, this, &frmConfig::txtSuffix_Change);
     connect(chkVoice, &QCheckBox::toggled, this, &frmConfig::chkVoice_Click);
@@ -281,6 +336,15 @@ void frmConfig::Form_Load() {
         const QSignalBlocker quiet(cmbPrefs);
         for (const auto& preset : PresetPatterns) cmbPrefs->addItem(Translate("frmConfig", preset.listText.data()));
         cmbPrefs->setCurrentIndex(-1);
+    }
+    {
+        // Filled at the default, Latin, which the record already holds.
+        const QSignalBlocker quietNames(cmbNames);
+        const QSignalBlocker quietDigits(cmbDigits);
+        for (const Script script : kScripts) {
+            cmbNames->addItem(ScriptName(script));
+            cmbDigits->addItem(DigitsSample(script));
+        }
     }
     RestoreSettings();
 }
@@ -316,6 +380,8 @@ void frmConfig::RestoreSettings() {
     suffixLimit_->SetTextBeyondLimit(stored.suffix);
     const bool noVoice = !stored.voice;
     if (noVoice) chkVoice->setChecked(true);
+    cmbNames->setCurrentIndex(ScriptIndex(stored.script.names));
+    cmbDigits->setCurrentIndex(ScriptIndex(stored.script.digits));
     RefreshExample();
 }
 
@@ -384,11 +450,28 @@ void frmConfig::ShowExample(const QString& text, qsizetype dateStart, qsizetype 
         FitExample(text, dateStart, dateEnd, lblExample->fontMetrics(), lblExample->contentsRect().size());
     lblExample->setText(shown);
     lblExample->setToolTip(shown == text ? QString() : Paragraph(text));
+    // A date in Persian or Arabic names reads from the right unless the text
+    // around it begins in a left-to-right script; a Latin date reads in the
+    // window's own direction, as it always did.
+    if (settings_.script.names == Script::Latin)
+        lblExample->unsetLayoutDirection();
+    else
+        lblExample->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void frmConfig::cmbPrefs_Click(int index) {
     const bool listed = index >= 0 && index < static_cast<int>(PresetPatterns.size());
     settings_.pattern = Text(PresetPatterns[listed ? static_cast<std::size_t>(index) : 0].pattern);
+    RefreshExample();
+}
+
+void frmConfig::cmbNames_Click(int index) {
+    settings_.script.names = ScriptAt(index);
+    RefreshExample();
+}
+
+void frmConfig::cmbDigits_Click(int index) {
+    settings_.script.digits = ScriptAt(index);
     RefreshExample();
 }
 
@@ -486,6 +569,8 @@ void frmConfig::cmdDefault_Click() {
     optGreg1st->setChecked(true);
     optGregShort->setChecked(true);
     chkVoice->setChecked(false);  // the voice on
+    cmbNames->setCurrentIndex(ScriptIndex(Script::Latin));
+    cmbDigits->setCurrentIndex(ScriptIndex(Script::Latin));
 
     const Settings defaults;
     WriteSunsetFlag(host_.store, false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The preferences window: pick a pattern, prefix, suffix, dual date and sound,
-// and watch a live example of what the clipboard would receive today.
+// The preferences window: pick a pattern, prefix, suffix, the script of the
+// names and digits, dual date and sound, and watch a live example of what the
+// clipboard would receive today.
 #pragma once
 
 #include <QWidget>
@@ -49,6 +50,12 @@ public:
     ArrowClearComboBox* cmbPrefs;
     QLabel* lblSuffix;
     QLineEdit* txtSuffix;
+    // Under the following text: the script of the date's names and of its
+    // digits, Latin, Persian or Arabic, in the order of kScripts.
+    QLabel* lblNames;
+    ArrowClearComboBox* cmbNames;
+    QLabel* lblDigits;
+    ArrowClearComboBox* cmbDigits;
     QCheckBox* chkVoice;  // "No Voice beep only": ticked, the bell rings instead of the chime
     QFrame* Line1;
     QCheckBox* chkDual;
@@ -94,6 +101,8 @@ private:
     void ReportSaveFailure(const QString& problem);
 
     void cmbPrefs_Click(int index);
+    void cmbNames_Click(int index);
+    void cmbDigits_Click(int index);
     void txtPrefix_Change(const QString& text);
     void txtSuffix_Change(const QString& text);
     void chkVoice_Click(bool noVoice);

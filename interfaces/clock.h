@@ -23,6 +23,10 @@ public:
     // The date in the user's short and long date forms.
     virtual QString ShortDate(CivilDate date) const = 0;
     virtual QString LongDate(CivilDate date) const = 0;
+    // The long form in another language ("fa_IR", "ar"), for a date written
+    // in that language's script; a clock that does not know the language
+    // keeps the user's own long form.
+    virtual QString LongDateIn(CivilDate date, const QString& /*language*/) const { return LongDate(date); }
 
     // A clock that knows only the date stands at its noon, keeps UT and is
     // nowhere in particular; the system clock overrides all four.

@@ -30,6 +30,8 @@ Composed Compose(const Host& host, Settings& settings, const StampOptions& optio
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
     if (options.pattern) settings.pattern = *options.pattern;
     if (options.calendar) settings.calendar = *options.calendar;
+    if (options.names) settings.script.names = *options.names;
+    if (options.digits) settings.script.digits = *options.digits;
     QStringList warnings;
     const auto days = DaysOfRun(host, options, warnings);
     for (const QString& warning : warnings) host.messages.Warn(warning);

@@ -25,6 +25,8 @@ struct StampOptions {
     std::optional<QString> pattern;  // instead of the stored pattern
     Selections selections = Selections::Clipboard;
     std::optional<BadiCalendar> calendar;  // instead of the stored calendar
+    std::optional<Script> names;           // instead of the stored "Names"
+    std::optional<Script> digits;          // instead of the stored "Digits"
     std::optional<LocalMoment> at;         // instead of now; the date is the one of this moment
     std::optional<bool> sunset;            // instead of the stored "Day Starts At Sunset"
     // The place of the run (--place, the stored place or the time zone's

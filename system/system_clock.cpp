@@ -45,6 +45,14 @@ QString SystemClock::LongDate(CivilDate date) const {
     return QLocale::system().toString(ToQDate(date), QLocale::LongFormat);
 }
 
+// Qt's own locale data, whatever the system has installed; a language Qt
+// does not know comes back as the C locale.
+QString SystemClock::LongDateIn(CivilDate date, const QString& language) const {
+    const QLocale locale(language);
+    if (locale.language() == QLocale::C) return LongDate(date);
+    return locale.toString(ToQDate(date), QLocale::LongFormat);
+}
+
 Instant SystemClock::Now() const {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }

@@ -12,6 +12,7 @@ public:
     CivilDate Today() const override;
     QString ShortDate(CivilDate date) const override;
     QString LongDate(CivilDate date) const override;
+    QString LongDateIn(CivilDate date, const QString& language) const override;
     // The system clock (which faketime moves); the offsets and the zone's
     // name both from the C library's reading of $TZ (or /etc/localtime), as
     // Today() is; and the zone's place in tzdata's tables.

@@ -18,6 +18,9 @@ public:
     CivilDate Today() const override;
     QString ShortDate(CivilDate date) const override { return base_.ShortDate(date); }
     QString LongDate(CivilDate date) const override { return base_.LongDate(date); }
+    QString LongDateIn(CivilDate date, const QString& language) const override {
+        return base_.LongDateIn(date, language);
+    }
     Instant Now() const override { return base_.Now(); }
     std::chrono::seconds UtcOffsetAt(Instant moment) const override;
     QString ZoneId() const override { return zoneId_; }

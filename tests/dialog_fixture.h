@@ -58,7 +58,9 @@ inline std::vector<std::pair<const char*, QWidget*>> NamedControls(const frmConf
             {"lblWatchExample", d.lblWatchExample}, {"lblPrefix", d.lblPrefix},
             {"txtPrefix", d.txtPrefix},       {"lblBEdatePref", d.lblBEdatePref},
             {"cmbPrefs", d.cmbPrefs},         {"lblSuffix", d.lblSuffix},
-            {"txtSuffix", d.txtSuffix},       {"chkVoice", d.chkVoice},
+            {"txtSuffix", d.txtSuffix},       {"lblNames", d.lblNames},
+            {"cmbNames", d.cmbNames},         {"lblDigits", d.lblDigits},
+            {"cmbDigits", d.cmbDigits},       {"chkVoice", d.chkVoice},
             {"Line1", d.Line1},               {"chkDual", d.chkDual},
             {"chkEquinox", d.chkEquinox},
             {"frmDual", d.frmDual},           {"optGreg1st", d.optGreg1st},
@@ -79,10 +81,13 @@ struct DesignPlace {
 inline std::vector<DesignPlace> DesignPlaces(const frmConfig& d) {
     return {
         {"frmExample", d.frmExample, {14, 9, 370, 51}},       {"lblExample", d.lblExample, {9, 16, 354, 29}},
-        {"lblWatchExample", d.lblWatchExample, {5, 74, 89, 73}}, {"lblPrefix", d.lblPrefix, {106, 73, 81, 19}},
-        {"txtPrefix", d.txtPrefix, {106, 90, 276, 19}},       {"lblBEdatePref", d.lblBEdatePref, {105, 119, 181, 16}},
-        {"cmbPrefs", d.cmbPrefs, {105, 136, 279, 21}},        {"lblSuffix", d.lblSuffix, {105, 165, 81, 16}},
-        {"txtSuffix", d.txtSuffix, {105, 181, 277, 21}},      {"chkVoice", d.chkVoice, {7, 179, 74, 29}},
+        {"lblWatchExample", d.lblWatchExample, {5, 74, 89, 73}}, {"lblPrefix", d.lblPrefix, {106, 65, 81, 19}},
+        {"txtPrefix", d.txtPrefix, {106, 82, 276, 19}},       {"lblBEdatePref", d.lblBEdatePref, {105, 106, 181, 16}},
+        {"cmbPrefs", d.cmbPrefs, {105, 123, 279, 21}},        {"lblSuffix", d.lblSuffix, {105, 147, 81, 16}},
+        {"txtSuffix", d.txtSuffix, {105, 163, 277, 21}},      {"chkVoice", d.chkVoice, {7, 179, 74, 29}},
+        // The script's row under the following text, in the text boxes' column.
+        {"lblNames", d.lblNames, {105, 189, 48, 21}},         {"cmbNames", d.cmbNames, {154, 189, 88, 21}},
+        {"lblDigits", d.lblDigits, {247, 189, 48, 21}},       {"cmbDigits", d.cmbDigits, {296, 189, 88, 21}},
         {"Line1", d.Line1, {-25, 216, 467, 2}},               {"chkDual", d.chkDual, {8, 229, 161, 17}},
         {"frmDual", d.frmDual, {16, 252, 147, 70}},           {"optGreg1st", d.optGreg1st, {25, 22, 97, 17}},
         {"optBahai1st", d.optBahai1st, {25, 43, 81, 17}},     {"Frame1", d.Frame1, {209, 253, 168, 70}},

@@ -44,7 +44,8 @@ struct Selection {
 };
 
 TEST_F(Keyboard, TabVisitsEveryControlOnceInReadingOrderWhateverIsSelected) {
-    const QStringList head{"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox"};
+    const QStringList head{"txtPrefix", "cmbPrefs", "txtSuffix", "cmbNames", "cmbDigits",
+                           "chkVoice",  "chkDual",  "chkEquinox"};
     const QStringList tail{"cmdDefault", "chkSunset", "cmdSaveExit", "cmdChoosePlace"};
     const Selection rows[] = {
         {"single date", {}, head + tail},
@@ -92,7 +93,8 @@ TEST_F(Keyboard, ArrowsMoveWithinAFrameAndTabLeavesIt) {
 }
 
 TEST_F(Keyboard, EscapeClosesWithoutWritingFromEveryControl) {
-    const char* const names[] = {"txtPrefix", "cmbPrefs", "txtSuffix", "chkVoice", "chkDual", "chkEquinox",
+    const char* const names[] = {"txtPrefix", "cmbPrefs", "txtSuffix", "cmbNames", "cmbDigits", "chkVoice",
+                                 "chkDual", "chkEquinox",
                                  "optGreg1st", "optGregShort", "cmdDefault", "chkSunset", "cmdSaveExit",
                                  "cmdChoosePlace"};
     for (const char* name : names) {

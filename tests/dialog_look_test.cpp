@@ -186,7 +186,7 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
         return w->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, text).width();
     };
 
-    for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix}) {
+    for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix, d->lblNames, d->lblDigits}) {
         SCOPED_TRACE(trace(label));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
         EXPECT_LE(label->fontMetrics().height(), label->contentsRect().height());
@@ -237,12 +237,13 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
         SCOPED_TRACE(trace(frame));
         EXPECT_LT(advance(frame, frame->title()), frame->width() - 16);
     }
-    {
+    for (ArrowClearComboBox* list : {d->cmbPrefs, d->cmbNames, d->cmbDigits}) {
         // The room the list's text is drawn in, clear of the arrow.
-        const QRect field = d->cmbPrefs->TextRect();
-        for (int i = 0; i < d->cmbPrefs->count(); ++i) {
-            SCOPED_TRACE(d->cmbPrefs->itemText(i).toStdString());
-            EXPECT_LE(d->cmbPrefs->fontMetrics().horizontalAdvance(d->cmbPrefs->itemText(i)), field.width());
+        const QRect field = list->TextRect();
+        for (int i = 0; i < list->count(); ++i) {
+            SCOPED_TRACE(list->itemText(i).toStdString());
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width());
+            EXPECT_LE(list->fontMetrics().height(), field.height());
         }
     }
 }
@@ -425,6 +426,13 @@ TEST_P(LookOfTheWindow, TheExampleShowsItsWholeTextOrCarriesItAsToolTip) {
          QString(1000000, u'x') + "1 Bahá 157 BE"},
         {"a suffix of 1,000,000 characters", {{"Suffix", QString(1000000, u'x')}},
          "1 Bahá 157 BE" + QString(1000000, u'x')},
+        // A Persian date beside a long English prefix: cut in the prefix, the
+        // date kept whole between its isolates.
+        {"a Persian date after a long prefix",
+         {{"Prefix", kLongPrefix + kLongPrefix}, {"Names", "Persian"}, {"Digits", "Persian"},
+          {"BE Date Format", "dddd mmmm y BE"}},
+         kLongPrefix + kLongPrefix + "\u2068فضال (بخشش) بهاء (درخشش) ۱۵۷ BE\u2069",
+         "\u2068فضال (بخشش) بهاء (درخشش) ۱۵۷ BE\u2069"},
         // Too long on both sides for one cut to keep the date.
         {"long texts around a dual date",
          {{"Prefix", kLongPrefix + kLongPrefix}, {"Suffix", kLongSuffix + kLongSuffix}, {"Dual Dates", "True"},

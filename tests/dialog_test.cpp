@@ -35,7 +35,8 @@ using testing::DesignPlaces;
 const QMap<QString, QString> kDefaultsInStore{
     {"BE Date Format", "d mmma y BE"}, {"Prefix", ""},           {"Suffix", ""},
     {"Dual Dates", "False"},           {"Gregorian First", "True"}, {"Gregorian Short", "True"},
-    {"Voice", "True"},                 {"Calendar", "Fixed"}};
+    {"Voice", "True"},                 {"Calendar", "Fixed"},       {"Names", "Latin"},
+    {"Digits", "Latin"}};
 
 // The whole window over the fake host, opened on 21 March 2000.
 using Preferences = testing::PreferencesWindow;
@@ -186,11 +187,14 @@ TEST_F(Preferences, SaveAndExitWritesEveryKeyAndCloses) {
     QTest::mouseClick(d->chkDual, Qt::LeftButton);
     d->optBahai1st->click();
     QTest::mouseClick(d->chkVoice, Qt::LeftButton);
+    d->cmbNames->setCurrentIndex(1);
+    d->cmbDigits->setCurrentIndex(2);
     QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
     const QMap<QString, QString> expected{
         {"BE Date Format", "dd/mm/y BE"}, {"Prefix", "On "},            {"Suffix", "."},
         {"Dual Dates", "True"},           {"Gregorian First", "False"}, {"Gregorian Short", "True"},
-        {"Voice", "False"},               {"Calendar", "Fixed"}};
+        {"Voice", "False"},               {"Calendar", "Fixed"},        {"Names", "Persian"},
+        {"Digits", "Arabic"}};
     EXPECT_EQ(fake.store.values, expected);
     EXPECT_FALSE(d->isVisible());
 }
@@ -651,6 +655,55 @@ TEST_F(Preferences, ADamagedCalendarOpensUntickedAndSavingRepairsIt) {
     EXPECT_EQ(fake.store.values.value("Calendar"), "Fixed");
 }
 
+// The example in the script chosen, read from the right when the date stands
+// alone; beside an English prefix it is isolated and the example reads from
+// the left. Save stores both lists, the window opens with them, Default resets.
+TEST_F(Preferences, TheScriptListsWriteTheExampleInPersianAndAreSavedAndReset) {
+    auto d = Open();
+    EXPECT_EQ(d->cmbNames->currentIndex(), 0);
+    EXPECT_EQ(d->cmbDigits->currentIndex(), 0);
+    EXPECT_EQ(d->cmbNames->currentText(), "Latin");
+    EXPECT_EQ(d->cmbDigits->itemText(1), "\u06F1\u06F2\u06F3");
+    EXPECT_EQ(d->lblExample->layoutDirection(), Qt::LeftToRight);
+    d->cmbNames->setCurrentIndex(1);
+    EXPECT_EQ(d->lblExample->text(), "1 \u0628\u0647\u0627\u0621 157 BE");
+    d->cmbDigits->setCurrentIndex(1);
+    const QString persian = "\u06F1 \u0628\u0647\u0627\u0621 \u06F1\u06F5\u06F7 BE";
+    EXPECT_EQ(d->lblExample->text(), persian);
+    EXPECT_EQ(d->lblExample->layoutDirection(), Qt::RightToLeft);
+    Type(d->txtPrefix, "Minutes of ");
+    EXPECT_EQ(d->lblExample->text(), "Minutes of \u2068" + persian + "\u2069");
+    EXPECT_EQ(d->lblExample->layoutDirection(), Qt::LeftToRight);
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Names"), "Persian");
+    EXPECT_EQ(fake.store.values.value("Digits"), "Persian");
+
+    auto reopened = Open();
+    EXPECT_EQ(reopened->cmbNames->currentIndex(), 1);
+    EXPECT_EQ(reopened->cmbDigits->currentIndex(), 1);
+    EXPECT_EQ(reopened->lblExample->text(), "Minutes of \u2068" + persian + "\u2069");
+    QTest::mouseClick(reopened->cmdDefault, Qt::LeftButton);
+    EXPECT_EQ(reopened->cmbNames->currentIndex(), 0);
+    EXPECT_EQ(reopened->cmbDigits->currentIndex(), 0);
+    EXPECT_EQ(fake.store.values.value("Names"), "Latin");
+    EXPECT_EQ(fake.store.values.value("Digits"), "Latin");
+    EXPECT_EQ(reopened->lblExample->text(), "1 Bahá 157 BE");
+    EXPECT_EQ(reopened->lblExample->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(Preferences, DamagedScriptsOpenAtLatinAndSavingRepairsThem) {
+    fake.store.values = {{"Names", "Klingon"}, {"Digits", "7"}};
+    auto d = Open();
+    ASSERT_EQ(fake.messages.warnings.size(), 2);
+    EXPECT_TRUE(fake.messages.warnings[0].contains("\"Names\""));
+    EXPECT_TRUE(fake.messages.warnings[1].contains("\"7\""));
+    EXPECT_EQ(d->cmbNames->currentIndex(), 0);
+    EXPECT_EQ(d->lblExample->text(), "1 Bahá 157 BE");
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Names"), "Latin");
+    EXPECT_EQ(fake.store.values.value("Digits"), "Latin");
+}
+
 TEST_F(Preferences, AnAmpersandShowsAsAnAmpersand) {
     auto d = Open();
     Type(d->txtPrefix, "R&D ");
@@ -683,7 +736,7 @@ TEST_F(Preferences, EveryControlSitsWhereTheDesignPutsIt) {
 
 TEST_F(Preferences, EveryCaptionFitsItsControl) {
     auto d = Open();
-    for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix})
+    for (QLabel* label : {d->lblPrefix, d->lblBEdatePref, d->lblSuffix, d->lblNames, d->lblDigits})
         EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              d->chkDual, d->chkEquinox, d->chkSunset, d->optGreg1st, d->optBahai1st, d->optGregShort,

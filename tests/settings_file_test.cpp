@@ -133,6 +133,39 @@ TEST_F(SettingsFile, TheCalendarIsWrittenByNameAndReadBack) {
     EXPECT_EQ(loaded.calendar, BadiCalendar::Equinox);
 }
 
+TEST_F(SettingsFile, TheScriptsAreWrittenByNameAndReadBack) {
+    Settings settings;
+    settings.script = {Script::Persian, Script::Arabic};
+    {
+        QtSettingsStore store;
+        ASSERT_EQ(SaveSettings(store, settings), std::nullopt);
+    }
+    EXPECT_TRUE(FileContents().contains("Names=Persian\n"));
+    EXPECT_TRUE(FileContents().contains("Digits=Arabic\n"));
+    QtSettingsStore store;
+    Settings loaded;
+    EXPECT_TRUE(LoadSettings(store, loaded).isEmpty());
+    EXPECT_EQ(loaded.script, settings.script);
+}
+
+// Read by a stamp, damaged scripts are reported and left in the file as they are.
+TEST_F(SettingsFile, DamagedScriptsAreReportedAndLeftAsTheyStand) {
+    const QByteArray damaged("[Preferences]\nNames=Klingon\nDigits=7\nPrefix=kept\n");
+    WriteFile(damaged);
+    Settings settings;
+    {
+        QtSettingsStore store;
+        EXPECT_EQ(LoadSettings(store, settings),
+                  QStringList({QStringLiteral("setting \"Names\" in %1 is \"Klingon\", which is neither Latin, "
+                                              "Persian nor Arabic; using Latin").arg(Path()),
+                               QStringLiteral("setting \"Digits\" in %1 is \"7\", which is neither Latin, "
+                                              "Persian nor Arabic; using Latin").arg(Path())}));
+    }
+    EXPECT_EQ(settings.script, ScriptChoice{});
+    EXPECT_EQ(settings.prefix, "kept");
+    EXPECT_EQ(FileContents(), damaged);
+}
+
 TEST_F(SettingsFile, FlagsAreWrittenAsTrueAndFalse) {
     Settings settings;
     settings.dualDates = true;

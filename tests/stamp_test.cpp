@@ -68,14 +68,14 @@ TEST(LoadSettings, ReadsTheGregorianFlagsOnlyForDualDates) {
     Settings settings;
     EXPECT_TRUE(LoadSettings(fake.store, settings).isEmpty());
     EXPECT_EQ(fake.store.reads,
-              QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice", "Calendar"}));
+              QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice", "Calendar", "Names", "Digits"}));
     EXPECT_TRUE(settings.gregorianShort);
 
     fake.store.values["Dual Dates"] = "True";
     fake.store.reads.clear();
     const QStringList warnings = LoadSettings(fake.store, settings);
     EXPECT_EQ(fake.store.reads, QStringList({"BE Date Format", "Prefix", "Suffix", "Dual Dates", "Voice",
-                                             "Calendar", "Gregorian Short", "Gregorian First"}));
+                                             "Calendar", "Names", "Digits", "Gregorian Short", "Gregorian First"}));
     EXPECT_FALSE(settings.gregorianShort);
     EXPECT_TRUE(settings.gregorianFirst);  // the default, since the text is no flag
     ASSERT_EQ(warnings.size(), 1);
@@ -140,6 +140,48 @@ TEST(LoadSettings, ReadsTheCalendar) {
     }
 }
 
+TEST(LoadSettings, ReadsTheNamesAndDigits) {
+    struct Row {
+        const char* name;
+        const char* key;
+        std::optional<QString> stored;  // nullopt: the key is missing
+        Script expected;
+        bool warned;
+    } rows[] = {
+        {"names missing", "Names", std::nullopt, Script::Latin, false},
+        {"Persian names", "Names", QString("Persian"), Script::Persian, false},
+        {"Arabic names in any case", "Names", QString(" aRaBiC "), Script::Arabic, false},
+        {"Latin digits", "Digits", QString("Latin"), Script::Latin, false},
+        {"Persian digits", "Digits", QString("persian"), Script::Persian, false},
+        {"names in an unknown script", "Names", QString("Klingon"), Script::Latin, true},
+        {"digits as a digit", "Digits", QString("7"), Script::Latin, true},
+        {"empty digits", "Digits", QString(""), Script::Latin, true},
+        {"the language, not the script", "Names", QString("Farsi"), Script::Latin, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        FakeHost fake(kNawRuz157);
+        const QString key = QString::fromLatin1(r.key);
+        if (r.stored) fake.store.values[key] = *r.stored;
+        Settings settings;
+        settings.script = {Script::Arabic, Script::Arabic};  // left over from before: must be reset
+        const QStringList warnings = LoadSettings(fake.store, settings);
+        const Script read = key == "Names" ? settings.script.names : settings.script.digits;
+        const Script other = key == "Names" ? settings.script.digits : settings.script.names;
+        EXPECT_EQ(read, r.expected);
+        EXPECT_EQ(other, Script::Latin);
+        if (!r.warned) {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings[0], "setting \"" + key + "\" in " + fake.store.Location() + " is \"" + *r.stored +
+                                   "\", which is neither Latin, Persian nor Arabic; using Latin");
+        EXPECT_EQ(fake.store.values.value(key), *r.stored);  // nothing is rewritten
+        EXPECT_EQ(fake.store.commits, 0);
+    }
+}
+
 TEST(SaveSettings, WritesEveryKeyWithFlagsAsWords) {
     FakeHost fake(kNawRuz157);
     Settings settings;
@@ -151,7 +193,8 @@ TEST(SaveSettings, WritesEveryKeyWithFlagsAsWords) {
     const QMap<QString, QString> expected{
         {"BE Date Format", "dd/mm/y BE"}, {"Prefix", "On "},  {"Suffix", ""},
         {"Dual Dates", "True"},           {"Voice", "True"},  {"Gregorian First", "True"},
-        {"Gregorian Short", "False"},     {"Calendar", "Fixed"}};
+        {"Gregorian Short", "False"},     {"Calendar", "Fixed"}, {"Names", "Latin"},
+        {"Digits", "Latin"}};
     EXPECT_EQ(fake.store.values, expected);
 
     settings.calendar = BadiCalendar::Equinox;
@@ -169,6 +212,7 @@ TEST(ComposeDateText, PlacesPrefixDatesAndSuffix) {
         const char* suffix;
         bool dual, gregorianFirst, gregorianShort;
         const char* expected;
+        ScriptChoice script = {};
     } rows[] = {
         {"d mmma y BE", "", "", false, true, true, "1 Bahá 157 BE"},
         {"d mmma y BE", "Today: ", ".", false, true, true, "Today: 1 Bahá 157 BE."},
@@ -178,6 +222,26 @@ TEST(ComposeDateText, PlacesPrefixDatesAndSuffix) {
         {"d mmma y BE", "", "", true, false, false, "1 Bahá 157 BE, long 2000-3-21"},
         {"", "", "", false, true, true, "1 Bahá (Splendor), 157 BE"},
         {"d/m/y", "dmy ", " ymd", false, true, true, "dmy 1/1/157 ymd"},  // never scanned
+        // Latin names leave the pattern's own right-to-left text beside an
+        // English prefix as it always was.
+        {"d mmma y ه.ب", "On ", "", false, true, true, "On 1 Bahá 157 ه.ب"},
+        // Alone, or beside text with no left-to-right letter, the date is as written.
+        {"d mmma y BE", "", "", false, true, true, "۱ بهاء ۱۵۷ BE", {Script::Persian, Script::Persian}},
+        {"d mmma y", "امروز ", "", false, true, true, "امروز ١ بهاء ١٥٧", {Script::Arabic, Script::Arabic}},
+        {"ddde d mmme y", "", "", false, true, true, "النعمة ١ الضياء ١٥٧", {Script::Arabic, Script::Arabic}},
+        // Beside English the date is isolated; the prefix and the suffix are untouched.
+        {"d mmma y BE", "Today 1: ", ".", false, true, true, "Today 1: \u2068۱ بهاء ۱۵۷ BE\u2069.",
+         {Script::Persian, Script::Persian}},
+        {"d mmma y", "", " (BE)", false, true, true, "\u20681 بهاء 157\u2069 (BE)", {Script::Persian, Script::Latin}},
+        // The Gregorian part in the same digits; its long form in the names' language.
+        {"d mmma y", "", "", true, true, true, "short ٢٠٠٠-٣-٢١, \u2068١ بهاء ١٥٧\u2069",
+         {Script::Persian, Script::Arabic}},
+        {"d mmma y", "", "", true, false, false, "\u2068١ بهاء ١٥٧\u2069, long ar ٢٠٠٠-٣-٢١",
+         {Script::Arabic, Script::Arabic}},
+        {"d mmma y", "", "", true, false, false, "\u2068۱ بهاء ۱۵۷\u2069, long fa_IR ۲۰۰۰-۳-۲۱",
+         {Script::Persian, Script::Persian}},
+        // Latin names: the user's long form, in the digits chosen.
+        {"d mmma y BE", "", "", true, true, false, "long ۲۰۰۰-۳-۲۱, ۱ Bahá ۱۵۷ BE", {Script::Latin, Script::Persian}},
     };
     for (const auto& r : rows) {
         Settings settings;
@@ -187,8 +251,9 @@ TEST(ComposeDateText, PlacesPrefixDatesAndSuffix) {
         settings.dualDates = r.dual;
         settings.gregorianFirst = r.gregorianFirst;
         settings.gregorianShort = r.gregorianShort;
+        settings.script = r.script;
         FakeHost fake(kNawRuz157);
-        EXPECT_EQ(ComposeDateText(settings, kNawRuz157, fake.clock), QString::fromUtf8(r.expected));
+        EXPECT_EQ(ComposeDateText(settings, kNawRuz157, fake.clock), QString::fromUtf8(r.expected)) << r.expected;
     }
 }
 

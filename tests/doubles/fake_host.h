@@ -55,6 +55,10 @@ public:
     }
     QString ShortDate(CivilDate date) const override { return Describe("short", date); }
     QString LongDate(CivilDate date) const override { return Describe("long", date); }
+    // "long fa_IR 2000-3-21": the language asked for, and digits to be rewritten.
+    QString LongDateIn(CivilDate date, const QString& language) const override {
+        return Describe("long", date).insert(4, QLatin1Char(' ') + language);
+    }
     Instant Now() const override { return now ? *now : Clock::Now(); }
     std::chrono::seconds UtcOffsetAt(Instant moment) const override { return offsets ? offsets(moment) : offset; }
     QString ZoneId() const override { return zone; }

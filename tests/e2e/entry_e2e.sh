@@ -164,6 +164,8 @@ check "after --calendar, the two calendars" "equinox" "$(complete_words --calend
 check "--calendar=<Tab> offers both calendars" "equinox fixed" \
     "$(complete_words --calendar = | sort | tr '\n' ' ' | sed 's/ $//')"
 check "--calendar=eq<Tab> completes the value" "equinox" "$(complete_words --calendar = eq)"
+check "after --digits, the three scripts" "arabic latin persian" \
+    "$(complete_words --digits '' | sort | tr '\n' ' ' | sed 's/ $//')"
 
 # --- an X server that accepts but never answers -----------------------------------
 # Each case: the program must end within the display deadline (3 s) plus slack.

@@ -39,7 +39,16 @@ the calendar's names in Arabic|2000-02-26|ar_EG.UTF-8|Prefix=<\nSuffix=>\nBE%20D
 the calendar's names in Spanish|2000-03-02|es_ES.UTF-8|BE%20Date%20Format=ddde, m mmme y BE|Majesty, 20 Loftiness 156 BE
 the calendar's names in French|2000-03-21|fr_FR.UTF-8|BE%20Date%20Format=dd/mm/y BE|01/01/157 BE
 the calendar's names in German|2000-03-21|de_DE.UTF-8||1 Bahá 157 BE
+Persian names and digits, the long date in Persian|2027-05-29|C|Names=Persian\nDigits=Persian\nBE%20Date%20Format=d mmma y\nDual%20Dates=True\nGregorian%20First=False\nGregorian%20Short=False|۱۳ عظمت ۱۸۴, شنبه ۲۹ مهٔ ۲۰۲۷
+Arabic names and digits beside an Arabic prefix|2027-05-29|C|Names=arabic\nDigits=ARABIC\nPrefix="اليوم "\nBE%20Date%20Format=ddda d mmma y|اليوم جلال ١٣ عظمة ١٨٤
 TABLE
+
+# --- a right-to-left date beside English keeps its order: isolated ---------
+fresh_settings <<<$'Names=Arabic\nDigits=Arabic\nPrefix="Minutes of "\nBE%20Date%20Format=d mmma y'
+stamp_on 2027-05-29
+expected=$(printf 'Minutes of \xe2\x81\xa8\xd9\xa1\xd9\xa3 \xd8\xb9\xd8\xb8\xd9\x85\xd8\xa9 \xd9\xa1\xd9\xa8\xd9\xa4\xe2\x81\xa9')  # Minutes of U+2068 ١٣ عظمة ١٨٤ U+2069
+check "isolated date beside English: status" 0 "$STATUS"
+check "isolated date beside English: the bytes" "$(printf '%s' "$expected" | od -An -tx1)" "$(clipboard | od -An -tx1)"
 
 # --- byte for byte, for every reader ---------------------------------------
 fresh_settings <<<'BE%20Date%20Format="dddd mmmm y, \"BE\""'
