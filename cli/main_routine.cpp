@@ -230,8 +230,17 @@ int RunActions(const OptionRequest& request, const Host& host, const EntryHost& 
         case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
         case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
         case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
-        case OptionRequest::Action::ToGregorian:
-            return Write(IsoDate(request.converted->Days()).toLatin1() + '\n', host, entry);
+        case OptionRequest::Action::ToGregorian: {
+            // --calendar, or else the stored calendar, as for the stamp.
+            Settings settings;
+            for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
+            const auto converted = ParseBadiDate(request.badiDate, request.stamp.calendar.value_or(settings.calendar));
+            if (const auto* problem = std::get_if<QString>(&converted)) {
+                host.messages.Warn(*problem);
+                return 2;
+            }
+            return Write(IsoDate(std::get<CivilDate>(converted).Days()).toLatin1() + '\n', host, entry);
+        }
         case OptionRequest::Action::Reject: return Reject(request.rejected, host, entry);
         case OptionRequest::Action::BadValue: break;
         case OptionRequest::Action::Places: return ListPlaces(request.placesQuery, host, entry);

@@ -232,8 +232,9 @@ std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
     return LocalMoment{std::get<CivilDate>(date), hour * 60 + minute};
 }
 
-// "YEAR-MONTH-DAY" of the Badí' calendar, converted, or why not. The year may
-// be negative (before the era); days past a month's end run on into the next.
+}  // namespace
+
+// The year may be negative (before the era).
 std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar calendar) {
     static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)-(\\d+)$"));
     const auto match = form.match(text);
@@ -272,8 +273,6 @@ std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar
         return outside;
     }
 }
-
-}  // namespace
 
 bool UsesOptions(const QList<QByteArray>& arguments) {
     for (const QByteArray& argument : arguments)
@@ -406,11 +405,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     } else if (action == QLatin1String("--preferences")) {
         request.action = OptionRequest::Action::Preferences;
     } else if (action == QLatin1String("--to-gregorian")) {
-        auto converted = ParseBadiDate(parser.value(QStringLiteral("to-gregorian")),
-                                       request.stamp.calendar.value_or(BadiCalendar::Fixed));
-        if (auto* problem = std::get_if<QString>(&converted)) return BadValue(*problem);
         request.action = OptionRequest::Action::ToGregorian;
-        request.converted = std::get<CivilDate>(converted);
+        request.badiDate = parser.value(QStringLiteral("to-gregorian"));
     }
     return request;
 }
@@ -479,13 +475,14 @@ QByteArray HelpText() {
         "An empty pattern means \"d mmmm, y BE\".\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Calendars (the Calendar setting, or --calendar for one run):\n"
-        "  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015\n"
-        "           (the default)\n"
-        "  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at\n"
-        "           Tehran, as the Bahá'í world keeps it; the same as fixed before 2015.\n"
-        "           The days of Naw-Rúz after 2064 are\n"
-        "           computed by this program and are provisional until an official\n"
-        "           list is published; the equinox calendar reaches to 20 March 2352.\n");
+        "  equinox  the default: Naw-Rúz and the Holy Days as the Bahá'í world has kept\n"
+        "           them since 2015, each year from 172 BE beginning on the day of the\n"
+        "           March equinox at Tehran.\n"
+        "  fixed    Naw-Rúz on 21 March every year, as kept in the West before 2015;\n"
+        "           the two agree on every day before 21 March 2015.\n"
+        "  Days of Naw-Rúz after 2064 are computed by this program and are provisional\n"
+        "  until an official list is published; the equinox calendar reaches to\n"
+        "  20 March 2352, the fixed one to the end of 9999.\n");
     text += QLatin1Char('\n') + Translate("Help",
         "The calendar file (--ics):\n"
         "  Without years, this Badí' year and the next. --timed gives each day from\n"

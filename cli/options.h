@@ -12,6 +12,7 @@
 #include <QString>
 #include <chrono>
 #include <optional>
+#include <variant>
 
 #include "calendar/badi_arithmetic.h"
 #include "calendar/civil_date.h"
@@ -32,7 +33,7 @@ struct OptionRequest {
         Preferences,  // open the preferences window
         Help,
         Version,
-        ToGregorian,  // write `converted` to stdout
+        ToGregorian,  // write `badiDate` as a civil date to stdout
         Reject,       // an unknown option or a stray argument: the message of `rejected`
         BadValue,     // a known option used wrongly: `problem`, one line
         HolyDays,     // list the Holy Days of `years`
@@ -46,7 +47,7 @@ struct OptionRequest {
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print
-    std::optional<CivilDate> converted;  // for ToGregorian
+    QString badiDate;                    // for ToGregorian, as given: converted in the run's calendar
     QByteArray rejected;                 // for Reject: the argument as it was given
     QString problem;                     // for BadValue
     std::optional<BadiYearRange> years;  // for the lists of observances; none: this year
@@ -63,6 +64,10 @@ bool UsesOptions(const QList<QByteArray>& arguments);
 // Reads the option form. --help and --version win over everything else; two
 // actions at once, or a modifier that does not apply to the action, are a bad value.
 OptionRequest ReadOptions(const QList<QByteArray>& arguments);
+
+// A Badí' date "YEAR-MONTH-DAY" as a civil date, or why it has none (for
+// --to-gregorian, which the message names). Days past a month's end run on.
+std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar calendar);
 
 // The known long option nearest to a mistyped "--name" or "--name=value"
 // ("--holy-days" for "--hoy-days"), when one lies within a letter or two of it.

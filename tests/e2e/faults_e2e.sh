@@ -242,7 +242,7 @@ month_on_a_terminal_in_year_zero() {
     on_a_terminal faketime "0000-06-01 12:00:00" "$ORVADEL" --month=183-1
     local status=$?
     # The grid is there: what is left to compare is any line of complaint.
-    if grep -q "^Bahá (Splendor) 183 BE, fixed calendar$" "$WORK/stderr"; then
+    if grep -q "^Bahá (Splendor) 183 BE, equinox calendar$" "$WORK/stderr"; then
         grep -E "^orvadel:|terminate|out_of_range" "$WORK/stderr" >"$WORK/complaints"
         mv "$WORK/complaints" "$WORK/stderr"
     fi
