@@ -144,7 +144,8 @@ int RunOnItsClock(OptionRequest request, const Place& place, const Host& host, c
                       entry);
 }
 
-// The listings that give hours at the place, and name it in their titles.
+// The listings that give hours at the place, and name it in their titles,
+// and the calendar file whose hours or alarms are the place's.
 bool GivesHours(const OptionRequest& request) {
     using Action = OptionRequest::Action;
     switch (request.action) {
@@ -152,7 +153,7 @@ bool GivesHours(const OptionRequest& request) {
         case Action::Feasts:
         case Action::Fast:
         case Action::Today: return true;
-        case Action::ICalendar: return request.timed;
+        case Action::ICalendar: return request.timed || request.remind;
         default: return false;
     }
 }

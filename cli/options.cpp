@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "calendar/badi_arithmetic.h"
+#include "listings/kinds_held.h"
 #include "cli/version.h"
 #include "system/translation.h"
 
@@ -51,6 +52,7 @@ constexpr OptionRow kOptions[] = {
     {"", "today", "", QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast")},
     {"", "timed", "", QT_TRANSLATE_NOOP("Options", "with --ics: sunset to sunset here, with the hours")},
     {"", "remind", "DURATION", QT_TRANSLATE_NOOP("Options", "with --ics: an alarm that long before (30m, 1d2h)")},
+    {"", "only", "KINDS", QT_TRANSLATE_NOOP("Options", "with --ics: only holy-days,feasts,ayyam-i-ha,fast")},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
@@ -112,6 +114,19 @@ std::variant<std::chrono::minutes, QString> ParseReminder(const QString& text) {
     if (length < std::chrono::minutes{1} || length > std::chrono::days{30})
         return Translate("Options", "--remind: \"%1\" is not between 1 minute and 30 days").arg(text);
     return length;
+}
+
+// "holy-days,fast": the kinds of day named, each at most once, or why not.
+std::variant<KindsHeld, QString> ParseKindsHeld(const QString& text) {
+    KindsHeld held = KindsHeld::None();
+    for (const QString& word : text.split(QLatin1Char(','))) {
+        const QByteArray latin = word.trimmed().toLatin1();
+        const auto kind = KindOfWord(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+        if (!kind)
+            return Translate("Options", "--only: \"%1\" is not holy-days, feasts, ayyam-i-ha nor fast").arg(word);
+        held.Add(*kind);
+    }
+    return held;
 }
 
 // "YEAR-MONTH" of the Badí' calendar, month 1 to 20, or empty for this month.
@@ -357,7 +372,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     }
 
     // The calendar file's own modifiers.
-    for (const char* name : {"timed", "remind"})
+    for (const char* name : {"timed", "remind", "only"})
         if (parser.isSet(QString::fromLatin1(name)) && action != QLatin1String("--ics"))
             return BadValue(Translate("Options", "--%1 goes with --ics only").arg(QString::fromLatin1(name)));
     request.timed = parser.isSet(QStringLiteral("timed"));
@@ -365,6 +380,11 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         auto remind = ParseReminder(parser.value(QStringLiteral("remind")));
         if (auto* problem = std::get_if<QString>(&remind)) return BadValue(*problem);
         request.remind = std::get<std::chrono::minutes>(remind);
+    }
+    if (parser.isSet(QStringLiteral("only"))) {
+        auto held = ParseKindsHeld(parser.value(QStringLiteral("only")));
+        if (auto* problem = std::get_if<QString>(&held)) return BadValue(*problem);
+        request.held = std::get<KindsHeld>(held);
     }
 
     if (parser.isSet(QStringLiteral("date"))) {
@@ -490,7 +510,9 @@ QByteArray HelpText() {
         "  the zone's city), each hour of commemoration as an event of an hour, and\n"
         "  each day of the Fast from sunrise to sunset; with no place known it\n"
         "  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before\n"
-        "  every event (at most 30 days).\n");
+        "  every event (at most 30 days); an all-day event's counts back from the\n"
+        "  sunset of its eve at the place (18:00 where there is none). --only\n"
+        "  holy-days,feasts,ayyam-i-ha,fast (any of them) chooses what the file holds.\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
         "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"

@@ -16,6 +16,7 @@
 
 #include "calendar/badi_arithmetic.h"
 #include "calendar/civil_date.h"
+#include "listings/kinds_held.h"
 #include "stamp/stamp.h"
 
 namespace orvadel {
@@ -56,6 +57,7 @@ struct OptionRequest {
     std::optional<QString> place;        // --place, as given: looked up before the run
     bool timed = false;                  // for ICalendar: sunset to sunset at the place, with hours
     std::optional<std::chrono::minutes> remind;  // for ICalendar: an alarm this long before each event
+    KindsHeld held = KindsHeld::All();           // for ICalendar: the kinds of day the file holds
 };
 
 // True when the arguments (without the program's name) take the option form.

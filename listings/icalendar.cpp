@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "calendar/day_hours.h"
@@ -133,7 +134,11 @@ struct Span {
 class FileWriter {
 public:
     FileWriter(BadiCalendar calendar, Instant exported, const ICalendarExtras& extras, const Clock& clock)
-        : calendar_(calendar), stamp_(UtcValue(exported)), extras_(extras), clock_(clock) {}
+        : calendar_(calendar), stamp_(UtcValue(exported)), extras_(extras), clock_(clock),
+          daysBeginAt_(extras.daysBeginAt ? &*extras.daysBeginAt : extras.timedAt ? &*extras.timedAt : nullptr) {
+        if (extras.remind && !extras.timedAt && !daysBeginAt_)
+            throw std::invalid_argument("reminders of all-day events need the clock their days begin by");
+    }
 
     // An event of `uid`: all day over `first` .. `last`, or over `span`.
     icalcomponent* Event(const std::string& uid, CivilDate first, CivilDate last, const std::optional<Span>& span,
@@ -156,8 +161,15 @@ public:
             icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
             icaltriggertype trigger{};
             trigger.time = icaltime_null_time();
-            trigger.duration = icaldurationtype_from_int(-static_cast<int>(
-                std::chrono::duration_cast<std::chrono::seconds>(*extras_.remind).count()));
+            trigger.duration = icaldurationtype_null_duration();
+            if (span) {
+                trigger.duration = icaldurationtype_from_int(-static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::seconds>(*extras_.remind).count()));
+            } else {
+                // RFC 5545 wants an absolute trigger in UTC.
+                const Instant begins = DayBegins(first.Days(), daysBeginAt_->where, daysBeginAt_->offset).at;
+                trigger.time = UtcValue(std::chrono::round<minutes>(begins) - *extras_.remind);
+            }
             icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
             icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));
             icalcomponent_add_component(event, alarm);
@@ -166,6 +178,7 @@ public:
     }
 
     void Observances(icalcomponent* file, const Observance& day) const {
+        if (!extras_.held.Holds(day)) return;
         const ListingPlace* place = extras_.timedAt ? &*extras_.timedAt : nullptr;
         std::optional<Span> span;
         if (place)
@@ -208,6 +221,7 @@ private:
     icaltimetype stamp_;
     const ICalendarExtras& extras_;
     Clock clock_;
+    const ListingPlace* daysBeginAt_;
 };
 
 // The zone of the place's clocks as libical builds it from the system's zone

@@ -409,9 +409,30 @@ const Row kRows[] = {
                    "DTSTART:20270302T064400Z\r\nDTEND:20270302T174200Z\r\n"}},
     {.name = "ics timed with no place known", .arguments = {"--ics", "--timed"}, .status = 2,
      .warnings = {"--timed: no place is known; give --place NAME or choose a place in the preferences"}},
-    {.name = "ics reminder a day and two hours before", .arguments = {"--ics=183", "--remind", "1d2h"}, .status = 0,
-     .outputHas = {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1DT2H\r\n"
+    // Naw-Rúz 183 begins on 20 March 2026: at 18:00 by a clock with no place, at sunset at London.
+    {.name = "ics reminder a day and two hours before the day begins at 18:00, no place known",
+     .arguments = {"--ics=183", "--remind", "1d2h"}, .status = 0,
+     .outputHas = {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20260319T160000Z\r\n"
+                   "DESCRIPTION:Naw-Rúz and the Feast of Bahá\r\nEND:VALARM\r\n"},
+     .warnings = {"the time zone \"UTC\" has no place in tzdata's zone tables, so the Badí' day begins at 18:00; set "
+                  "\"Latitude\" and \"Longitude\" in /home/user/.config/Orvadel/Orvadel.conf to begin it at sunset"}},
+    {.name = "ics reminder an hour before the day begins at a stored place's sunset",
+     .arguments = {"--ics=183", "--remind", "1h"}, .stored = kLondon, .status = 0,
+     .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n", "TRIGGER;VALUE=DATE-TIME:20260320T171400Z\r\n"
                    "DESCRIPTION:Naw-Rúz and the Feast of Bahá\r\nEND:VALARM\r\n"}},
+    // The first event after the calendar's header is Ayyám-i-Há, and so is the last.
+    {.name = "ics of Ayyam i Ha only", .arguments = {"--ics=183", "--only", "ayyam-i-ha"}, .status = 0,
+     .outputHas = {"X-WR-CALNAME:Bahá'í Holy Days and Feasts\r\nBEGIN:VEVENT\r\nUID:183-ayyam-i-ha@orvadel.org\r\n",
+                   "CATEGORIES:Ayyám-i-Há\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"}},
+    {.name = "ics of holy days and the fast", .arguments = {"--ics=183", "--only=holy-days,fast", "--remind", "1h"},
+     .stored = kLondon, .status = 0,
+     .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n", "UID:183-the-fast@orvadel.org\r\n"}},
+    {.name = "ics of a kind of day that is none", .arguments = {"--ics", "--only", "holy-days,fests"}, .status = 2,
+     .warnings = {"--only: \"fests\" is not holy-days, feasts, ayyam-i-ha nor fast"}},
+    {.name = "ics of no kind of day", .arguments = {"--ics", "--only="}, .status = 2,
+     .warnings = {"--only: \"\" is not holy-days, feasts, ayyam-i-ha nor fast"}},
+    {.name = "only without ics", .arguments = {"--holy-days", "--only", "fast"}, .status = 2,
+     .warnings = {"--only goes with --ics only"}},
     {.name = "remind of nothing", .arguments = {"--ics", "--remind", "0m"}, .status = 2,
      .warnings = {"--remind: \"0m\" is not between 1 minute and 30 days"}},
     {.name = "remind negative", .arguments = {"--ics", "--remind=-1h"}, .status = 2,

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calendar/observances.h"
 #include "listings/icalendar.h"
@@ -209,13 +212,13 @@ struct ReminderRow {
     const char* name;
     std::chrono::minutes before;
     bool timed;
-    std::string trigger;
+    std::string trigger;  // an all-day event's: how it begins, the moment being its day's own
 };
 
 void PrintTo(const ReminderRow& row, std::ostream* out) { *out << row.name; }
 
 const ReminderRow kReminderRows[] = {
-    {"half an hour before an all-day event", std::chrono::minutes{30}, false, "TRIGGER:-PT30M"},
+    {"half an hour before an all-day event", std::chrono::minutes{30}, false, "TRIGGER;VALUE=DATE-TIME:"},
     {"an hour before a timed event", std::chrono::hours{1}, true, "TRIGGER:-PT1H"},
     {"a day and two hours", std::chrono::hours{26}, true, "TRIGGER:-P1DT2H"},
 };
@@ -226,6 +229,7 @@ TEST_P(Reminders, EveryEventHasADisplayAlarm) {
     ICalendarExtras extras;
     extras.remind = GetParam().before;
     if (GetParam().timed) extras.timedAt = kLondon;
+    else extras.daysBeginAt = kLondon;
     const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
     EXPECT_EQ(parsed.Errors(), 0u);
     std::size_t events = 0, alarmed = 0;
@@ -235,7 +239,8 @@ TEST_P(Reminders, EveryEventHasADisplayAlarm) {
         icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
         if (!alarm) continue;
         EXPECT_EQ(Property(alarm, ICAL_ACTION_PROPERTY), "ACTION:DISPLAY");
-        EXPECT_EQ(Property(alarm, ICAL_TRIGGER_PROPERTY), GetParam().trigger);
+        if (GetParam().timed) EXPECT_EQ(Property(alarm, ICAL_TRIGGER_PROPERTY), GetParam().trigger);
+        else EXPECT_TRUE(Property(alarm, ICAL_TRIGGER_PROPERTY).starts_with(GetParam().trigger));
         // The alarm says what begins: the event's summary.
         EXPECT_EQ(Property(alarm, ICAL_DESCRIPTION_PROPERTY),
                   Property(event, ICAL_SUMMARY_PROPERTY).replace(0, 7, "DESCRIPTION"));
@@ -246,6 +251,141 @@ TEST_P(Reminders, EveryEventHasADisplayAlarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Reminders, ::testing::ValuesIn(kReminderRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+// When an alarm rings, as a client reckons it from the file parsed back: an
+// absolute trigger as it stands, a relative one from its event's start.
+std::optional<Instant> AlarmInstant(icalcomponent* event) {
+    icalcomponent* alarm = event ? icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT) : nullptr;
+    if (!alarm) return std::nullopt;
+    const icaltriggertype trigger =
+        icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
+    if (!icaltime_is_null_time(trigger.time))
+        return Instant{std::chrono::seconds{icaltime_as_timet_with_zone(trigger.time, icaltimezone_get_utc_timezone())}};
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (start.is_date) return std::nullopt;  // would count back from midnight
+    const auto startsAt = icaltime_as_timet_with_zone(start, start.zone ? start.zone : icaltimezone_get_utc_timezone());
+    return Instant{std::chrono::seconds{startsAt + icaldurationtype_as_int(trigger.duration)}};
+}
+
+Instant Utc(int year, unsigned month, unsigned day, int hour, int minute) {
+    return std::chrono::sys_days{std::chrono::year{year} / month / day} + std::chrono::hours{hour} +
+           std::chrono::minutes{minute};
+}
+
+// Tromsø, where the Sun does not set from late May to late July, on a clock
+// two hours ahead of UT (Norway's summer time).
+const ListingPlace kTromso{astro::Place{69.6496, 18.9560}, "Tromsø", "Europe/Oslo",
+                           [](Instant) { return std::chrono::seconds{std::chrono::hours{2}}; }};
+// A clock, and no place on it.
+const ListingPlace kLondonClockAlone{std::nullopt, "Europe/London", "Europe/London", LondonOffset};
+
+struct AlarmRow {
+    const char* name;
+    std::string uid;
+    std::chrono::minutes before;
+    std::optional<ListingPlace> timedAt;
+    std::optional<ListingPlace> daysBeginAt;
+    Instant rings;
+};
+
+void PrintTo(const AlarmRow& row, std::ostream* out) { *out << row.name; }
+
+// The hours the lists give at London: Naw-Rúz 183 begins Fri 18:14 (GMT),
+// the Declaration Fri 20:56 (BST), its commemoration about 22:56.
+const AlarmRow kAlarmRows[] = {
+    {"an hour before Naw-Ruz begins at the sunset of its eve", "183-naw-ruz@orvadel.org", std::chrono::hours{1},
+     std::nullopt, kLondon, Utc(2026, 3, 20, 17, 14)},
+    {"a day before the Declaration begins, under summer time", "183-declaration-of-the-bab@orvadel.org",
+     std::chrono::days{1}, std::nullopt, kLondon, Utc(2026, 5, 21, 19, 56)},
+    {"the Fast counts back from the eve of its first day", "183-the-fast@orvadel.org", std::chrono::minutes{30},
+     std::nullopt, kLondon, Utc(2027, 3, 1, 17, 10)},
+    {"no place known: from 18:00 on the eve by the clock", "183-declaration-of-the-bab@orvadel.org",
+     std::chrono::minutes{30}, std::nullopt, kLondonClockAlone, Utc(2026, 5, 22, 16, 30)},
+    {"the Sun not setting: from 18:00 on the eve", "183-martyrdom-of-the-bab@orvadel.org", std::chrono::hours{1},
+     std::nullopt, kTromso, Utc(2026, 7, 8, 15, 0)},
+    {"a timed day: from its own start, the sunset", "183-declaration-of-the-bab@orvadel.org", std::chrono::hours{1},
+     kLondon, std::nullopt, Utc(2026, 5, 22, 18, 56)},
+    {"a timed commemoration: from its hour", "183-declaration-of-the-bab-commemoration@orvadel.org",
+     std::chrono::hours{1}, kLondon, std::nullopt, Utc(2026, 5, 22, 20, 56)},
+};
+
+class Alarms : public ::testing::TestWithParam<AlarmRow> {};
+
+TEST_P(Alarms, RingBeforeTheDayBegins) {
+    ICalendarExtras extras;
+    extras.remind = GetParam().before;
+    extras.timedAt = GetParam().timedAt;
+    extras.daysBeginAt = GetParam().daysBeginAt;
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    EXPECT_EQ(parsed.Errors(), 0u);
+    const std::optional<Instant> rings = AlarmInstant(parsed.Event(GetParam().uid));
+    ASSERT_TRUE(rings.has_value());
+    EXPECT_EQ(*rings, GetParam().rings) << "off by " << (*rings - GetParam().rings).count() << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+TEST(Alarms, OfAllDayEventsNeedAClockForTheirDays) {
+    ICalendarExtras extras;
+    extras.remind = std::chrono::hours{1};
+    EXPECT_THROW(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras), std::invalid_argument);
+}
+
+struct HeldRow {
+    const char* name;
+    std::vector<ObservanceKind> kinds;
+    bool timed;
+    std::size_t events;
+    std::vector<std::string> uids;  // among them
+};
+
+void PrintTo(const HeldRow& row, std::ostream* out) { *out << row.name; }
+
+const HeldRow kHeldRows[] = {
+    {"holy days, Naw-Ruz among them", {ObservanceKind::HolyDay}, false, 11,
+     {"183-naw-ruz@orvadel.org", "183-ascension-of-abdul-baha@orvadel.org"}},
+    {"feasts, Naw-Ruz the Feast of Baha among them", {ObservanceKind::Feast}, false, 19,
+     {"183-naw-ruz@orvadel.org", "183-feast-of-ala@orvadel.org"}},
+    {"ayyam-i-ha alone", {ObservanceKind::AyyamIHa}, false, 1, {"183-ayyam-i-ha@orvadel.org"}},
+    {"the Fast and its days, timed", {ObservanceKind::Fast}, true, 1 + 19,
+     {"183-the-fast@orvadel.org", "183-the-fast-day-19@orvadel.org"}},
+    {"holy days with their commemorations, and the Fast", {ObservanceKind::HolyDay, ObservanceKind::Fast}, true,
+     11 + 5 + 1 + 19, {"183-declaration-of-the-bab-commemoration@orvadel.org", "183-the-fast-day-1@orvadel.org"}},
+};
+
+class KindsOfDay : public ::testing::TestWithParam<HeldRow> {};
+
+TEST_P(KindsOfDay, TheFileHoldsThoseNamedAndTheirAlarms) {
+    ICalendarExtras extras;
+    extras.held = KindsHeld::None();
+    for (const ObservanceKind kind : GetParam().kinds) extras.held.Add(kind);
+    if (GetParam().timed) extras.timedAt = kLondon;
+    else extras.daysBeginAt = kLondon;
+    extras.remind = std::chrono::hours{1};
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    EXPECT_EQ(parsed.Errors(), 0u);
+    std::size_t events = 0, alarmed = 0;
+    for (icalcomponent* event = icalcomponent_get_first_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT)) {
+        ++events;
+        alarmed += AlarmInstant(event).has_value();
+    }
+    EXPECT_EQ(events, GetParam().events);
+    EXPECT_EQ(alarmed, events);
+    for (const std::string& uid : GetParam().uids) EXPECT_NE(parsed.Event(uid), nullptr) << uid;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KindsOfDay, ::testing::ValuesIn(kHeldRows), [](const auto& info) {
     std::string name = info.param.name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -274,6 +414,7 @@ class ContentLines : public ::testing::TestWithParam<LinesRow> {};
 TEST_P(ContentLines, FoldAtSeventyFiveOctetsOnLetterBoundaries) {
     ICalendarExtras extras;
     if (GetParam().timed) extras.timedAt = kLondon;
+    extras.daysBeginAt = kLondon;
     extras.remind = std::chrono::minutes{90};
     const std::string file = ICalendarFile(GetParam().year, GetParam().year, GetParam().calendar, kExported, "1", extras);
     std::size_t folds = 0;

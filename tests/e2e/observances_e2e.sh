@@ -358,7 +358,9 @@ for path in sys.argv[1:]:
     cal = icalendar.Calendar.from_ical(raw)
     events = cal.walk('VEVENT')
     alarms = [a for e in events for a in e.walk('VALARM')]
-    triggers = sorted({str(a['TRIGGER'].to_ical(), 'ascii') for a in alarms})
+    # A trigger at a moment of its own, or one relative to its event's start.
+    triggers = sorted({'at-a-moment' if hasattr(a['TRIGGER'].dt, 'tzinfo') else str(a['TRIGGER'].to_ical(), 'ascii')
+                       for a in alarms})
     displayed = all(str(a['ACTION']) == 'DISPLAY' and str(a['DESCRIPTION']) for a in alarms)
     parsed = ICalGLib.Component.new_from_string(raw.decode('utf-8'))
     libical = parsed.count_components(ICalGLib.ComponentKind.VEVENT_COMPONENT)
@@ -367,8 +369,37 @@ PY
 check "readers: the all-day file, no alarms" "fixed.ics 62 62 0 0  True" "$(grep '^fixed.ics' "$WORK/readers" || cat "$WORK/readers")"
 check "readers: the timed file, an alarm an hour before each event" "timed.ics 55 55 0 55 -PT1H True" \
     "$(grep '^timed.ics' "$WORK/readers" || cat "$WORK/readers")"
-check "readers: the all-day file with reminders" "reminded.ics 62 62 0 62 -P1DT2H True" \
+check "readers: the all-day file with reminders, each at a moment of its own" "reminded.ics 62 62 0 62 at-a-moment True" \
     "$(grep '^reminded.ics' "$WORK/readers" || cat "$WORK/readers")"
+
+# An all-day event's alarm counts back from the sunset its day begins at, as
+# --holy-days gives it at the zone's city: Naw-Rúz 183 begins Fri 20 March 18:14.
+alarm_of() {  # alarm_of FILE UID: when the event's alarm rings, in UTC, from python3-icalendar
+    "$PYTHON" - "$@" <<'PY'
+import sys, datetime, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+event = next(e for e in cal.walk('VEVENT') if str(e['UID']) == sys.argv[2] + '@orvadel.org')
+trigger = event.walk('VALARM')[0]['TRIGGER'].dt
+if isinstance(trigger, datetime.timedelta):
+    trigger = event['DTSTART'].dt + trigger
+print(trigger.astimezone(datetime.timezone.utc).strftime('%Y-%m-%d %H:%M'))
+PY
+}
+check "reminders: the day's beginning as the list gives it" "begins Fri 18:14" \
+    "$(grep -o '^2026-03-21 .*Naw-Rúz.*begins Fri 18:14' "$WORK/holy-days.txt" | grep -o 'begins Fri 18:14')"
+check "reminders: --remind 1d2h rings a day and two hours before Naw-Rúz begins" "2026-03-19 16:14" \
+    "$(alarm_of "$WORK/reminded.ics" 183-naw-ruz 2>&1)"
+check "reminders: --remind 1h in a timed file rings an hour before the Declaration begins at 20:56" "2026-05-22 18:56" \
+    "$(alarm_of "$WORK/timed.ics" 183-declaration-of-the-bab 2>&1)"
+fresh_settings </dev/null
+TZ=Europe/London run --ics 183 --only holy-days,fast --remind 1h
+check "only holy days and the Fast: status 0" 0 "$STATUS"
+check "only holy days and the Fast: eleven days and the Fast, each with its alarm" "12 12" \
+    "$(grep -c '^BEGIN:VEVENT' "$WORK/out") $(grep -c '^BEGIN:VALARM' "$WORK/out")"
+run --ics --only feasts,holy
+check "only a kind of day that is none: status 2" 2 "$STATUS"
+check "only a kind of day that is none: one line" \
+    "orvadel: --only: \"holy\" is not holy-days, feasts, ayyam-i-ha nor fast" "$(cat "$WORK/stderr")"
 
 hours_of() {  # hours_of UID...: "HH:MM-HH:MM" on London's clocks, per event, from python3-icalendar
     "$PYTHON" - "$WORK/timed.ics" "$@" <<'PY'
@@ -425,6 +456,8 @@ check "completion: --ti offers --timed" "--timed" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --ti); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
 check "completion: after --remind, durations" "1d 1h 2h 30m" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --remind ""); COMP_CWORD=3; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
+check "completion: after --only and a kind, the next kind" "holy-days,fast holy-days,feasts" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --only holy-days,f); COMP_CWORD=3; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
 check "completion: after --ics, options still complete" "--calendar" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --cal); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
 
