@@ -15,6 +15,7 @@
 #include "system/stdout_output.h"
 #include "system/system_clock.h"
 #include "system/zone_clock.h"
+#include "system/zone_file_check.h"
 #include "desktop/terminal_messages.h"
 #include "desktop/x11_bell.h"
 #include "cli/command_line.h"
@@ -286,6 +287,8 @@ int Main(int argc, char** argv, const PreparedServer& prepared) {
     ModuleSoundPlayer sound(process);
     DesktopClipboard clipboard(process, prepared);
     TerminalMessages messages(process);
+    // Before anything asks the C library for the local time.
+    if (const auto damaged = KeepLocalTimeSafe()) messages.Warn(*damaged);
     StdoutOutput output;
     ExecPreferencesWindow preferences(process);
     DesktopFailureReport failures(process, kApplicationTitle);
