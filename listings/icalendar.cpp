@@ -108,9 +108,8 @@ struct Clock {
 // A moment as DTSTART or DTEND take it, rounded to the minute as the listings
 // round it: the zone's wall clock with its TZID, or UTC.
 icalproperty* TimeProperty(icalproperty* (*make)(icaltimetype), Instant moment, const Clock& clock) {
-    const Instant rounded = std::chrono::round<minutes>(moment);
-    if (!clock.zone) return make(UtcValue(rounded));
-    const auto local = rounded + clock.place->offset(rounded);
+    if (!clock.zone) return make(UtcValue(MinuteInstant(moment, clock.place->offset)));
+    const auto local = LocalMinute(moment, clock.place->offset);
     const auto day = std::chrono::floor<days>(local);
     const std::chrono::year_month_day ymd{day};
     const std::chrono::hh_mm_ss time{local - day};
@@ -168,7 +167,7 @@ public:
             } else {
                 // RFC 5545 wants an absolute trigger in UTC.
                 const Instant begins = DayBegins(first.Days(), daysBeginAt_->where, daysBeginAt_->offset).at;
-                trigger.time = UtcValue(std::chrono::round<minutes>(begins) - *extras_.remind);
+                trigger.time = UtcValue(MinuteInstant(begins, daysBeginAt_->offset) - *extras_.remind);
             }
             icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
             icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));

@@ -4,6 +4,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -12,7 +13,12 @@
 #include <vector>
 
 #include "calendar/observances.h"
+#include "listings/fast_listing.h"
 #include "listings/icalendar.h"
+#include "listings/observance_listing.h"
+
+#include <QRegularExpression>
+#include <QString>
 
 namespace orvadel {
 namespace {
@@ -391,6 +397,110 @@ INSTANTIATE_TEST_SUITE_P(Rows, KindsOfDay, ::testing::ValuesIn(kHeldRows), [](co
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+// --- one rounding: the file's hours are the lists' -------------------------------
+
+// Places whose clocks are a whole number of hours and 45 minutes ahead of
+// UT, where an hour on the half minute rounds differently in UT and on the
+// clock, and one where the Fast's length was a minute off its hours.
+const ListingPlace kKathmandu{astro::Place{27.7172, 85.3240}, "Kathmandu", "Asia/Kathmandu",
+                              [](Instant) { return std::chrono::seconds{5 * 3600 + 45 * 60}; }};
+const ListingPlace kChatham{astro::Place{-43.9535, -176.5597}, "Chatham", "Pacific/Chatham",
+                            [](Instant) { return std::chrono::seconds{12 * 3600 + 45 * 60}; }};
+const ListingPlace kUshuaia{astro::Place{-54.8019, -68.3030}, "Ushuaia", "America/Argentina/Ushuaia",
+                            [](Instant) { return std::chrono::seconds{-3 * 3600}; }};
+
+// "20260522T2056": the local date and minute of DTSTART or DTEND, parsed back.
+std::string LocalMinuteOf(icalcomponent* event, icalproperty_kind kind) {
+    if (!event) return "(no event)";
+    const icaltimetype time =
+        kind == ICAL_DTSTART_PROPERTY ? icalcomponent_get_dtstart(event) : icalcomponent_get_dtend(event);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d", time.year, time.month, time.day, time.hour, time.minute);
+    return text;
+}
+
+std::string Compact(const QString& date, const QString& time) {
+    return (QString(date).remove(QLatin1Char('-')) + QLatin1Char('T') + QString(time).remove(QLatin1Char(':')))
+        .toStdString();
+}
+
+struct AgreementRow {
+    const char* name;
+    ListingPlace place;
+    BadiYear first;
+    BadiYear last;
+};
+
+void PrintTo(const AgreementRow& row, std::ostream* out) { *out << row.name; }
+
+class OneRounding : public ::testing::TestWithParam<AgreementRow> {};
+
+// Every sunrise and sunset of the Fast, and the sunset that begins each Holy
+// Day and its hour of commemoration: the same minute in the file as in the
+// list, and each day's length of fasting that of its printed hours.
+TEST_P(OneRounding, TheFileAndTheListsGiveTheSameMinute) {
+    static const QRegularExpression fastLine(
+        QStringLiteral(R"(^(\d{4}-\d\d-\d\d)  \S+\s+(\d+) 'Alá \d+\s+(\d\d):(\d\d)\s+(\d\d):(\d\d)\s+(\d+) h (\d\d) min$)"));
+    static const QRegularExpression begins(QStringLiteral(R"(begins \S+ (\d\d:\d\d))"));
+    static const QRegularExpression commemorated(QStringLiteral(R"(commemorated (?:about|at) (\d\d:\d\d))"));
+    const ListingPlace& place = GetParam().place;
+    std::size_t compared = 0;
+    for (int y = GetParam().first; y <= GetParam().last; ++y) {
+        const auto year = static_cast<BadiYear>(y);
+        ICalendarExtras extras;
+        extras.timedAt = place;
+        const Parsed parsed(ICalendarFile(year, year, BadiCalendar::Fixed, kExported, "1", extras));
+        ASSERT_EQ(parsed.Errors(), 0u);
+
+        const QString fast = QString::fromUtf8(FastListing(year, BadiCalendar::Fixed, place));
+        for (const QString& line : fast.split(QLatin1Char('\n'))) {
+            const auto match = fastLine.match(line);
+            if (!match.hasMatch()) continue;
+            SCOPED_TRACE(line.toStdString());
+            const std::string uid = std::to_string(y) + "-the-fast-day-" + match.captured(2).toStdString() + "@orvadel.org";
+            icalcomponent* day = parsed.Event(uid);
+            const QString rise = match.captured(3) + QLatin1Char(':') + match.captured(4);
+            const QString set = match.captured(5) + QLatin1Char(':') + match.captured(6);
+            EXPECT_EQ(LocalMinuteOf(day, ICAL_DTSTART_PROPERTY), Compact(match.captured(1), rise));
+            EXPECT_EQ(LocalMinuteOf(day, ICAL_DTEND_PROPERTY), Compact(match.captured(1), set));
+            const int printed = (match.captured(5).toInt() * 60 + match.captured(6).toInt()) -
+                                (match.captured(3).toInt() * 60 + match.captured(4).toInt());
+            EXPECT_EQ(match.captured(7).toInt() * 60 + match.captured(8).toInt(), printed) << "the length";
+            compared += 2;
+        }
+
+        const QString holyDays = QString::fromUtf8(HolyDayListing(year, BadiCalendar::Fixed, place));
+        QStringList lines;
+        for (const QString& line : holyDays.split(QLatin1Char('\n')))
+            if (begins.match(line).hasMatch()) lines << line;
+        std::vector<Observance> days;
+        for (const Observance& day : ObservancesOf(year, BadiCalendar::Fixed))
+            if (day.kind == ObservanceKind::HolyDay) days.push_back(day);
+        ASSERT_EQ(static_cast<std::size_t>(lines.size()), days.size());
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const QString& line = lines[static_cast<qsizetype>(i)];
+            SCOPED_TRACE(line.toStdString());
+            const std::string start = LocalMinuteOf(parsed.Event(EventUid(days[i])), ICAL_DTSTART_PROPERTY);
+            EXPECT_EQ(start.substr(9), begins.match(line).captured(1).remove(QLatin1Char(':')).toStdString());
+            ++compared;
+            const auto hour = commemorated.match(line);
+            if (!hour.hasMatch()) continue;
+            std::string uid = EventUid(days[i]);
+            uid.insert(uid.find('@'), "-commemoration");
+            EXPECT_EQ(LocalMinuteOf(parsed.Event(uid), ICAL_DTSTART_PROPERTY).substr(9),
+                      hour.captured(1).remove(QLatin1Char(':')).toStdString());
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50u * static_cast<std::size_t>(GetParam().last - GetParam().first + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OneRounding,
+                         ::testing::Values(AgreementRow{"Kathmandu_twenty_years", kKathmandu, 180, 199},
+                                           AgreementRow{"Chatham_twenty_years", kChatham, 180, 199},
+                                           AgreementRow{"Ushuaia_184", kUshuaia, 184, 184}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LinesRow {
     const char* name;

@@ -96,10 +96,10 @@ Sydney in May is winter: 3 a.m. is 03:00|Australia/Sydney||--holy-days 183|Ascen
 Sydney in November is summer: 1 a.m. standard is 02:00|Australia/Sydney||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 19:47  commemorated at 02:00 (01:00 standard time)
 the Fast in London: the title|Europe/London||--fast 183 --calendar fixed|The Fast of 183 BE, fixed calendar, at London, the city of the time zone Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
 the Fast in London: its first day|Europe/London||--fast 183|2027-03-02  Tue  1 'Alá 183   06:44    17:42   10 h 58 min
-the Fast in Mumbai, 19° N|Asia/Kolkata|19.0728,72.8826|--fast 183|2027-03-10  Wed  9 'Alá 183   06:51    18:47   11 h 55 min
+the Fast in Mumbai, 19° N|Asia/Kolkata|19.0728,72.8826|--fast 183|2027-03-10  Wed  9 'Alá 183   06:51    18:47   11 h 56 min
 the Fast in Helsinki, 60° N|Europe/Helsinki|60.1692,24.9402|--fast 183|2027-03-02  Tue  1 'Alá 183   07:17    17:49   10 h 32 min
 the Fast in Sydney, 34° S, under summer time|Australia/Sydney||--fast 183|2027-03-02  Tue  1 'Alá 183   06:43    19:31   12 h 48 min
-the Fast at Alert, 82.5° N: a short day|America/Toronto|82.5,-62.35|--fast 183|2027-03-02  Tue  1 'Alá 183   09:10    13:37   4 h 26 min
+the Fast at Alert, 82.5° N: a short day|America/Toronto|82.5,-62.35|--fast 183|2027-03-02  Tue  1 'Alá 183   09:10    13:37   4 h 27 min
 the Fast at the South Pole: the Sun never sets, so the clock's hours|Antarctica/McMurdo|-90,0|--fast 183|2027-03-20  Sat  19 'Alá 183  06:00*   18:00*  12 h 00 min
 the Fast at the South Pole: the mark explained|Antarctica/McMurdo|-90,0|--fast 183|* the Sun does not rise or set that day: the hours by the clock
 the Fast without a place: the clock's hours|UTC||--fast 183|* no place is known: the hours by the clock
