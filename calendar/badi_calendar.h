@@ -10,10 +10,11 @@ namespace orvadel {
 
 enum class BadiCalendar : std::uint8_t {
     // Naw-Rúz on 21 March every year, the intercalary days by the Gregorian
-    // leap rule: the usage in the West up to 171 BE, and this program's default.
+    // leap rule: the usage in the West up to 171 BE.
     Fixed,
     // From 172 BE (21 March 2015) Naw-Rúz is the day, reckoned at Tehran, in
-    // which the March equinox falls; before that the same as Fixed.
+    // which the March equinox falls; before that the same as Fixed. The
+    // calendar the Bahá'í world keeps, and this program's default.
     Equinox,
 };
 

@@ -15,6 +15,7 @@
 #include "system/stdout_output.h"
 #include "system/system_clock.h"
 #include "system/zone_clock.h"
+#include "system/zone_file_check.h"
 #include "desktop/terminal_messages.h"
 #include "desktop/x11_bell.h"
 #include "cli/command_line.h"
@@ -144,7 +145,8 @@ int RunOnItsClock(OptionRequest request, const Place& place, const Host& host, c
                       entry);
 }
 
-// The listings that give hours at the place, and name it in their titles.
+// The listings that give hours at the place, and name it in their titles,
+// and the calendar file whose hours or alarms are the place's.
 bool GivesHours(const OptionRequest& request) {
     using Action = OptionRequest::Action;
     switch (request.action) {
@@ -152,7 +154,7 @@ bool GivesHours(const OptionRequest& request) {
         case Action::Feasts:
         case Action::Fast:
         case Action::Today: return true;
-        case Action::ICalendar: return request.timed;
+        case Action::ICalendar: return request.timed || request.remind;
         default: return false;
     }
 }
@@ -230,8 +232,17 @@ int RunActions(const OptionRequest& request, const Host& host, const EntryHost& 
         case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
         case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
         case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
-        case OptionRequest::Action::ToGregorian:
-            return Write(IsoDate(request.converted->Days()).toLatin1() + '\n', host, entry);
+        case OptionRequest::Action::ToGregorian: {
+            // --calendar, or else the stored calendar, as for the stamp.
+            Settings settings;
+            for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
+            const auto converted = ParseBadiDate(request.badiDate, request.stamp.calendar.value_or(settings.calendar));
+            if (const auto* problem = std::get_if<QString>(&converted)) {
+                host.messages.Warn(*problem);
+                return 2;
+            }
+            return Write(IsoDate(std::get<CivilDate>(converted).Days()).toLatin1() + '\n', host, entry);
+        }
         case OptionRequest::Action::Reject: return Reject(request.rejected, host, entry);
         case OptionRequest::Action::BadValue: break;
         case OptionRequest::Action::Places: return ListPlaces(request.placesQuery, host, entry);
@@ -276,6 +287,8 @@ int Main(int argc, char** argv, const PreparedServer& prepared) {
     ModuleSoundPlayer sound(process);
     DesktopClipboard clipboard(process, prepared);
     TerminalMessages messages(process);
+    // Before anything asks the C library for the local time.
+    if (const auto damaged = KeepLocalTimeSafe()) messages.Warn(*damaged);
     StdoutOutput output;
     ExecPreferencesWindow preferences(process);
     DesktopFailureReport failures(process, kApplicationTitle);

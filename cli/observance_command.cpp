@@ -136,6 +136,14 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
             }
             ICalendarExtras extras;
             extras.remind = request.remind;
+            extras.held = request.held;
+            if (request.remind) {
+                // The alarms count back from when each day begins here.
+                if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location())))
+                    host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
+                extras.daysBeginAt = place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}),
+                                                                 host.clock.ZoneId(), OffsetsOf(host.clock)});
+            }
             if (request.timed) {
                 if (!place) {
                     host.messages.Warn(Translate("Messages", "--timed: no place is known; give --place NAME or "

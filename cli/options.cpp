@@ -12,6 +12,7 @@
 
 #include "calendar/badi_arithmetic.h"
 #include "calendar/date_script.h"
+#include "listings/kinds_held.h"
 #include "cli/version.h"
 #include "system/translation.h"
 
@@ -55,6 +56,7 @@ constexpr OptionRow kOptions[] = {
     {"", "today", "", QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast")},
     {"", "timed", "", QT_TRANSLATE_NOOP("Options", "with --ics: sunset to sunset here, with the hours")},
     {"", "remind", "DURATION", QT_TRANSLATE_NOOP("Options", "with --ics: an alarm that long before (30m, 1d2h)")},
+    {"", "only", "KINDS", QT_TRANSLATE_NOOP("Options", "with --ics: only holy-days,feasts,ayyam-i-ha,fast")},
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
@@ -116,6 +118,19 @@ std::variant<std::chrono::minutes, QString> ParseReminder(const QString& text) {
     if (length < std::chrono::minutes{1} || length > std::chrono::days{30})
         return Translate("Options", "--remind: \"%1\" is not between 1 minute and 30 days").arg(text);
     return length;
+}
+
+// "holy-days,fast": the kinds of day named, each at most once, or why not.
+std::variant<KindsHeld, QString> ParseKindsHeld(const QString& text) {
+    KindsHeld held = KindsHeld::None();
+    for (const QString& word : text.split(QLatin1Char(','))) {
+        const QByteArray latin = word.trimmed().toLatin1();
+        const auto kind = KindOfWord(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+        if (!kind)
+            return Translate("Options", "--only: \"%1\" is not holy-days, feasts, ayyam-i-ha nor fast").arg(word);
+        held.Add(*kind);
+    }
+    return held;
 }
 
 // "YEAR-MONTH" of the Badí' calendar, month 1 to 20, or empty for this month.
@@ -236,8 +251,9 @@ std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
     return LocalMoment{std::get<CivilDate>(date), hour * 60 + minute};
 }
 
-// "YEAR-MONTH-DAY" of the Badí' calendar, converted, or why not. The year may
-// be negative (before the era); days past a month's end run on into the next.
+}  // namespace
+
+// The year may be negative (before the era).
 std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar calendar) {
     static const QRegularExpression form(QStringLiteral("^(-?\\d+)-(\\d+)-(\\d+)$"));
     const auto match = form.match(text);
@@ -276,8 +292,6 @@ std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar
         return outside;
     }
 }
-
-}  // namespace
 
 bool UsesOptions(const QList<QByteArray>& arguments) {
     for (const QByteArray& argument : arguments)
@@ -362,7 +376,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     }
 
     // The calendar file's own modifiers.
-    for (const char* name : {"timed", "remind"})
+    for (const char* name : {"timed", "remind", "only"})
         if (parser.isSet(QString::fromLatin1(name)) && action != QLatin1String("--ics"))
             return BadValue(Translate("Options", "--%1 goes with --ics only").arg(QString::fromLatin1(name)));
     request.timed = parser.isSet(QStringLiteral("timed"));
@@ -370,6 +384,11 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         auto remind = ParseReminder(parser.value(QStringLiteral("remind")));
         if (auto* problem = std::get_if<QString>(&remind)) return BadValue(*problem);
         request.remind = std::get<std::chrono::minutes>(remind);
+    }
+    if (parser.isSet(QStringLiteral("only"))) {
+        auto held = ParseKindsHeld(parser.value(QStringLiteral("only")));
+        if (auto* problem = std::get_if<QString>(&held)) return BadValue(*problem);
+        request.held = std::get<KindsHeld>(held);
     }
 
     if (parser.isSet(QStringLiteral("date"))) {
@@ -421,11 +440,8 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     } else if (action == QLatin1String("--preferences")) {
         request.action = OptionRequest::Action::Preferences;
     } else if (action == QLatin1String("--to-gregorian")) {
-        auto converted = ParseBadiDate(parser.value(QStringLiteral("to-gregorian")),
-                                       request.stamp.calendar.value_or(BadiCalendar::Fixed));
-        if (auto* problem = std::get_if<QString>(&converted)) return BadValue(*problem);
         request.action = OptionRequest::Action::ToGregorian;
-        request.converted = std::get<CivilDate>(converted);
+        request.badiDate = parser.value(QStringLiteral("to-gregorian"));
     }
     return request;
 }
@@ -494,13 +510,14 @@ QByteArray HelpText() {
         "An empty pattern means \"d mmmm, y BE\".\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Calendars (the Calendar setting, or --calendar for one run):\n"
-        "  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015\n"
-        "           (the default)\n"
-        "  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at\n"
-        "           Tehran, as the Bahá'í world keeps it; the same as fixed before 2015.\n"
-        "           The days of Naw-Rúz after 2064 are\n"
-        "           computed by this program and are provisional until an official\n"
-        "           list is published; the equinox calendar reaches to 20 March 2352.\n");
+        "  equinox  the default: Naw-Rúz and the Holy Days as the Bahá'í world has kept\n"
+        "           them since 2015, each year from 172 BE beginning on the day of the\n"
+        "           March equinox at Tehran.\n"
+        "  fixed    Naw-Rúz on 21 March every year, as kept in the West before 2015;\n"
+        "           the two agree on every day before 21 March 2015.\n"
+        "  Days of Naw-Rúz after 2064 are computed by this program and are provisional\n"
+        "  until an official list is published; the equinox calendar reaches to\n"
+        "  20 March 2352, the fixed one to the end of 9999.\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Scripts (the Names and Digits settings, or --names and --digits for one run):\n"
         "  latin    the transliterated names with English meanings, digits 0-9\n"
@@ -517,7 +534,9 @@ QByteArray HelpText() {
         "  the zone's city), each hour of commemoration as an event of an hour, and\n"
         "  each day of the Fast from sunrise to sunset; with no place known it\n"
         "  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before\n"
-        "  every event (at most 30 days).\n");
+        "  every event (at most 30 days); an all-day event's counts back from the\n"
+        "  sunset of its eve at the place (18:00 where there is none). --only\n"
+        "  holy-days,feasts,ayyam-i-ha,fast (any of them) chooses what the file holds.\n");
     text += QLatin1Char('\n') + Translate("Help",
         "Holy Days and Feasts (--holy-days, --feasts, --ics, --month):\n"
         "  YEAR is a Badí' year (183 BE began in March 2026); --calendar applies. The\n"

@@ -12,9 +12,11 @@
 #include <QString>
 #include <chrono>
 #include <optional>
+#include <variant>
 
 #include "calendar/badi_arithmetic.h"
 #include "calendar/civil_date.h"
+#include "listings/kinds_held.h"
 #include "stamp/stamp.h"
 
 namespace orvadel {
@@ -32,7 +34,7 @@ struct OptionRequest {
         Preferences,  // open the preferences window
         Help,
         Version,
-        ToGregorian,  // write `converted` to stdout
+        ToGregorian,  // write `badiDate` as a civil date to stdout
         Reject,       // an unknown option or a stray argument: the message of `rejected`
         BadValue,     // a known option used wrongly: `problem`, one line
         HolyDays,     // list the Holy Days of `years`
@@ -46,7 +48,7 @@ struct OptionRequest {
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print
-    std::optional<CivilDate> converted;  // for ToGregorian
+    QString badiDate;                    // for ToGregorian, as given: converted in the run's calendar
     QByteArray rejected;                 // for Reject: the argument as it was given
     QString problem;                     // for BadValue
     std::optional<BadiYearRange> years;  // for the lists of observances; none: this year
@@ -55,6 +57,7 @@ struct OptionRequest {
     std::optional<QString> place;        // --place, as given: looked up before the run
     bool timed = false;                  // for ICalendar: sunset to sunset at the place, with hours
     std::optional<std::chrono::minutes> remind;  // for ICalendar: an alarm this long before each event
+    KindsHeld held = KindsHeld::All();           // for ICalendar: the kinds of day the file holds
 };
 
 // True when the arguments (without the program's name) take the option form.
@@ -63,6 +66,10 @@ bool UsesOptions(const QList<QByteArray>& arguments);
 // Reads the option form. --help and --version win over everything else; two
 // actions at once, or a modifier that does not apply to the action, are a bad value.
 OptionRequest ReadOptions(const QList<QByteArray>& arguments);
+
+// A Badí' date "YEAR-MONTH-DAY" as a civil date, or why it has none (for
+// --to-gregorian, which the message names). Days past a month's end run on.
+std::variant<CivilDate, QString> ParseBadiDate(const QString& text, BadiCalendar calendar);
 
 // The known long option nearest to a mistyped "--name" or "--name=value"
 // ("--holy-days" for "--hoy-days"), when one lies within a letter or two of it.

@@ -116,7 +116,10 @@ std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settin
     store.Write(keys::GregorianFirst, FlagText(settings.gregorianFirst));
     store.Write(keys::GregorianShort, FlagText(settings.gregorianShort));
     store.Write(keys::Voice, FlagText(settings.voice));
-    store.Write(keys::Calendar, CalendarText(settings.calendar));
+    // A home that never chose a calendar keeps no key, and so follows the
+    // default wherever it goes; a stored choice is kept or changed.
+    if (store.Read(keys::Calendar) || settings.calendar != Settings{}.calendar)
+        store.Write(keys::Calendar, CalendarText(settings.calendar));
     store.Write(keys::Names, ScriptText(settings.script.names));
     store.Write(keys::Digits, ScriptText(settings.script.digits));
     return store.Commit();

@@ -20,7 +20,7 @@ struct Settings {
     bool gregorianFirst = true;
     bool gregorianShort = true;
     bool voice = true;
-    BadiCalendar calendar = BadiCalendar::Fixed;
+    BadiCalendar calendar = BadiCalendar::Equinox;
     ScriptChoice script;  // the date's names and digits
 
     bool operator==(const Settings&) const = default;
@@ -66,7 +66,8 @@ enum class GregorianFlags {
 QStringList LoadSettings(SettingsStore& store, Settings& settings,
                          GregorianFlags gregorian = GregorianFlags::WhenDual);
 
-// Writes all ten keys. Returns why the store could not be written, or nullopt.
+// Writes the keys, the calendar only where one is stored or it is not the
+// default. Returns why the store could not be written, or nullopt.
 std::optional<QString> SaveSettings(SettingsStore& store, const Settings& settings);
 
 }  // namespace orvadel

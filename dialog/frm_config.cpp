@@ -183,11 +183,12 @@ void frmConfig::BuildControls() {
 
     chkDual = Place(new QCheckBox(Translate("frmConfig", "Use a Dual Date Format"), this), 120, 3435, 2415, 255);
     // Beside chkDual, in line with the Gregorian Format frame below it.
-    chkEquinox = Place(new QCheckBox(Translate("frmConfig", "Naw-Rúz by the equinox"), this), 3135, 3435, 2520, 255);
+    chkEquinox = Place(new QCheckBox(Translate("frmConfig", "Holy Days as kept since 2015"), this), 3135, 3435, 2520, 255);
     chkEquinox->setObjectName(QStringLiteral("chkEquinox"));
     chkEquinox->setToolTip(Paragraph(Translate("frmConfig",
-        "Begin each Badí' year from 172 BE (2015) on the day of the March equinox at Tehran, "
-        "as the Bahá'í calendar now does, instead of always on 21 March.")));
+        "Naw-Rúz and the Holy Days as the Bahá'í world has kept them since 2015: from 172 BE each year "
+        "begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West "
+        "before then, Naw-Rúz always on 21 March.")));
 
     // Each frame makes its option buttons a group of their own.
     // The frames are 150 twips shorter than the design drew them, their
@@ -564,7 +565,7 @@ void frmConfig::cmdDefault_Click() {
     txtPrefix->setText(QString());
     txtSuffix->setText(QString());
     chkDual->setChecked(false);
-    chkEquinox->setChecked(false);
+    chkEquinox->setChecked(Settings{}.calendar == BadiCalendar::Equinox);
     chkSunset->setChecked(false);  // the place is not the window's to forget
     optGreg1st->setChecked(true);
     optGregShort->setChecked(true);
@@ -575,7 +576,8 @@ void frmConfig::cmdDefault_Click() {
     const Settings defaults;
     WriteSunsetFlag(host_.store, false);
     if (const auto problem = SaveSettings(host_.store, defaults)) ReportSaveFailure(*problem);
-    const QString example = FormatBadiText(host_.clock.Today(), defaults.pattern);
+    const CivilDate today = host_.clock.Today();
+    const QString example = FormatBadiText(today, defaults.pattern, CalendarFor(defaults, today));
     ShowExample(example, 0, example.size());
     settings_ = defaults;
 }

@@ -35,7 +35,7 @@ QByteArray FastListing(BadiYear year, BadiCalendar calendar, const ListingPlace&
         rows << QStringList{IsoDate(date.Days()), WeekdayAbbreviation(date.Weekday()),
                             BadiDateText(ToBadiDate(date, calendar)),
                             ClockTime(hours.sunrise, place.offset) + mark, ClockTime(hours.sunset, place.offset) + mark,
-                            Duration(hours.sunset - hours.sunrise)};
+                            DurationBetween(hours.sunrise, hours.sunset, place.offset)};
     }
     std::array<qsizetype, 6> widths{};
     for (const QStringList& row : rows)

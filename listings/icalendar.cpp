@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "calendar/day_hours.h"
@@ -107,9 +108,8 @@ struct Clock {
 // A moment as DTSTART or DTEND take it, rounded to the minute as the listings
 // round it: the zone's wall clock with its TZID, or UTC.
 icalproperty* TimeProperty(icalproperty* (*make)(icaltimetype), Instant moment, const Clock& clock) {
-    const Instant rounded = std::chrono::round<minutes>(moment);
-    if (!clock.zone) return make(UtcValue(rounded));
-    const auto local = rounded + clock.place->offset(rounded);
+    if (!clock.zone) return make(UtcValue(MinuteInstant(moment, clock.place->offset)));
+    const auto local = LocalMinute(moment, clock.place->offset);
     const auto day = std::chrono::floor<days>(local);
     const std::chrono::year_month_day ymd{day};
     const std::chrono::hh_mm_ss time{local - day};
@@ -133,7 +133,11 @@ struct Span {
 class FileWriter {
 public:
     FileWriter(BadiCalendar calendar, Instant exported, const ICalendarExtras& extras, const Clock& clock)
-        : calendar_(calendar), stamp_(UtcValue(exported)), extras_(extras), clock_(clock) {}
+        : calendar_(calendar), stamp_(UtcValue(exported)), extras_(extras), clock_(clock),
+          daysBeginAt_(extras.daysBeginAt ? &*extras.daysBeginAt : extras.timedAt ? &*extras.timedAt : nullptr) {
+        if (extras.remind && !extras.timedAt && !daysBeginAt_)
+            throw std::invalid_argument("reminders of all-day events need the clock their days begin by");
+    }
 
     // An event of `uid`: all day over `first` .. `last`, or over `span`.
     icalcomponent* Event(const std::string& uid, CivilDate first, CivilDate last, const std::optional<Span>& span,
@@ -156,8 +160,15 @@ public:
             icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
             icaltriggertype trigger{};
             trigger.time = icaltime_null_time();
-            trigger.duration = icaldurationtype_from_int(-static_cast<int>(
-                std::chrono::duration_cast<std::chrono::seconds>(*extras_.remind).count()));
+            trigger.duration = icaldurationtype_null_duration();
+            if (span) {
+                trigger.duration = icaldurationtype_from_int(-static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::seconds>(*extras_.remind).count()));
+            } else {
+                // RFC 5545 wants an absolute trigger in UTC.
+                const Instant begins = DayBegins(first.Days(), daysBeginAt_->where, daysBeginAt_->offset).at;
+                trigger.time = UtcValue(MinuteInstant(begins, daysBeginAt_->offset) - *extras_.remind);
+            }
             icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
             icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));
             icalcomponent_add_component(event, alarm);
@@ -166,6 +177,7 @@ public:
     }
 
     void Observances(icalcomponent* file, const Observance& day) const {
+        if (!extras_.held.Holds(day)) return;
         const ListingPlace* place = extras_.timedAt ? &*extras_.timedAt : nullptr;
         std::optional<Span> span;
         if (place)
@@ -208,6 +220,7 @@ private:
     icaltimetype stamp_;
     const ICalendarExtras& extras_;
     Clock clock_;
+    const ListingPlace* daysBeginAt_;
 };
 
 // The zone of the place's clocks as libical builds it from the system's zone

@@ -25,6 +25,7 @@
 #include "calendar/civil_date.h"
 #include "calendar/day_start.h"
 #include "calendar/observances.h"
+#include "listings/kinds_held.h"
 #include "listings/listing_place.h"
 
 namespace orvadel {
@@ -42,14 +43,26 @@ struct ICalendarExtras {
     // The place whose sunsets and sunrises time the events; none: all-day events.
     std::optional<ListingPlace> timedAt;
     // A display alarm this long before each event begins; none: no alarms.
+    // An all-day event stands for a Badí' day, which begins on the evening
+    // before its date: its alarm counts back from that beginning, as a
+    // moment of its own (a trigger relative to an all-day start would count
+    // back from midnight, hours after the day began).
     std::optional<std::chrono::minutes> remind;
+    // Where the days of all-day events begin, for their alarms: the sunset
+    // of the eve there, or 18:00 on the eve by its clocks where it has no
+    // place or the Sun does not set. None: `timedAt`.
+    std::optional<ListingPlace> daysBeginAt;
+    // The kinds of day the file holds; the reminders go with them.
+    KindsHeld held = KindsHeld::All();
 };
 
 // The whole file for Badí' years `first` .. `last` (year 0 skipped).
 // `exported` is the moment of the export, every event's DTSTAMP, so that a
 // client can tell a later export from an earlier one. A timed file names the
 // place's zone (TZID with its VTIMEZONE) when libical knows it, else gives
-// UTC times. Throws std::out_of_range for a year the calendar does not cover.
+// UTC times. Throws std::out_of_range for a year the calendar does not cover,
+// and std::invalid_argument for reminders of all-day events with no clock
+// for their days to begin by.
 std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
                           std::string_view version, const ICalendarExtras& extras = {});
 

@@ -20,6 +20,16 @@ struct ListingPlace {
     UtcOffsetAt offset;
 };
 
+// `moment` to the nearest minute on the clocks of `offset`, a half minute
+// rounding up: the one rounding of every hour the listings print and the
+// calendar file writes, so that they agree to the minute. (Rounding the
+// instant in UT instead, or half to even, parts from it in a zone of 45
+// minutes whenever an hour falls on the half minute.)
+std::chrono::local_seconds LocalMinute(Instant moment, const UtcOffsetAt& offset);
+
+// The instant of that minute, to reckon lengths from the minutes as printed.
+Instant MinuteInstant(Instant moment, const UtcOffsetAt& offset);
+
 // "20:53": `moment` on the clocks of `offset`, to the nearest minute.
 QString ClockTime(Instant moment, const UtcOffsetAt& offset);
 
@@ -28,6 +38,9 @@ std::chrono::sys_days ClockDate(Instant moment, const UtcOffsetAt& offset);
 
 // "10 h 58 min".
 QString Duration(std::chrono::seconds length);
+
+// "12 h 26 min": from the minute of `from` to the minute of `to`, as printed.
+QString DurationBetween(Instant from, Instant to, const UtcOffsetAt& offset);
 
 // "at Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London":
 // what a listing's title adds for its place.

@@ -211,7 +211,14 @@ const Row kRows[] = {
      .warnings = {"--calendar cannot be used with --preferences"}},
     {.name = "Naw Ruz 185 by the equinox", .arguments = {"--to-gregorian", "185-1-1", "--calendar", "equinox"},
      .status = 0, .output = "2028-03-20\n"},
-    {.name = "Naw Ruz 185 fixed", .arguments = {"--to-gregorian", "185-1-1"}, .status = 0, .output = "2028-03-21\n"},
+    {.name = "Naw Ruz 185 fixed", .arguments = {"--to-gregorian", "185-1-1", "--calendar", "fixed"}, .status = 0,
+     .output = "2028-03-21\n"},
+    {.name = "Naw Ruz 185 in the default calendar", .arguments = {"--to-gregorian", "185-1-1"}, .status = 0,
+     .output = "2028-03-20\n"},
+    {.name = "Naw Ruz 185 in a stored fixed calendar", .arguments = {"--to-gregorian", "185-1-1"},
+     .stored = {{"Calendar", "Fixed"}}, .status = 0, .output = "2028-03-21\n"},
+    {.name = "to gregorian past the end of the default calendar", .arguments = {"--to-gregorian", "509-1-1"},
+     .status = 2, .warnings = {"--to-gregorian: \"509-1-1\" lies past the last day of the equinox calendar (508 BE)"}},
     {.name = "past the end of the equinox calendar", .arguments = {"--to-gregorian", "509-1-1", "--calendar", "equinox"},
      .status = 2, .warnings = {"--to-gregorian: \"509-1-1\" lies past the last day of the equinox calendar (508 BE)"}},
 
@@ -241,7 +248,24 @@ const Row kRows[] = {
      .status = 2, .warnings = {"--date cannot be used with --to-gregorian"}},
 
     // --- holy days and feasts ------------------------------------------------------------
-    {.name = "holy days of this year", .arguments = {"--holy-days"}, .status = 0,
+    {.name = "holy days of this year on a fresh home, as kept since 2015", .arguments = {"--holy-days"}, .status = 0,
+     .output = "Holy Days of 183 BE, equinox calendar\n"
+               "2026-03-21  Sat  1 Bahá 183      Naw-Rúz and the Feast of Bahá  work suspended\n"
+               "2026-04-21  Tue  13 Jalál 183    First Day of Ridván            work suspended\n"
+               "2026-04-29  Wed  2 Jamál 183     Ninth Day of Ridván            work suspended\n"
+               "2026-05-02  Sat  5 Jamál 183     Twelfth Day of Ridván          work suspended\n"
+               "2026-05-24  Sun  8 'Azamat 183   Declaration of the Báb         work suspended; commemorated about "
+               "two hours after sunset on the evening before\n"
+               "2026-05-29  Fri  13 'Azamat 183  Ascension of Bahá'u'lláh       work suspended; commemorated at 3 a.m., "
+               "local standard time\n"
+               "2026-07-10  Fri  17 Rahmat 183   Martyrdom of the Báb           work suspended; commemorated about noon, "
+               "local standard time\n"
+               "2026-11-10  Tue  7 Qudrat 183    Birth of the Báb               work suspended\n"
+               "2026-11-11  Wed  8 Qudrat 183    Birth of Bahá'u'lláh           work suspended\n"
+               "2026-11-26  Thu  4 Qawl 183      Day of the Covenant\n"
+               "2026-11-28  Sat  6 Qawl 183      Ascension of 'Abdu'l-Bahá      commemorated at 1 a.m., local standard time\n"},
+    {.name = "holy days of this year in a stored fixed calendar", .arguments = {"--holy-days"},
+     .stored = {{"Calendar", "Fixed"}}, .status = 0,
      .output = "Holy Days of 183 BE, fixed calendar\n"
                "2026-03-21  Sat  1 Bahá 183      Naw-Rúz and the Feast of Bahá  work suspended\n"
                "2026-04-21  Tue  13 Jalál 183    First Day of Ridván            work suspended\n"
@@ -270,7 +294,7 @@ const Row kRows[] = {
      .outputHas = {"Holy Days of 300 BE, equinox calendar (computed by this program, provisional until officially "
                    "published)\n"}},
     {.name = "feasts of this year", .arguments = {"--feasts"}, .status = 0,
-     .outputHas = {"Feasts of 183 BE, fixed calendar\n"
+     .outputHas = {"Feasts of 183 BE, equinox calendar\n"
                    "2026-03-21  Sat  1 Bahá 183        Naw-Rúz and the Feast of Bahá  work suspended\n"
                    "2026-04-09  Thu  1 Jalál 183       Feast of Jalál\n",
                    "2027-02-07  Sun  1 Mulk 183        Feast of Mulk\n"
@@ -296,8 +320,10 @@ const Row kRows[] = {
      .warnings = {"--feasts: there is no Badí' year 0"}},
     {.name = "holy days past the equinox calendar", .arguments = {"--holy-days", "509", "--calendar", "equinox"},
      .status = 2, .warnings = {"--holy-days: 509 BE lies past the last year of the equinox calendar (508 BE)"}},
-    {.name = "feasts past the year 9999", .arguments = {"--feasts", "8156"}, .status = 2,
+    {.name = "feasts past the year 9999", .arguments = {"--feasts", "8156", "--calendar", "fixed"}, .status = 2,
      .warnings = {"--feasts: 8156 BE lies past the last year of the fixed calendar (8155 BE)"}},
+    {.name = "feasts past the default calendar", .arguments = {"--feasts", "8156"}, .status = 2,
+     .warnings = {"--feasts: 8156 BE lies past the last year of the equinox calendar (508 BE)"}},
     {.name = "holy days before the era as the next argument", .arguments = {"--holy-days", "-1"}, .status = 2,
      .warnings = {"--holy-days: -1 BE lies before 1 BE, the first year of the Badí' era (1844)"}},
     {.name = "holy days before the era with equals", .arguments = {"--holy-days=-5"}, .status = 2,
@@ -312,18 +338,18 @@ const Row kRows[] = {
      .warnings = {"--print and --holy-days cannot be used together"}},
 
     // --- "today" of the listings is the stamp's ------------------------------------------
-    {.name = "holy days at a moment of the next year", .arguments = {"--holy-days", "--at", "2027-03-21 12:00"},
+    {.name = "holy days at a moment of the next year", .arguments = {"--holy-days", "--at", "2027-03-21 12:00", "--calendar", "fixed"},
      .status = 0, .outputHas = {"Holy Days of 184 BE, fixed calendar\n"}},
     {.name = "holy days after sunset on the eve of Naw Ruz", .arguments = {"--holy-days", "--sunset", "--at",
-     "2027-03-20 19:00"}, .stored = kLondon, .status = 0, .outputHas = {"Holy Days of 184 BE, fixed calendar\n"}},
+     "2027-03-20 19:00", "--calendar", "fixed"}, .stored = kLondon, .status = 0, .outputHas = {"Holy Days of 184 BE, fixed calendar\n"}},
     {.name = "holy days after sunset on the eve of Naw Ruz by the stored setting",
-     .arguments = {"--feasts", "--at", "2027-03-20 19:00"}, .stored = kLondonAtSunset, .status = 0,
+     .arguments = {"--feasts", "--at", "2027-03-20 19:00", "--calendar", "fixed"}, .stored = kLondonAtSunset, .status = 0,
      .outputHas = {"Feasts of 184 BE, fixed calendar\n"}},
     {.name = "no sunset for one run over the stored setting",
      .arguments = {"--ics", "--no-sunset", "--at", "2027-03-20 19:00"}, .stored = kLondonAtSunset, .status = 0,
      .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n"}},
     {.name = "before sunset on the eve of Naw Ruz the year is the old one",
-     .arguments = {"--holy-days", "--sunset", "--at", "2027-03-20 17:00"}, .stored = kLondon, .status = 0,
+     .arguments = {"--holy-days", "--sunset", "--at", "2027-03-20 17:00", "--calendar", "fixed"}, .stored = kLondon, .status = 0,
      .outputHas = {"Holy Days of 183 BE, fixed calendar\n"}},
     {.name = "month after sunset marks the day begun", .arguments = {"--month", "--at", "2026-12-13 19:00"},
      .stored = kLondonAtSunset, .status = 0, .outputHas = {"Masá'il (Questions) 183 BE", "\x1b[7m 3 12-14\x1b[0m"},
@@ -334,7 +360,7 @@ const Row kRows[] = {
 
     // --- a clock outside the calendar, and a moment at its edge ----------------------------
     {.name = "month of a given year on a terminal with the clock outside the calendar",
-     .arguments = {"--month=183-1"}, .status = 0,
+     .arguments = {"--month=183-1", "--calendar", "fixed"}, .status = 0,
      .outputHas = {"Bahá (Splendor) 183 BE, fixed calendar\n", " 1 03-21+ "}, .outputTerminal = true,
      .clockOutside = true},
     {.name = "ics of a given year with the clock outside the calendar blames the clock", .arguments = {"--ics=183"},
@@ -397,10 +423,10 @@ const Row kRows[] = {
      .boxes = {"Orvadel|Command-line option \"183\" not recognised. Use \"/s\" to set preferences"}},
     {.name = "today and the fast together", .arguments = {"--today", "--fast"}, .status = 2,
      .warnings = {"--fast and --today cannot be used together"}},
-    {.name = "fast at a stored place", .arguments = {"--fast", "183"}, .stored = kLondon, .status = 0,
+    {.name = "fast at a stored place", .arguments = {"--fast", "183", "--calendar", "fixed"}, .stored = kLondon, .status = 0,
      .outputHas = {"The Fast of 183 BE, fixed calendar, at 51.50° N 0.13° W; hours on the clock of UTC\n",
                    "2027-03-02  Tue  1 'Alá 183   06:44    17:42   10 h 58 min\n"}},
-    {.name = "today at a given moment", .arguments = {"--today", "--at", "2026-06-05 12:00"}, .status = 0,
+    {.name = "today at a given moment", .arguments = {"--today", "--at", "2026-06-05 12:00", "--calendar", "fixed"}, .status = 0,
      .output = "Istiqlál, 1 Núr 183 BE, fixed calendar; Fri 2026-06-05\nToday: the Feast of Núr\n"
                "Next: Feast of Rahmat, Wed 2026-06-24 (1 Rahmat 183), in 19 days\n"},
     {.name = "ics with a pattern", .arguments = {"--ics", "--pattern", "y"}, .status = 2,
@@ -413,9 +439,30 @@ const Row kRows[] = {
                    "DTSTART:20270302T064400Z\r\nDTEND:20270302T174200Z\r\n"}},
     {.name = "ics timed with no place known", .arguments = {"--ics", "--timed"}, .status = 2,
      .warnings = {"--timed: no place is known; give --place NAME or choose a place in the preferences"}},
-    {.name = "ics reminder a day and two hours before", .arguments = {"--ics=183", "--remind", "1d2h"}, .status = 0,
-     .outputHas = {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1DT2H\r\n"
+    // Naw-Rúz 183 begins on 20 March 2026: at 18:00 by a clock with no place, at sunset at London.
+    {.name = "ics reminder a day and two hours before the day begins at 18:00, no place known",
+     .arguments = {"--ics=183", "--remind", "1d2h"}, .status = 0,
+     .outputHas = {"BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20260319T160000Z\r\n"
+                   "DESCRIPTION:Naw-Rúz and the Feast of Bahá\r\nEND:VALARM\r\n"},
+     .warnings = {"the time zone \"UTC\" has no place in tzdata's zone tables, so the Badí' day begins at 18:00; set "
+                  "\"Latitude\" and \"Longitude\" in /home/user/.config/Orvadel/Orvadel.conf to begin it at sunset"}},
+    {.name = "ics reminder an hour before the day begins at a stored place's sunset",
+     .arguments = {"--ics=183", "--remind", "1h"}, .stored = kLondon, .status = 0,
+     .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n", "TRIGGER;VALUE=DATE-TIME:20260320T171400Z\r\n"
                    "DESCRIPTION:Naw-Rúz and the Feast of Bahá\r\nEND:VALARM\r\n"}},
+    // The first event after the calendar's header is Ayyám-i-Há, and so is the last.
+    {.name = "ics of Ayyam i Ha only", .arguments = {"--ics=183", "--only", "ayyam-i-ha"}, .status = 0,
+     .outputHas = {"X-WR-CALNAME:Bahá'í Holy Days and Feasts\r\nBEGIN:VEVENT\r\nUID:183-ayyam-i-ha@orvadel.org\r\n",
+                   "CATEGORIES:Ayyám-i-Há\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"}},
+    {.name = "ics of holy days and the fast", .arguments = {"--ics=183", "--only=holy-days,fast", "--remind", "1h"},
+     .stored = kLondon, .status = 0,
+     .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n", "UID:183-the-fast@orvadel.org\r\n"}},
+    {.name = "ics of a kind of day that is none", .arguments = {"--ics", "--only", "holy-days,fests"}, .status = 2,
+     .warnings = {"--only: \"fests\" is not holy-days, feasts, ayyam-i-ha nor fast"}},
+    {.name = "ics of no kind of day", .arguments = {"--ics", "--only="}, .status = 2,
+     .warnings = {"--only: \"\" is not holy-days, feasts, ayyam-i-ha nor fast"}},
+    {.name = "only without ics", .arguments = {"--holy-days", "--only", "fast"}, .status = 2,
+     .warnings = {"--only goes with --ics only"}},
     {.name = "remind of nothing", .arguments = {"--ics", "--remind", "0m"}, .status = 2,
      .warnings = {"--remind: \"0m\" is not between 1 minute and 30 days"}},
     {.name = "remind negative", .arguments = {"--ics", "--remind=-1h"}, .status = 2,
@@ -431,7 +478,7 @@ const Row kRows[] = {
     {.name = "timed with a stamp", .arguments = {"--timed"}, .status = 2,
      .warnings = {"--timed goes with --ics only"}},
 
-    {.name = "month of today", .arguments = {"--month"}, .status = 0,
+    {.name = "month of today", .arguments = {"--month", "--calendar", "fixed"}, .status = 0,
      .output = "Masá'il (Questions) 183 BE, fixed calendar\n"
                "2026-12-12 to 2026-12-30\n"
                "Sat       Sun       Mon       Tue       Wed       Thu       Fri\n"
@@ -575,7 +622,7 @@ const Row kRows[] = {
      .placesAsked = {"xan\u202Eadu"}},
 
     // --- a place by its numbers ------------------------------------------------------------
-    {.name = "place by numbers with its zone", .arguments = {"--fast", "183", "--place", "1.29,103.85,Asia/Singapore"},
+    {.name = "place by numbers with its zone", .arguments = {"--fast", "183", "--place", "1.29,103.85,Asia/Singapore", "--calendar", "fixed"},
      .status = 0,
      .outputHas = {"The Fast of 183 BE, fixed calendar, at 1.29° N 103.85° E; hours on the clock of Asia/Singapore\n"}},
     {.name = "place by numbers on the system's zone", .arguments = {"--fast", "183", "--place", " 51.5 , -0.13 "},
@@ -621,7 +668,7 @@ const Row kRows[] = {
     {.name = "a place stored without its zone keeps a clock near its sun time", .arguments = {"--fast", "183"},
      .stored = kLondon, .status = 0, .outputHas = {"at 51.50° N 0.13° W; hours on the clock of Europe/Lisbon\n"},
      .zone = "Europe/Lisbon"},
-    {.name = "a hostile stored name is shown harmless", .arguments = {"--fast", "183"},
+    {.name = "a hostile stored name is shown harmless", .arguments = {"--fast", "183", "--calendar", "fixed"},
      .stored = {{"Latitude", "51.5"}, {"Longitude", "-0.13"}, {"Time Zone", "Europe/London"},
                 {"Place", QString::fromUtf8("Evil\n\x1b[31mRed\u202E\u2028Town\r")}},
      .status = 0,
@@ -637,7 +684,7 @@ const Row kRows[] = {
      .zone = "Asia/Kolkata", .zonePlace = astro::Place{22.5333, 88.3667}},
 
     // --- damaged stored values: named in every command that uses them ------------------------
-    {.name = "damaged latitude in the holy days", .arguments = {"--holy-days", "183"}, .stored = kDamaged,
+    {.name = "damaged latitude in the holy days", .arguments = {"--holy-days", "183", "--calendar", "fixed"}, .stored = kDamaged,
      .status = 0, .outputHas = {"Holy Days of 183 BE, fixed calendar\n"}, .warnings = {kDamagedLine}},
     {.name = "damaged latitude in the fast", .arguments = {"--fast", "183"}, .stored = kDamaged, .status = 0,
      .outputHas = {"* no place is known: the hours by the clock"},

@@ -35,8 +35,8 @@ using testing::DesignPlaces;
 const QMap<QString, QString> kDefaultsInStore{
     {"BE Date Format", "d mmma y BE"}, {"Prefix", ""},           {"Suffix", ""},
     {"Dual Dates", "False"},           {"Gregorian First", "True"}, {"Gregorian Short", "True"},
-    {"Voice", "True"},                 {"Calendar", "Fixed"},       {"Names", "Latin"},
-    {"Digits", "Latin"}};
+    {"Voice", "True"},                 {"Names", "Latin"},          {"Digits", "Latin"}};
+// No Calendar among them: a home that never chose one follows the default.
 
 // The whole window over the fake host, opened on 21 March 2000.
 using Preferences = testing::PreferencesWindow;
@@ -193,8 +193,8 @@ TEST_F(Preferences, SaveAndExitWritesEveryKeyAndCloses) {
     const QMap<QString, QString> expected{
         {"BE Date Format", "dd/mm/y BE"}, {"Prefix", "On "},            {"Suffix", "."},
         {"Dual Dates", "True"},           {"Gregorian First", "False"}, {"Gregorian Short", "True"},
-        {"Voice", "False"},               {"Calendar", "Fixed"},        {"Names", "Persian"},
-        {"Digits", "Arabic"}};
+        {"Voice", "False"},               {"Names", "Persian"},         {"Digits", "Arabic"}};
+    // The calendar box untouched: no Calendar key.
     EXPECT_EQ(fake.store.values, expected);
     EXPECT_FALSE(d->isVisible());
 }
@@ -278,24 +278,30 @@ TEST_F(Preferences, AMalformedStoredFlagOpensWithItsDefaultAndSavingRepairsIt) {
 // On 20 March 2024 the calendars differ: Naw-Rúz 181 by the equinox, the last
 // day of 180 BE in the fixed calendar.
 TEST_F(Preferences, TheEquinoxBoxChoosesTheCalendarAtOnceAndIsSavedAndReset) {
+    // A day the two calendars part: Naw-Rúz by the equinox, 19 'Alá on 21 March.
     fake.clock.today = CivilDate::FromYmd(2024, 3, 20);
     auto d = Open();
-    EXPECT_FALSE(d->chkEquinox->isChecked());
+    EXPECT_TRUE(d->chkEquinox->isChecked()) << "a fresh home keeps the days as kept since 2015";
     EXPECT_FALSE(d->chkEquinox->toolTip().isEmpty());
-    EXPECT_EQ(d->lblExample->text(), "19 'Alá 180 BE");
-    QTest::mouseClick(d->chkEquinox, Qt::LeftButton);
     EXPECT_EQ(d->lblExample->text(), "1 Bahá 181 BE");
-    EXPECT_EQ(settings.calendar, BadiCalendar::Equinox);
+    QTest::mouseClick(d->chkEquinox, Qt::LeftButton);
+    EXPECT_EQ(d->lblExample->text(), "19 'Alá 180 BE");
+    EXPECT_EQ(settings.calendar, BadiCalendar::Fixed);
     QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
-    EXPECT_EQ(fake.store.values.value("Calendar"), "Equinox");
-
-    auto reopened = Open();
-    EXPECT_TRUE(reopened->chkEquinox->isChecked());
-    EXPECT_EQ(reopened->lblExample->text(), "1 Bahá 181 BE");
-    QTest::mouseClick(reopened->cmdDefault, Qt::LeftButton);
-    EXPECT_FALSE(reopened->chkEquinox->isChecked());
     EXPECT_EQ(fake.store.values.value("Calendar"), "Fixed");
+
+    // A stored Fixed opens unticked and is saved as it is.
+    auto reopened = Open();
+    EXPECT_FALSE(reopened->chkEquinox->isChecked());
     EXPECT_EQ(reopened->lblExample->text(), "19 'Alá 180 BE");
+    QTest::mouseClick(reopened->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Calendar"), "Fixed");
+
+    auto third = Open();
+    QTest::mouseClick(third->cmdDefault, Qt::LeftButton);
+    EXPECT_TRUE(third->chkEquinox->isChecked());
+    EXPECT_EQ(fake.store.values.value("Calendar"), "Equinox");
+    EXPECT_EQ(third->lblExample->text(), "1 Bahá 181 BE");
 }
 
 // In London a minute after the sunset of 11 December 2026 (15:51:21 GMT):
@@ -644,15 +650,15 @@ TEST_F(Preferences, TheChooserShowsWholeNames) {
     EXPECT_TRUE(wrapped) << "the long entry wraps";
 }
 
-TEST_F(Preferences, ADamagedCalendarOpensUntickedAndSavingRepairsIt) {
+TEST_F(Preferences, ADamagedCalendarOpensAtTheDefaultAndSavingRepairsIt) {
     fake.store.values = {{"Calendar", "Sunset"}};
     auto d = Open();
     ASSERT_EQ(fake.messages.warnings.size(), 1);
     EXPECT_TRUE(fake.messages.warnings[0].contains("\"Calendar\""));
     EXPECT_TRUE(fake.messages.warnings[0].contains("\"Sunset\""));
-    EXPECT_FALSE(d->chkEquinox->isChecked());
+    EXPECT_TRUE(d->chkEquinox->isChecked());
     QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
-    EXPECT_EQ(fake.store.values.value("Calendar"), "Fixed");
+    EXPECT_EQ(fake.store.values.value("Calendar"), "Equinox");
 }
 
 // The example in the script chosen, read from the right when the date stands

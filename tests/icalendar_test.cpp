@@ -4,12 +4,21 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calendar/observances.h"
+#include "listings/fast_listing.h"
 #include "listings/icalendar.h"
+#include "listings/observance_listing.h"
+
+#include <QRegularExpression>
+#include <QString>
 
 namespace orvadel {
 namespace {
@@ -209,13 +218,13 @@ struct ReminderRow {
     const char* name;
     std::chrono::minutes before;
     bool timed;
-    std::string trigger;
+    std::string trigger;  // an all-day event's: how it begins, the moment being its day's own
 };
 
 void PrintTo(const ReminderRow& row, std::ostream* out) { *out << row.name; }
 
 const ReminderRow kReminderRows[] = {
-    {"half an hour before an all-day event", std::chrono::minutes{30}, false, "TRIGGER:-PT30M"},
+    {"half an hour before an all-day event", std::chrono::minutes{30}, false, "TRIGGER;VALUE=DATE-TIME:"},
     {"an hour before a timed event", std::chrono::hours{1}, true, "TRIGGER:-PT1H"},
     {"a day and two hours", std::chrono::hours{26}, true, "TRIGGER:-P1DT2H"},
 };
@@ -226,6 +235,7 @@ TEST_P(Reminders, EveryEventHasADisplayAlarm) {
     ICalendarExtras extras;
     extras.remind = GetParam().before;
     if (GetParam().timed) extras.timedAt = kLondon;
+    else extras.daysBeginAt = kLondon;
     const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
     EXPECT_EQ(parsed.Errors(), 0u);
     std::size_t events = 0, alarmed = 0;
@@ -235,7 +245,8 @@ TEST_P(Reminders, EveryEventHasADisplayAlarm) {
         icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
         if (!alarm) continue;
         EXPECT_EQ(Property(alarm, ICAL_ACTION_PROPERTY), "ACTION:DISPLAY");
-        EXPECT_EQ(Property(alarm, ICAL_TRIGGER_PROPERTY), GetParam().trigger);
+        if (GetParam().timed) EXPECT_EQ(Property(alarm, ICAL_TRIGGER_PROPERTY), GetParam().trigger);
+        else EXPECT_TRUE(Property(alarm, ICAL_TRIGGER_PROPERTY).starts_with(GetParam().trigger));
         // The alarm says what begins: the event's summary.
         EXPECT_EQ(Property(alarm, ICAL_DESCRIPTION_PROPERTY),
                   Property(event, ICAL_SUMMARY_PROPERTY).replace(0, 7, "DESCRIPTION"));
@@ -251,6 +262,245 @@ INSTANTIATE_TEST_SUITE_P(Rows, Reminders, ::testing::ValuesIn(kReminderRows), []
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 });
+
+// When an alarm rings, as a client reckons it from the file parsed back: an
+// absolute trigger as it stands, a relative one from its event's start.
+std::optional<Instant> AlarmInstant(icalcomponent* event) {
+    icalcomponent* alarm = event ? icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT) : nullptr;
+    if (!alarm) return std::nullopt;
+    const icaltriggertype trigger =
+        icalproperty_get_trigger(icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY));
+    if (!icaltime_is_null_time(trigger.time))
+        return Instant{std::chrono::seconds{icaltime_as_timet_with_zone(trigger.time, icaltimezone_get_utc_timezone())}};
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (start.is_date) return std::nullopt;  // would count back from midnight
+    const auto startsAt = icaltime_as_timet_with_zone(start, start.zone ? start.zone : icaltimezone_get_utc_timezone());
+    return Instant{std::chrono::seconds{startsAt + icaldurationtype_as_int(trigger.duration)}};
+}
+
+Instant Utc(int year, unsigned month, unsigned day, int hour, int minute) {
+    return std::chrono::sys_days{std::chrono::year{year} / month / day} + std::chrono::hours{hour} +
+           std::chrono::minutes{minute};
+}
+
+// Tromsø, where the Sun does not set from late May to late July, on a clock
+// two hours ahead of UT (Norway's summer time).
+const ListingPlace kTromso{astro::Place{69.6496, 18.9560}, "Tromsø", "Europe/Oslo",
+                           [](Instant) { return std::chrono::seconds{std::chrono::hours{2}}; }};
+// A clock, and no place on it.
+const ListingPlace kLondonClockAlone{std::nullopt, "Europe/London", "Europe/London", LondonOffset};
+
+struct AlarmRow {
+    const char* name;
+    std::string uid;
+    std::chrono::minutes before;
+    std::optional<ListingPlace> timedAt;
+    std::optional<ListingPlace> daysBeginAt;
+    Instant rings;
+};
+
+void PrintTo(const AlarmRow& row, std::ostream* out) { *out << row.name; }
+
+// The hours the lists give at London: Naw-Rúz 183 begins Fri 18:14 (GMT),
+// the Declaration Fri 20:56 (BST), its commemoration about 22:56.
+const AlarmRow kAlarmRows[] = {
+    {"an hour before Naw-Ruz begins at the sunset of its eve", "183-naw-ruz@orvadel.org", std::chrono::hours{1},
+     std::nullopt, kLondon, Utc(2026, 3, 20, 17, 14)},
+    {"a day before the Declaration begins, under summer time", "183-declaration-of-the-bab@orvadel.org",
+     std::chrono::days{1}, std::nullopt, kLondon, Utc(2026, 5, 21, 19, 56)},
+    {"the Fast counts back from the eve of its first day", "183-the-fast@orvadel.org", std::chrono::minutes{30},
+     std::nullopt, kLondon, Utc(2027, 3, 1, 17, 10)},
+    {"no place known: from 18:00 on the eve by the clock", "183-declaration-of-the-bab@orvadel.org",
+     std::chrono::minutes{30}, std::nullopt, kLondonClockAlone, Utc(2026, 5, 22, 16, 30)},
+    {"the Sun not setting: from 18:00 on the eve", "183-martyrdom-of-the-bab@orvadel.org", std::chrono::hours{1},
+     std::nullopt, kTromso, Utc(2026, 7, 8, 15, 0)},
+    {"a timed day: from its own start, the sunset", "183-declaration-of-the-bab@orvadel.org", std::chrono::hours{1},
+     kLondon, std::nullopt, Utc(2026, 5, 22, 18, 56)},
+    {"a timed commemoration: from its hour", "183-declaration-of-the-bab-commemoration@orvadel.org",
+     std::chrono::hours{1}, kLondon, std::nullopt, Utc(2026, 5, 22, 20, 56)},
+};
+
+class Alarms : public ::testing::TestWithParam<AlarmRow> {};
+
+TEST_P(Alarms, RingBeforeTheDayBegins) {
+    ICalendarExtras extras;
+    extras.remind = GetParam().before;
+    extras.timedAt = GetParam().timedAt;
+    extras.daysBeginAt = GetParam().daysBeginAt;
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    EXPECT_EQ(parsed.Errors(), 0u);
+    const std::optional<Instant> rings = AlarmInstant(parsed.Event(GetParam().uid));
+    ASSERT_TRUE(rings.has_value());
+    EXPECT_EQ(*rings, GetParam().rings) << "off by " << (*rings - GetParam().rings).count() << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+TEST(Alarms, OfAllDayEventsNeedAClockForTheirDays) {
+    ICalendarExtras extras;
+    extras.remind = std::chrono::hours{1};
+    EXPECT_THROW(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras), std::invalid_argument);
+}
+
+struct HeldRow {
+    const char* name;
+    std::vector<ObservanceKind> kinds;
+    bool timed;
+    std::size_t events;
+    std::vector<std::string> uids;  // among them
+};
+
+void PrintTo(const HeldRow& row, std::ostream* out) { *out << row.name; }
+
+const HeldRow kHeldRows[] = {
+    {"holy days, Naw-Ruz among them", {ObservanceKind::HolyDay}, false, 11,
+     {"183-naw-ruz@orvadel.org", "183-ascension-of-abdul-baha@orvadel.org"}},
+    {"feasts, Naw-Ruz the Feast of Baha among them", {ObservanceKind::Feast}, false, 19,
+     {"183-naw-ruz@orvadel.org", "183-feast-of-ala@orvadel.org"}},
+    {"ayyam-i-ha alone", {ObservanceKind::AyyamIHa}, false, 1, {"183-ayyam-i-ha@orvadel.org"}},
+    {"the Fast and its days, timed", {ObservanceKind::Fast}, true, 1 + 19,
+     {"183-the-fast@orvadel.org", "183-the-fast-day-19@orvadel.org"}},
+    {"holy days with their commemorations, and the Fast", {ObservanceKind::HolyDay, ObservanceKind::Fast}, true,
+     11 + 5 + 1 + 19, {"183-declaration-of-the-bab-commemoration@orvadel.org", "183-the-fast-day-1@orvadel.org"}},
+};
+
+class KindsOfDay : public ::testing::TestWithParam<HeldRow> {};
+
+TEST_P(KindsOfDay, TheFileHoldsThoseNamedAndTheirAlarms) {
+    ICalendarExtras extras;
+    extras.held = KindsHeld::None();
+    for (const ObservanceKind kind : GetParam().kinds) extras.held.Add(kind);
+    if (GetParam().timed) extras.timedAt = kLondon;
+    else extras.daysBeginAt = kLondon;
+    extras.remind = std::chrono::hours{1};
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    EXPECT_EQ(parsed.Errors(), 0u);
+    std::size_t events = 0, alarmed = 0;
+    for (icalcomponent* event = icalcomponent_get_first_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT)) {
+        ++events;
+        alarmed += AlarmInstant(event).has_value();
+    }
+    EXPECT_EQ(events, GetParam().events);
+    EXPECT_EQ(alarmed, events);
+    for (const std::string& uid : GetParam().uids) EXPECT_NE(parsed.Event(uid), nullptr) << uid;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KindsOfDay, ::testing::ValuesIn(kHeldRows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+// --- one rounding: the file's hours are the lists' -------------------------------
+
+// Places whose clocks are a whole number of hours and 45 minutes ahead of
+// UT, where an hour on the half minute rounds differently in UT and on the
+// clock, and one where the Fast's length was a minute off its hours.
+const ListingPlace kKathmandu{astro::Place{27.7172, 85.3240}, "Kathmandu", "Asia/Kathmandu",
+                              [](Instant) { return std::chrono::seconds{5 * 3600 + 45 * 60}; }};
+const ListingPlace kChatham{astro::Place{-43.9535, -176.5597}, "Chatham", "Pacific/Chatham",
+                            [](Instant) { return std::chrono::seconds{12 * 3600 + 45 * 60}; }};
+const ListingPlace kUshuaia{astro::Place{-54.8019, -68.3030}, "Ushuaia", "America/Argentina/Ushuaia",
+                            [](Instant) { return std::chrono::seconds{-3 * 3600}; }};
+
+// "20260522T2056": the local date and minute of DTSTART or DTEND, parsed back.
+std::string LocalMinuteOf(icalcomponent* event, icalproperty_kind kind) {
+    if (!event) return "(no event)";
+    const icaltimetype time =
+        kind == ICAL_DTSTART_PROPERTY ? icalcomponent_get_dtstart(event) : icalcomponent_get_dtend(event);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d", time.year, time.month, time.day, time.hour, time.minute);
+    return text;
+}
+
+std::string Compact(const QString& date, const QString& time) {
+    return (QString(date).remove(QLatin1Char('-')) + QLatin1Char('T') + QString(time).remove(QLatin1Char(':')))
+        .toStdString();
+}
+
+struct AgreementRow {
+    const char* name;
+    ListingPlace place;
+    BadiYear first;
+    BadiYear last;
+};
+
+void PrintTo(const AgreementRow& row, std::ostream* out) { *out << row.name; }
+
+class OneRounding : public ::testing::TestWithParam<AgreementRow> {};
+
+// Every sunrise and sunset of the Fast, and the sunset that begins each Holy
+// Day and its hour of commemoration: the same minute in the file as in the
+// list, and each day's length of fasting that of its printed hours.
+TEST_P(OneRounding, TheFileAndTheListsGiveTheSameMinute) {
+    static const QRegularExpression fastLine(
+        QStringLiteral(R"(^(\d{4}-\d\d-\d\d)  \S+\s+(\d+) 'Alá \d+\s+(\d\d):(\d\d)\s+(\d\d):(\d\d)\s+(\d+) h (\d\d) min$)"));
+    static const QRegularExpression begins(QStringLiteral(R"(begins \S+ (\d\d:\d\d))"));
+    static const QRegularExpression commemorated(QStringLiteral(R"(commemorated (?:about|at) (\d\d:\d\d))"));
+    const ListingPlace& place = GetParam().place;
+    std::size_t compared = 0;
+    for (int y = GetParam().first; y <= GetParam().last; ++y) {
+        const auto year = static_cast<BadiYear>(y);
+        ICalendarExtras extras;
+        extras.timedAt = place;
+        const Parsed parsed(ICalendarFile(year, year, BadiCalendar::Fixed, kExported, "1", extras));
+        ASSERT_EQ(parsed.Errors(), 0u);
+
+        const QString fast = QString::fromUtf8(FastListing(year, BadiCalendar::Fixed, place));
+        for (const QString& line : fast.split(QLatin1Char('\n'))) {
+            const auto match = fastLine.match(line);
+            if (!match.hasMatch()) continue;
+            SCOPED_TRACE(line.toStdString());
+            const std::string uid = std::to_string(y) + "-the-fast-day-" + match.captured(2).toStdString() + "@orvadel.org";
+            icalcomponent* day = parsed.Event(uid);
+            const QString rise = match.captured(3) + QLatin1Char(':') + match.captured(4);
+            const QString set = match.captured(5) + QLatin1Char(':') + match.captured(6);
+            EXPECT_EQ(LocalMinuteOf(day, ICAL_DTSTART_PROPERTY), Compact(match.captured(1), rise));
+            EXPECT_EQ(LocalMinuteOf(day, ICAL_DTEND_PROPERTY), Compact(match.captured(1), set));
+            const int printed = (match.captured(5).toInt() * 60 + match.captured(6).toInt()) -
+                                (match.captured(3).toInt() * 60 + match.captured(4).toInt());
+            EXPECT_EQ(match.captured(7).toInt() * 60 + match.captured(8).toInt(), printed) << "the length";
+            compared += 2;
+        }
+
+        const QString holyDays = QString::fromUtf8(HolyDayListing(year, BadiCalendar::Fixed, place));
+        QStringList lines;
+        for (const QString& line : holyDays.split(QLatin1Char('\n')))
+            if (begins.match(line).hasMatch()) lines << line;
+        std::vector<Observance> days;
+        for (const Observance& day : ObservancesOf(year, BadiCalendar::Fixed))
+            if (day.kind == ObservanceKind::HolyDay) days.push_back(day);
+        ASSERT_EQ(static_cast<std::size_t>(lines.size()), days.size());
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const QString& line = lines[static_cast<qsizetype>(i)];
+            SCOPED_TRACE(line.toStdString());
+            const std::string start = LocalMinuteOf(parsed.Event(EventUid(days[i])), ICAL_DTSTART_PROPERTY);
+            EXPECT_EQ(start.substr(9), begins.match(line).captured(1).remove(QLatin1Char(':')).toStdString());
+            ++compared;
+            const auto hour = commemorated.match(line);
+            if (!hour.hasMatch()) continue;
+            std::string uid = EventUid(days[i]);
+            uid.insert(uid.find('@'), "-commemoration");
+            EXPECT_EQ(LocalMinuteOf(parsed.Event(uid), ICAL_DTSTART_PROPERTY).substr(9),
+                      hour.captured(1).remove(QLatin1Char(':')).toStdString());
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50u * static_cast<std::size_t>(GetParam().last - GetParam().first + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OneRounding,
+                         ::testing::Values(AgreementRow{"Kathmandu_twenty_years", kKathmandu, 180, 199},
+                                           AgreementRow{"Chatham_twenty_years", kChatham, 180, 199},
+                                           AgreementRow{"Ushuaia_184", kUshuaia, 184, 184}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LinesRow {
     const char* name;
@@ -274,6 +524,7 @@ class ContentLines : public ::testing::TestWithParam<LinesRow> {};
 TEST_P(ContentLines, FoldAtSeventyFiveOctetsOnLetterBoundaries) {
     ICalendarExtras extras;
     if (GetParam().timed) extras.timedAt = kLondon;
+    extras.daysBeginAt = kLondon;
     extras.remind = std::chrono::minutes{90};
     const std::string file = ICalendarFile(GetParam().year, GetParam().year, GetParam().calendar, kExported, "1", extras);
     std::size_t folds = 0;

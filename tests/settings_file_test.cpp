@@ -120,7 +120,19 @@ TEST_F(SettingsFile, TheCalendarIsWrittenByNameAndReadBack) {
         QtSettingsStore store;
         ASSERT_EQ(SaveSettings(store, settings), std::nullopt);
     }
+    EXPECT_FALSE(FileContents().contains("Calendar")) << "the default calendar is not stored";
+    settings.calendar = BadiCalendar::Fixed;
+    {
+        QtSettingsStore store;
+        ASSERT_EQ(SaveSettings(store, settings), std::nullopt);
+    }
     EXPECT_TRUE(FileContents().contains("Calendar=Fixed\n"));
+    {
+        QtSettingsStore store;
+        Settings loaded;
+        EXPECT_TRUE(LoadSettings(store, loaded).isEmpty());
+        EXPECT_EQ(loaded.calendar, BadiCalendar::Fixed);
+    }
     settings.calendar = BadiCalendar::Equinox;
     {
         QtSettingsStore store;

@@ -114,20 +114,20 @@ TEST(LoadSettings, ReadsTheCalendar) {
         BadiCalendar expected;
         bool warned;
     } rows[] = {
-        {"missing", std::nullopt, BadiCalendar::Fixed, false},
+        {"missing: the calendar kept since 2015", std::nullopt, BadiCalendar::Equinox, false},
         {"Fixed", QString("Fixed"), BadiCalendar::Fixed, false},
         {"Equinox", QString("Equinox"), BadiCalendar::Equinox, false},
-        {"any letter case", QString(" equinox "), BadiCalendar::Equinox, false},
-        {"damaged", QString("Equinoctial"), BadiCalendar::Fixed, true},
-        {"empty", QString(""), BadiCalendar::Fixed, true},
-        {"a flag", QString("True"), BadiCalendar::Fixed, true},
+        {"any letter case", QString(" fixed "), BadiCalendar::Fixed, false},
+        {"damaged", QString("Equinoctial"), BadiCalendar::Equinox, true},
+        {"empty", QString(""), BadiCalendar::Equinox, true},
+        {"a flag", QString("True"), BadiCalendar::Equinox, true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         FakeHost fake(kNawRuz157);
         if (r.stored) fake.store.values["Calendar"] = *r.stored;
         Settings settings;
-        settings.calendar = BadiCalendar::Equinox;  // left over from before: must be reset
+        settings.calendar = BadiCalendar::Fixed;  // left over from before: must be reset
         const QStringList warnings = LoadSettings(fake.store, settings);
         EXPECT_EQ(settings.calendar, r.expected);
         if (!r.warned) {
@@ -136,7 +136,7 @@ TEST(LoadSettings, ReadsTheCalendar) {
         }
         ASSERT_EQ(warnings.size(), 1);
         EXPECT_EQ(warnings[0], "setting \"Calendar\" in " + fake.store.Location() + " is \"" + *r.stored +
-                                   "\", which is neither Fixed nor Equinox; using Fixed");
+                                   "\", which is neither Fixed nor Equinox; using Equinox");
     }
 }
 
@@ -193,10 +193,14 @@ TEST(SaveSettings, WritesEveryKeyWithFlagsAsWords) {
     const QMap<QString, QString> expected{
         {"BE Date Format", "dd/mm/y BE"}, {"Prefix", "On "},  {"Suffix", ""},
         {"Dual Dates", "True"},           {"Voice", "True"},  {"Gregorian First", "True"},
-        {"Gregorian Short", "False"},     {"Calendar", "Fixed"}, {"Names", "Latin"},
-        {"Digits", "Latin"}};
-    EXPECT_EQ(fake.store.values, expected);
+        {"Gregorian Short", "False"},     {"Names", "Latin"}, {"Digits", "Latin"}};
+    EXPECT_EQ(fake.store.values, expected) << "a home that never chose a calendar keeps no Calendar key";
 
+    settings.calendar = BadiCalendar::Fixed;
+    EXPECT_EQ(SaveSettings(fake.store, settings), std::nullopt);
+    EXPECT_EQ(fake.store.values["Calendar"], "Fixed");
+
+    // Once stored, the choice is written back whichever it is.
     settings.calendar = BadiCalendar::Equinox;
     EXPECT_EQ(SaveSettings(fake.store, settings), std::nullopt);
     EXPECT_EQ(fake.store.values["Calendar"], "Equinox");
@@ -304,13 +308,30 @@ TEST(StampToday, AClockOutsideTheCalendarsYearsIsOneLineAndStatusOne) {
     EXPECT_EQ(fake.beeper.beeps, 0);
 }
 
-// The last day of the calendar's range still stamps.
+// The last day of the calendar's range still stamps. The default calendar,
+// reckoned only to 2352, gives way to the fixed one and says so.
 TEST(StampToday, TheLastDayOfTheYear9999Stamps) {
-    FakeHost fake(CivilDate::FromYmd(9999, 12, 31));
-    Settings settings;
-    EXPECT_EQ(StampToday(fake.host, settings), 0);
-    EXPECT_EQ(fake.clipboard.placed.size(), 1);
-    EXPECT_TRUE(fake.messages.warnings.isEmpty());
+    struct Row {
+        const char* name;
+        std::optional<QString> stored;  // nullopt: no Calendar key
+        QStringList warnings;
+    } rows[] = {
+        {"the default calendar", std::nullopt,
+         {"9999-12-31 is past the last day of the equinox calendar (2352-03-20); the date is given in the fixed "
+          "calendar"}},
+        {"a stored fixed calendar", QString("Fixed"), {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        FakeHost fake(CivilDate::FromYmd(9999, 12, 31));
+        if (r.stored) fake.store.values["Calendar"] = *r.stored;
+        Settings settings;
+        EXPECT_EQ(StampToday(fake.host, settings), 0);
+        ASSERT_EQ(fake.clipboard.placed.size(), 1);
+        EXPECT_EQ(fake.clipboard.placed[0], FormatBadiText(CivilDate::FromYmd(9999, 12, 31), settings.pattern,
+                                                           BadiCalendar::Fixed));
+        EXPECT_EQ(fake.messages.warnings, r.warnings);
+    }
 }
 
 TEST(PlayFeedback, BeepsWhenTheVoicePlaysNothing) {

@@ -242,7 +242,7 @@ month_on_a_terminal_in_year_zero() {
     on_a_terminal faketime "0000-06-01 12:00:00" "$ORVADEL" --month=183-1
     local status=$?
     # The grid is there: what is left to compare is any line of complaint.
-    if grep -q "^Bahá (Splendor) 183 BE, fixed calendar$" "$WORK/stderr"; then
+    if grep -q "^Bahá (Splendor) 183 BE, equinox calendar$" "$WORK/stderr"; then
         grep -E "^orvadel:|terminate|out_of_range" "$WORK/stderr" >"$WORK/complaints"
         mv "$WORK/complaints" "$WORK/stderr"
     fi
@@ -328,6 +328,28 @@ zone_table_off_the_globe() {
     printf 'GB,GG,IM,JE\t+9130-00007\tEurope/London\n' >"$ZONES/zone1970.tab"
     printf 'GB\t+5130-18100\tEurope/London\n' >"$ZONES/zone.tab"
     zone_stamp "2000-03-21 18:01:00"
+}
+# The zone file the C library would read, damaged: "TZif" and zeros (which
+# glibc reads as a zone without a single local time, and falls over), or cut
+# short (which it quietly takes for UTC). Refused before it is read.
+damaged_zone_file() {  # damaged_zone_file KIND: Europe/London of $ZONES made so, the day's start at midnight
+    zone_folder "$1"
+    fresh_settings </dev/null
+    case $1 in
+        zeros) { printf 'TZif'; head -c 40 /dev/zero; } >"$ZONES/Europe/London" ;;
+        cut) head -c 100 /usr/share/zoneinfo/Europe/London >"$ZONES/Europe/London.cut"
+             mv "$ZONES/Europe/London.cut" "$ZONES/Europe/London" ;;
+    esac
+}
+zeros_zone_stamp() { damaged_zone_file zeros; zone_stamp "2000-03-21 12:00:00"; }
+cut_zone_print() {
+    damaged_zone_file cut
+    bounded env TZ=Europe/London TZDIR="$ZONES" faketime "2000-03-21 12:00:00" "$ORVADEL" --today \
+        2>"$WORK/stderr" >"$WORK/today"
+    local status=$?
+    grep -qx "Fidál, 1 Bahá 157 BE, equinox calendar; Tue 2000-03-21" "$WORK/today" ||
+        echo "--today said: $(head -n 1 "$WORK/today")" >>"$WORK/stderr"
+    return "$status"
 }
 
 # A prefix of a megabyte, stored by hand: the window still appears (it took
@@ -437,6 +459,8 @@ a live program holding the settings' lock: Save|locked_settings_save|0|orvadel: 
 a FIFO as zone1970.tab: the stamp|fifo_zone_table_stamp|0||5|1 Bahá 157 BE
 a FIFO as zone1970.tab: the preferences|fifo_zone_table_preferences|0||15|untouched
 coordinates off the globe in the zone tables|zone_table_off_the_globe|0|orvadel: the time zone "Europe/London" has no place in tzdata's zone tables, so the Badí' day begins at 18:00; set "Latitude" and "Longitude" in SETTINGS to begin it at sunset|5|2 Bahá 157 BE
+a zone file of TZif and zeros: the stamp in UTC|zeros_zone_stamp|0|orvadel: the time zone file WORK/tzdata-zeros/Europe/London is damaged (it holds no local time types); the dates and hours are reckoned in UTC|5|1 Bahá 157 BE
+a zone file cut short: --today in UTC|cut_zone_print|0|orvadel: the time zone file WORK/tzdata-cut/Europe/London is damaged (it is cut short); the dates and hours are reckoned in UTC|5|untouched
 --print with stdout closed|closed_stdout_print|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --to-gregorian with stdout closed|closed_stdout_conversion|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched
 --help with stdout closed|closed_stdout_help|1|orvadel: cannot write to standard output: Bad file descriptor|5|untouched

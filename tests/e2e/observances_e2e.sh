@@ -15,13 +15,25 @@ run() {  # run ARG...: orvadel with today fixed at 13 December 2026; sets STATUS
 }
 
 # --- the terminal lists ------------------------------------------------------------
+run --holy-days
+check "holy days on a fresh home: the days as kept since 2015" "Holy Days of 183 BE, equinox calendar" \
+    "$(head -n 1 "$WORK/out")"
+check "holy days on a fresh home: the Birth of the Báb on 10 November 2026" \
+    "2026-11-10  Tue  7 Qudrat 183    Birth of the Báb" "$(grep -o '^2026-11-10 .*Birth of the Báb' "$WORK/out")"
+fresh_settings <<<'Calendar=Fixed'
+run --holy-days
+check "holy days in a stored fixed calendar: the Birth of the Báb on 20 October 2026" \
+    "2026-10-20  Tue  5 'Ilm 183      Birth of the Báb" "$(grep -o '^2026-10-20 .*Birth of the Báb' "$WORK/out")"
+check "holy days in a stored fixed calendar: nothing stored is rewritten" $'[Preferences]\nCalendar=Fixed' \
+    "$(cat "$SETTINGS_FILE")"
+fresh_settings </dev/null
 run --holy-days --calendar equinox
 check "holy days: status 0" 0 "$STATUS"
 check "holy days: the first line names the year and the calendar" "Holy Days of 183 BE, equinox calendar" \
     "$(head -n 1 "$WORK/out")"
 check "holy days: the Birth of the Báb of 2026" "2026-11-10  Tue  7 Qudrat 183    Birth of the Báb" \
     "$(grep -o '^2026-11-10 .*Birth of the Báb' "$WORK/out")"
-run --feasts 184
+run --feasts 184 --calendar fixed
 check "feasts: the Fast is one line naming its last day" "until 2028-03-20 (19 days)" \
     "$(grep 'The Fast' "$WORK/out" | grep -o 'until.*')"
 run --holy-days 509 --calendar equinox
@@ -43,15 +55,15 @@ check "feasts of 221 by the equinox: the Feast of 'Alá provisional" yes \
 
 # --- "today" is the stamp's: --at, --sunset and the stored setting -------------------
 started=$(milliseconds)
-run --holy-days --at '2027-03-21 12:00'
+run --holy-days --at '2027-03-21 12:00' --calendar fixed
 check "holy days at a moment of 184 BE: status 0" 0 "$STATUS"
 check "holy days at a moment of 184 BE: that year" "Holy Days of 184 BE, fixed calendar" "$(head -n 1 "$WORK/out")"
 check "holy days at a moment: within 5 s" yes "$( [ $(( $(milliseconds) - started )) -lt 5000 ] && echo yes)"
 fresh_settings <<<$'Day Starts At Sunset=True\nLatitude=51.5\nLongitude=-0.13'
-TZ=Europe/London run --feasts --at '2027-03-20 19:00'
+TZ=Europe/London run --feasts --at '2027-03-20 19:00' --calendar fixed
 check "feasts after sunset on the eve of Naw-Rúz, by the stored setting: the new year" \
     "Feasts of 184 BE, fixed calendar" "$(head -n 1 "$WORK/out")"
-TZ=Europe/London run --feasts --no-sunset --at '2027-03-20 19:00'
+TZ=Europe/London run --feasts --no-sunset --at '2027-03-20 19:00' --calendar fixed
 check "the same with --no-sunset: the old year" "Feasts of 183 BE, fixed calendar" "$(head -n 1 "$WORK/out")"
 fresh_settings </dev/null
 
@@ -71,30 +83,30 @@ while IFS='|' read -r name zone place arguments expected; do
     check "$name" "$expected" "$(grep -oF -- "$expected" "$WORK/out" | head -n 1)"
 done <<'ROWS'
 London in May: the place named|Europe/London||--holy-days 183|Hours at London, the city of the time zone Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
-London in May: the Declaration two hours after Friday's sunset|Europe/London||--holy-days 183|begins Fri 20:56  work suspended; commemorated about 22:56 Fri (2 h 00 min after sunset)
+London in May: the Declaration two hours after Friday's sunset|Europe/London||--holy-days 183 --calendar fixed|begins Fri 20:56  work suspended; commemorated about 22:56 Fri (2 h 00 min after sunset)
 London in May: 3 a.m. standard is 04:00 summer time|Europe/London||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 21:04  work suspended; commemorated at 04:00 (03:00 standard time)
 London in July: about noon standard is about 13:00|Europe/London||--holy-days 183|commemorated about 13:00 (12:00 standard time)
 London in April: the First Day of Ridván about 15:00 standard|Europe/London||--holy-days 183|First Day of Ridván            begins Mon 20:06  work suspended; commemorated about 16:00 (15:00 standard time)
 London in November: 1 a.m. in winter is 01:00|Europe/London|51.5083,-0.1253|--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 15:58  commemorated at 01:00 (01:00 standard time)
 London: the Feasts say when they begin|Europe/London||--feasts 183|Feast of Núr                   begins Thu 21:11
 New York in May|America/New_York||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 20:18  work suspended; commemorated at 04:00 (03:00 standard time)
-New York: the Declaration|America/New_York||--holy-days 183|begins Fri 20:13  work suspended; commemorated about 22:13 Fri (2 h 00 min after sunset)
+New York: the Declaration|America/New_York||--holy-days 183 --calendar fixed|begins Fri 20:13  work suspended; commemorated about 22:13 Fri (2 h 00 min after sunset)
 New York in November|America/New_York||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 16:31  commemorated at 01:00 (01:00 standard time)
 Sydney in May is winter: 3 a.m. is 03:00|Australia/Sydney||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 16:56  work suspended; commemorated at 03:00 (03:00 standard time)
 Sydney in November is summer: 1 a.m. standard is 02:00|Australia/Sydney||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 19:47  commemorated at 02:00 (01:00 standard time)
-the Fast in London: the title|Europe/London||--fast 183|The Fast of 183 BE, fixed calendar, at London, the city of the time zone Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
+the Fast in London: the title|Europe/London||--fast 183 --calendar fixed|The Fast of 183 BE, fixed calendar, at London, the city of the time zone Europe/London, 51.51° N 0.13° W; hours on the clock of Europe/London
 the Fast in London: its first day|Europe/London||--fast 183|2027-03-02  Tue  1 'Alá 183   06:44    17:42   10 h 58 min
-the Fast in Mumbai, 19° N|Asia/Kolkata|19.0728,72.8826|--fast 183|2027-03-10  Wed  9 'Alá 183   06:51    18:47   11 h 55 min
+the Fast in Mumbai, 19° N|Asia/Kolkata|19.0728,72.8826|--fast 183|2027-03-10  Wed  9 'Alá 183   06:51    18:47   11 h 56 min
 the Fast in Helsinki, 60° N|Europe/Helsinki|60.1692,24.9402|--fast 183|2027-03-02  Tue  1 'Alá 183   07:17    17:49   10 h 32 min
 the Fast in Sydney, 34° S, under summer time|Australia/Sydney||--fast 183|2027-03-02  Tue  1 'Alá 183   06:43    19:31   12 h 48 min
-the Fast at Alert, 82.5° N: a short day|America/Toronto|82.5,-62.35|--fast 183|2027-03-02  Tue  1 'Alá 183   09:10    13:37   4 h 26 min
+the Fast at Alert, 82.5° N: a short day|America/Toronto|82.5,-62.35|--fast 183|2027-03-02  Tue  1 'Alá 183   09:10    13:37   4 h 27 min
 the Fast at the South Pole: the Sun never sets, so the clock's hours|Antarctica/McMurdo|-90,0|--fast 183|2027-03-20  Sat  19 'Alá 183  06:00*   18:00*  12 h 00 min
 the Fast at the South Pole: the mark explained|Antarctica/McMurdo|-90,0|--fast 183|* the Sun does not rise or set that day: the hours by the clock
 the Fast without a place: the clock's hours|UTC||--fast 183|* no place is known: the hours by the clock
-today on a Holy Day|Europe/London||--today --at '2026-05-23 10:00'|Jalál, 7 'Azamat 183 BE, fixed calendar; Sat 2026-05-23
-today on a Holy Day: what it is|Europe/London||--today --at '2026-05-23 10:00'|Today: Declaration of the Báb, a Holy Day (work suspended)
-today on a Holy Day: the next|Europe/London||--today --at '2026-05-23 10:00'|Next: Ascension of Bahá'u'lláh, Fri 2026-05-29 (13 'Azamat 183), in 6 days
-today after sunset is the Holy Day of the next date|Europe/London||--today --sunset --at '2026-05-22 21:30'|Jalál, 7 'Azamat 183 BE, fixed calendar; Fri 2026-05-22, after sunset
+today on a Holy Day|Europe/London||--today --at '2026-05-23 10:00' --calendar fixed|Jalál, 7 'Azamat 183 BE, fixed calendar; Sat 2026-05-23
+today on a Holy Day: what it is|Europe/London||--today --at '2026-05-23 10:00' --calendar fixed|Today: Declaration of the Báb, a Holy Day (work suspended)
+today on a Holy Day: the next|Europe/London||--today --at '2026-05-23 10:00' --calendar fixed|Next: Ascension of Bahá'u'lláh, Fri 2026-05-29 (13 'Azamat 183), in 6 days
+today after sunset is the Holy Day of the next date|Europe/London||--today --sunset --at '2026-05-22 21:30' --calendar fixed|Jalál, 7 'Azamat 183 BE, fixed calendar; Fri 2026-05-22, after sunset
 today on a Feast|Europe/London||--today --at '2026-06-05 12:00'|Today: the Feast of Núr
 today on a day of the Fast, with its hours|Europe/London||--today --at '2027-03-05 12:00'|Today: day 4 of the Fast, sunrise 06:38, sunset 17:47
 today on a day of Ayyám-i-Há|Europe/London||--today --at '2027-02-27 12:00'|Today: day 2 of Ayyám-i-Há
@@ -168,20 +180,20 @@ while IFS='|' read -r name language arguments expected; do
     check "$name: nothing left in English" 0 \
         "$(grep -cE "Feast of|Holy Day|work suspended|begins|commemorated|Today:|Next:|\bcalendar\b|\bsunset\b" "$WORK/out")"
 done <<'ROWS'
-Persian holy days: the Declaration, its month in Persian script|fa_IR.UTF-8|--holy-days 183|2026-05-23  شنبه      7 عظمت 183   بعثت حضرت باب
+Persian holy days: the Declaration, its month in Persian script|fa_IR.UTF-8|--holy-days 183 --calendar fixed|2026-05-23  شنبه      7 عظمت 183   بعثت حضرت باب
 Persian holy days: the First Day of Ridván, its weekday padded past a ZWNJ|fa_IR.UTF-8|--holy-days 183|2026-04-21  سه‌شنبه    13 جلال 183  روز اول رضوان
 Persian feasts: Ayyám-i-Há as the community writes it|fa_IR.UTF-8|--feasts 183|1 ایّام‌ها 183
 Arabic holy days: the Ascension of Bahá'u'lláh|ar_EG.UTF-8|--holy-days 183|2026-05-29  الجمعة    13 عظمة 183  صعود حضرة بهاء الله
 Arabic feasts: the Feast of Mashíyyat|ar_EG.UTF-8|--feasts 183|1 مشيئة 183
-Spanish holy days: the title|es_ES.UTF-8|--holy-days 183|Días sagrados del año 183 EB, calendario fijo
+Spanish holy days: the title|es_ES.UTF-8|--holy-days 183 --calendar fixed|Días sagrados del año 183 EB, calendario fijo
 Spanish holy days: the Martyrdom of the Báb|es_ES.UTF-8|--holy-days 183|Martirio del Báb
 French feasts: the Fast's last day|fr_FR.UTF-8|--feasts 183|Le Jeûne
 French Fast: the columns|fr_FR.UTF-8|--fast 183|date        jour  date badí'   lever  coucher  jeûne
-German holy days: work suspended|de_DE.UTF-8|--holy-days 183|Erklärung des Báb          beginnt Fr 20:56  Arbeitsruhe
-German today on a Holy Day|de_DE.UTF-8|--today --at '2026-05-23 10:00'|Heute: Erklärung des Báb, ein heiliger Tag (Arbeitsruhe)
-German today: the next|de_DE.UTF-8|--today --at '2026-05-23 10:00'|Nächster: Hinscheiden Bahá'u'lláhs, Fr 2026-05-29 (13 'Azamat 183), in 6 Tagen
+German holy days: work suspended|de_DE.UTF-8|--holy-days 183 --calendar fixed|Erklärung des Báb          beginnt Fr 20:56  Arbeitsruhe
+German today on a Holy Day|de_DE.UTF-8|--today --at '2026-05-23 10:00' --calendar fixed|Heute: Erklärung des Báb, ein heiliger Tag (Arbeitsruhe)
+German today: the next|de_DE.UTF-8|--today --at '2026-05-23 10:00' --calendar fixed|Nächster: Hinscheiden Bahá'u'lláhs, Fr 2026-05-29 (13 'Azamat 183), in 6 Tagen
 Spanish month grid: the weekdays from Saturday|es_ES.UTF-8|--month|sáb       dom       lun       mar       mié       jue       vie
-French month grid: the month and what it means|fr_FR.UTF-8|--month|Masá'il (Questions) 183 EB, calendrier fixe
+French month grid: the month and what it means|fr_FR.UTF-8|--month --calendar fixed|Masá'il (Questions) 183 EB, calendrier fixe
 ROWS
 
 # The stamp says the calendar's own names in every language.
@@ -215,7 +227,7 @@ Arabic calendar file: a description|ar_EG.UTF-8|الصيام من شروق ال�
 ROWS
 
 # --- the calendar file, read by a parser ---------------------------------------------
-run --ics 183:184
+run --ics 183:184 --calendar fixed
 check "ics: status 0" 0 "$STATUS"
 cp "$WORK/out" "$WORK/fixed.ics"
 # faketime's clock runs on from where it is set: seconds, not hours, pass.
@@ -310,17 +322,17 @@ check "khal: and is no longer on 23 May" "" "$(events_on 2026-05-23)"
 
 # --- the timed file with reminders, at London: the hours of the lists --------------
 fresh_settings </dev/null
-TZ=Europe/London run --ics 183 --timed --remind 1h
+TZ=Europe/London run --ics 183 --timed --remind 1h --calendar fixed
 check "timed ics: status 0" 0 "$STATUS"
 cp "$WORK/out" "$WORK/timed.ics"
 TZ=Europe/London run --ics --remind 1d2h
 cp "$WORK/out" "$WORK/reminded.ics"
-TZ=Europe/London run --holy-days 183
+TZ=Europe/London run --holy-days 183 --calendar fixed
 cp "$WORK/out" "$WORK/holy-days.txt"
-TZ=Europe/London run --fast 183
+TZ=Europe/London run --fast 183 --calendar fixed
 cp "$WORK/out" "$WORK/fast.txt"
 # --place from a clock without a zone: the city's sunset on the city's clock.
-TZ=UTC run --ics 183 --timed --remind 1h --place London
+TZ=UTC run --ics 183 --timed --remind 1h --place London --calendar fixed
 check "timed ics with --place London: the Declaration at London's sunset on the evening before" \
     "DTSTART;TZID=Europe/London:20260522T205600" \
     "$(grep -A2 '^UID:183-declaration-of-the-bab@' "$WORK/out" | grep -o '^DTSTART.*' | tr -d '\r')"
@@ -346,7 +358,9 @@ for path in sys.argv[1:]:
     cal = icalendar.Calendar.from_ical(raw)
     events = cal.walk('VEVENT')
     alarms = [a for e in events for a in e.walk('VALARM')]
-    triggers = sorted({str(a['TRIGGER'].to_ical(), 'ascii') for a in alarms})
+    # A trigger at a moment of its own, or one relative to its event's start.
+    triggers = sorted({'at-a-moment' if hasattr(a['TRIGGER'].dt, 'tzinfo') else str(a['TRIGGER'].to_ical(), 'ascii')
+                       for a in alarms})
     displayed = all(str(a['ACTION']) == 'DISPLAY' and str(a['DESCRIPTION']) for a in alarms)
     parsed = ICalGLib.Component.new_from_string(raw.decode('utf-8'))
     libical = parsed.count_components(ICalGLib.ComponentKind.VEVENT_COMPONENT)
@@ -355,8 +369,37 @@ PY
 check "readers: the all-day file, no alarms" "fixed.ics 62 62 0 0  True" "$(grep '^fixed.ics' "$WORK/readers" || cat "$WORK/readers")"
 check "readers: the timed file, an alarm an hour before each event" "timed.ics 55 55 0 55 -PT1H True" \
     "$(grep '^timed.ics' "$WORK/readers" || cat "$WORK/readers")"
-check "readers: the all-day file with reminders" "reminded.ics 62 62 0 62 -P1DT2H True" \
+check "readers: the all-day file with reminders, each at a moment of its own" "reminded.ics 62 62 0 62 at-a-moment True" \
     "$(grep '^reminded.ics' "$WORK/readers" || cat "$WORK/readers")"
+
+# An all-day event's alarm counts back from the sunset its day begins at, as
+# --holy-days gives it at the zone's city: Naw-Rúz 183 begins Fri 20 March 18:14.
+alarm_of() {  # alarm_of FILE UID: when the event's alarm rings, in UTC, from python3-icalendar
+    "$PYTHON" - "$@" <<'PY'
+import sys, datetime, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+event = next(e for e in cal.walk('VEVENT') if str(e['UID']) == sys.argv[2] + '@orvadel.org')
+trigger = event.walk('VALARM')[0]['TRIGGER'].dt
+if isinstance(trigger, datetime.timedelta):
+    trigger = event['DTSTART'].dt + trigger
+print(trigger.astimezone(datetime.timezone.utc).strftime('%Y-%m-%d %H:%M'))
+PY
+}
+check "reminders: the day's beginning as the list gives it" "begins Fri 18:14" \
+    "$(grep -o '^2026-03-21 .*Naw-Rúz.*begins Fri 18:14' "$WORK/holy-days.txt" | grep -o 'begins Fri 18:14')"
+check "reminders: --remind 1d2h rings a day and two hours before Naw-Rúz begins" "2026-03-19 16:14" \
+    "$(alarm_of "$WORK/reminded.ics" 183-naw-ruz 2>&1)"
+check "reminders: --remind 1h in a timed file rings an hour before the Declaration begins at 20:56" "2026-05-22 18:56" \
+    "$(alarm_of "$WORK/timed.ics" 183-declaration-of-the-bab 2>&1)"
+fresh_settings </dev/null
+TZ=Europe/London run --ics 183 --only holy-days,fast --remind 1h
+check "only holy days and the Fast: status 0" 0 "$STATUS"
+check "only holy days and the Fast: eleven days and the Fast, each with its alarm" "12 12" \
+    "$(grep -c '^BEGIN:VEVENT' "$WORK/out") $(grep -c '^BEGIN:VALARM' "$WORK/out")"
+run --ics --only feasts,holy
+check "only a kind of day that is none: status 2" 2 "$STATUS"
+check "only a kind of day that is none: one line" \
+    "orvadel: --only: \"holy\" is not holy-days, feasts, ayyam-i-ha nor fast" "$(cat "$WORK/stderr")"
 
 hours_of() {  # hours_of UID...: "HH:MM-HH:MM" on London's clocks, per event, from python3-icalendar
     "$PYTHON" - "$WORK/timed.ics" "$@" <<'PY'
@@ -413,6 +456,8 @@ check "completion: --ti offers --timed" "--timed" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --ti); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
 check "completion: after --remind, durations" "1d 1h 2h 30m" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --remind ""); COMP_CWORD=3; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
+check "completion: after --only and a kind, the next kind" "holy-days,fast holy-days,feasts" \
+    "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --only holy-days,f); COMP_CWORD=3; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" | LC_ALL=C sort | xargs)"
 check "completion: after --ics, options still complete" "--calendar" \
     "$(bash --norc --noprofile -c 'source "$1"; COMP_WORDS=(orvadel --ics --cal); COMP_CWORD=2; _orvadel; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")"
 

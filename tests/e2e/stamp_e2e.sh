@@ -32,6 +32,7 @@ intercalary day, weekday names|2000-02-26|C|BE%20Date%20Format=ddda d, mmma y BE
 'Alá|2000-03-02|C|BE%20Date%20Format=ddda, m mmma y BE|Istijlál, 20 'Alá 156 BE
 before the epoch|1844-03-20|C|BE%20Date%20Format=y|-1
 fixed calendar on 20 March 2024|2024-03-20|C|Calendar=Fixed|19 'Alá 180 BE
+the calendar kept since 2015 on a fresh home, 20 March 2024|2024-03-20|C||1 Bahá 181 BE
 equinox calendar on 20 March 2024|2024-03-20|C|Calendar=Equinox|1 Bahá 181 BE
 equinox calendar in Ayyám-i-Há|2025-02-26|C|Calendar=Equinox\nBE%20Date%20Format=d/m/y|2/19/181
 the calendar's names in Persian|2000-03-21|fa_IR.UTF-8|BE%20Date%20Format=dddd mmmm y BE|Fidál (Grace) Bahá (Splendor) 157 BE
@@ -65,21 +66,24 @@ check "damaged flag: still stamps" "1 Bahá 157 BE" "$(clipboard)"
 check "damaged flag: one warning naming key, text and file" \
     "orvadel: setting \"Voice\" in $SETTINGS_FILE is \"loud\", which is neither True, False nor a number; using True" "$ERR"
 
-# --- a damaged calendar is reported, and the fixed one used ------------------
+# --- a damaged calendar is reported, and the default one used ----------------
 fresh_settings <<<'Calendar=Sunset'
 stamp_on 2024-03-20
 check "damaged calendar: status" 0 "$STATUS"
-check "damaged calendar: the fixed calendar's date" "19 'Alá 180 BE" "$(clipboard)"
+check "damaged calendar: the default calendar's date" "1 Bahá 181 BE" "$(clipboard)"
 check "damaged calendar: one warning naming key, text and file" \
-    "orvadel: setting \"Calendar\" in $SETTINGS_FILE is \"Sunset\", which is neither Fixed nor Equinox; using Fixed" "$ERR"
+    "orvadel: setting \"Calendar\" in $SETTINGS_FILE is \"Sunset\", which is neither Fixed nor Equinox; using Equinox" "$ERR"
 
 # --- past the equinox calendar's end, the fixed one stamps ------------------
-fresh_settings <<<'Calendar=Equinox'
-stamp_on 2400-03-21
-check "past the equinox calendar: status" 0 "$STATUS"
-check "past the equinox calendar: the fixed calendar's date" "1 Bahá 557 BE" "$(clipboard)"
-check "past the equinox calendar: says so" \
-    "orvadel: 2400-03-21 is past the last day of the equinox calendar (2352-03-20); the date is given in the fixed calendar" "$ERR"
+# Stored or by default alike: the date is never left out, and stderr says why.
+for stored in 'Calendar=Equinox' ''; do
+    fresh_settings <<<"$stored"
+    stamp_on 2400-03-21
+    check "past the equinox calendar (${stored:-the default}): status" 0 "$STATUS"
+    check "past the equinox calendar (${stored:-the default}): the fixed calendar's date" "1 Bahá 557 BE" "$(clipboard)"
+    check "past the equinox calendar (${stored:-the default}): says so" \
+        "orvadel: 2400-03-21 is past the last day of the equinox calendar (2352-03-20); the date is given in the fixed calendar" "$ERR"
+done
 
 # --- the clipboard server ---------------------------------------------------
 fresh_settings </dev/null
