@@ -127,10 +127,10 @@ MonthView::MonthView(MonthViewFacts facts, DayStamper& stamper, std::optional<Ba
 
 void MonthView::Build() {
     setWindowTitle(Translate("MonthView", "Badí' Month"));
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    // The arrows point the way the days run: leftwards read from the right.
-    const QString back = mirrored ? QStringLiteral("\u203A") : QStringLiteral("\u2039");
-    const QString on = mirrored ? QStringLiteral("\u2039") : QStringLiteral("\u203A");
+    // The arrows point the way the days run. The angle quotation marks are
+    // mirrored glyphs: read from the right, the text shows each turned round.
+    const QString back = QStringLiteral("\u2039");
+    const QString on = QStringLiteral("\u203A");
     previousYear = Button(back + back, Translate("MonthView", "Previous year (Ctrl+Page Up)"), this);
     previousMonth = Button(back, Translate("MonthView", "Previous month (Page Up)"), this);
     nextMonth = Button(on, Translate("MonthView", "Next month (Page Down)"), this);

@@ -125,7 +125,9 @@ TEST_P(LookOfTheMonthView, EveryCaptionAndEveryDayIsShownWhole) {
             const QFontMetrics metrics(cell->font());
             const QRect needed = metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, cell->text());
             const QRect room = view->grid->visualItemRect(cell);
-            EXPECT_LT(needed.width(), room.width());
+            // The delegate keeps the focus frame's margin and a pixel clear on either side.
+            const int margin = view->grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view->grid) + 1;
+            EXPECT_LE(needed.width() + 2 * margin, room.width());
             EXPECT_LT(needed.height(), room.height());
             EXPECT_TRUE(view->grid->viewport()->rect().contains(room));
         }
