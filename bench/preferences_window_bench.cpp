@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTableWidget>
 
 #include "dialog/example_text.h"
 #include "dialog/frm_config.h"
+#include "month_view/month_view.h"
 #include "tests/doubles/fake_host.h"
+#include "tests/doubles/recording_day_stamper.h"
 
 namespace orvadel {
 namespace {
@@ -58,6 +61,23 @@ void OpenWindowWithPrefix(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenWindowWithPrefix)->Apply(PrefixLengths);
+
+// The month view beside it, meant to open as fast: a month of the Fast in
+// the equinox calendar at a place, so that every day's tool tip reckons a
+// sunrise and two sunsets.
+void OpenMonthView(benchmark::State& state) {
+    testing::RecordingDayStamper stamper;
+    const ListingPlace london{astro::Place{51.5074, -0.1278}, QStringLiteral("London"), QStringLiteral("UTC"),
+                              [](Instant) { return std::chrono::seconds{0}; }};
+    for (auto _ : state) {
+        MonthView view(MonthViewFacts{BadiCalendar::Equinox, london,
+                                      [] { return std::optional<CivilDate>(CivilDate::FromYmd(2028, 3, 5)); }, {}},
+                       stamper);
+        view.show();
+        benchmark::DoNotOptimize(view.grid->item(0, 0));
+    }
+}
+BENCHMARK(OpenMonthView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvadel

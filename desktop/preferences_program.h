@@ -8,6 +8,8 @@
 //   orvadel-preferences                        the preferences window
 //   orvadel-preferences --message CAPTION TEXT a warning box showing TEXT, then
 //                                              status 0 once it is dismissed
+//   orvadel-preferences --month-view [Y-M]     the Badí' month view on month M
+//                                              of year Y (1-20), or on today's
 #pragma once
 
 #include <QByteArray>
@@ -22,6 +24,7 @@ namespace orvadel {
 
 inline constexpr const char* kPreferencesProgramName = "orvadel-preferences";
 inline constexpr const char* kMessageOption = "--message";
+inline constexpr const char* kMonthViewOption = "--month-view";
 
 // Whether a window can be shown here: an X display that answers, unless the
 // user chose a Qt platform of their own (offscreen, wayland), which is theirs

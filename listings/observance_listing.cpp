@@ -7,9 +7,9 @@
 #include <array>
 
 #include "calendar/badi_patterns.h"
-#include "calendar/day_hours.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
+#include "listings/day_hours_text.h"
 #include "listings/listing_names.h"
 #include "listings/listing_words.h"
 #include "system/translation.h"
@@ -19,25 +19,6 @@ namespace {
 
 // Work suspended and the hour of commemoration, or the last day of a span;
 // "provisional" on a day reckoned here, when the title cannot say it of all.
-// "at 04:00 (03:00 standard time)", "about 22:53 Fri (two hours after
-// sunset)": the clock time, with the weekday when it falls on another date
-// than the day's, and the rule it comes from.
-QString CommemorationText(const Observance& day, const ListingPlace& place) {
-    const auto at = CommemorationAt(day, place.where, place.offset);
-    if (!at) return {};
-    QString time = ClockTime(*at, place.offset);
-    const auto date = ClockDate(*at, place.offset);
-    if (date != day.first.Days()) time += QLatin1Char(' ') + WeekdayAbbreviation(std::chrono::weekday{date});
-    QString text = (day.hour.approximate ? Translate("Listings", "about %1") : Translate("Listings", "at %1")).arg(time);
-    const int hours = day.hour.minutes / 60;
-    const int minutes = day.hour.minutes % 60;
-    if (day.hour.from == CommemorationHour::From::Sunset)
-        return text + Translate("Listings", " (%1 h %2 min after sunset)").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
-    const QString standard =
-        QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
-    return text + Translate("Listings", " (%1 standard time)").arg(standard);
-}
-
 QString Notes(const Observance& day, bool markProvisional, const std::optional<ListingPlace>& place) {
     QStringList notes;
     if (markProvisional && day.provisional) notes << Translate("Listings", "provisional");
@@ -49,16 +30,6 @@ QString Notes(const Observance& day, bool markProvisional, const std::optional<L
     else if (!day.commemoration.empty())
         notes << Translate("Listings", "commemorated %1").arg(CommemorationWords(day));
     return notes.join(Translate("Listings", "; "));
-}
-
-// "begins Fri 20:53": the sunset on the evening before, on the place's clock.
-QString Begins(const Observance& day, const ListingPlace& place) {
-    const DayEnd begins = DayBegins(day.first.Days(), place.where, place.offset);
-    const auto date = ClockDate(begins.at, place.offset);
-    QString text = Translate("Listings", "begins %1 %2")
-                       .arg(WeekdayAbbreviation(std::chrono::weekday{date}), ClockTime(begins.at, place.offset));
-    if (!begins.bySunset) text += Translate("Listings", " (no sunset)");
-    return text;
 }
 
 // Columns padded to their widest entry, so that names and notes line up.
@@ -78,7 +49,7 @@ QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const
         QStringList row{IsoDate(day.first.Days()), WeekdayAbbreviation(day.first.Weekday()),
                         BadiDateText(day.badi)};
         row << ObservanceTitle(day);
-        if (place) row << Begins(day, *place);
+        if (place) row << DayBeginsText(day.first, *place);
         rows << (row << Notes(day, !all, place));
     }
     const qsizetype columns = place ? 5 : 4;  // padded; the notes close the line

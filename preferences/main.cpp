@@ -4,6 +4,7 @@
 // message box; it is not meant to be run by hand.
 #include <QApplication>
 #include <cstring>
+#include <variant>
 
 #include "dialog/preferences_window.h"
 #include "desktop/module_place_finder.h"
@@ -15,7 +16,11 @@
 #include "system/system_clock.h"
 #include "system/translation.h"
 #include "preferences/window_language.h"
+#include "preferences/program_day_stamper.h"
 #include "compose/settings.h"
+#include "dialog/window_icon.h"
+#include "month_view/month_view_program.h"
+#include "system/tzdata_places.h"
 
 namespace {
 
@@ -45,11 +50,37 @@ int ShowPreferences(int& argc, char** argv) {
     return RunPreferencesWindow(host, settings);
 }
 
+// The month view on `month` ("184-3"), or on today's with none.
+int ShowMonthView(int& argc, char** argv, const char* month) {
+    using namespace orvadel;
+    QtSettingsStore store;
+    SystemClock clock;
+    QtMessages messages;
+    LinuxProcessFacts process;
+    ProgramDayStamper stamper(process);
+    const auto shown = ParseViewedMonth(QString::fromLocal8Bit(month));
+    if (const auto* problem = std::get_if<QString>(&shown)) {
+        WriteStderrLine(problem->toLocal8Bit());
+        return 2;
+    }
+    // Qt reads options such as -display from the arguments it is given; the month is not for it.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    (void)argc;
+    QApplication app(qtArgc, qtArgv);
+    UseWindowLanguage(app);
+    QApplication::setWindowIcon(WindowIcon());
+    return RunMonthView(ReadMonthViewFacts(store, clock, TzdataFolder()), stamper, messages,
+                        std::get<std::optional<BadiDate>>(shown));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], orvadel::kMessageOption) == 0) return ShowBox(argv[0], argv[2], argv[3]);
     if (argc == 1) return ShowPreferences(argc, argv);
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], orvadel::kMonthViewOption) == 0)
+        return ShowMonthView(argc, argv, argc == 3 ? argv[2] : "");
     orvadel::WriteStderrLine(
         orvadel::Translate("Messages", "orvadel-preferences is started by orvadel; use \"orvadel /s\"").toLocal8Bit());
     return 2;

@@ -17,7 +17,7 @@ import check_includes  # noqa: E402
 # The programs each folder ends up in, for the picture's colours.
 PROGRAMS = {
     "cli": "orvadel", "stamp": "orvadel", "listings": "orvadel", "desktop": "orvadel",
-    "dialog": "orvadel-preferences", "preferences": "orvadel-preferences", "widgets": "orvadel-preferences",
+    "dialog": "orvadel-preferences", "month_view": "orvadel-preferences", "preferences": "orvadel-preferences", "widgets": "orvadel-preferences",
     "notifier": "orvadel-notify", "sound": "orvadel-sound.so", "places": "orvadel-places.so",
     "clipboard_server": "orvadel-selection-server",
 }
