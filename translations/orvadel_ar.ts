@@ -357,25 +357,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Calendars (the Calendar setting, or --calendar for one run):
-  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015
-           (the default)
-  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at
-           Tehran, as the Bahá&apos;í world keeps it; the same as fixed before 2015.
-           The days of Naw-Rúz after 2064 are
-           computed by this program and are provisional until an official
-           list is published; the equinox calendar reaches to 20 March 2352.
-</source>
-        <translation>التقاويم (الإعداد Calendar، أو ⁦--calendar⁩ لتشغيل واحد):
-  fixed    Naw-Rúz في 21 مارس كل سنة، كما كان يُحتفل به في الغرب حتى 2015
-           (الافتراضي)
-  equinox  منذ 172 BE (2015)، Naw-Rúz في يوم الاعتدال الربيعي في طهران، كما
-           يحتفل به العالم البهائي؛ وهو مثل fixed قبل 2015. أيام Naw-Rúz بعد
-           2064 يحسبها هذا البرنامج وهي مؤقتة حتى تُنشر قائمة رسمية؛ ويمتد تقويم
-           الاعتدال حتى 20 مارس 2352.
-</translation>
-    </message>
-    <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
   YEAR is a Badí&apos; year (183 BE began in March 2026); --calendar applies. The
   fixed calendar keeps the Holy Days on the civil dates kept in the West; the
@@ -481,23 +462,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>The calendar file (--ics):
-  Without years, this Badí&apos; year and the next. --timed gives each day from
-  the sunset before it to its own sunset at the place (stored, --place, or
-  the zone&apos;s city), each hour of commemoration as an event of an hour, and
-  each day of the Fast from sunrise to sunset; with no place known it
-  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
-  every event (at most 30 days).
-</source>
-        <translation>ملف التقويم (⁦--ics⁩):
-  دون سنوات: هذه السنة البديعية والتي تليها. ⁦--timed⁩ يعطي كل يوم من غروب
-  الشمس في الليلة السابقة إلى غروبه هو في المكان (المحفوظ، أو ⁦--place⁩، أو
-  مدينة المنطقة الزمنية)، وكل ساعة إحياء ذكرى حدثًا مدته ساعة، وكل يوم من الصيام
-  من الشروق إلى الغروب؛ وإن لم يُعرف مكان يرفض. ⁦--remind 30m⁩ أو ⁦2h⁩ أو
-  ⁦1d⁩ أو ⁦1d2h⁩ يضيف إلى كل حدث تنبيهًا قبله بتلك المدة (30 يومًا على الأكثر).
-</translation>
-    </message>
-    <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
   A Badí&apos; day runs from sunset to sunset. By default the date is the civil
   day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
@@ -544,6 +508,67 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   ويمحوه ⁦--set-place &apos;&apos;⁩. ويحتفظ المكان المحفوظ بتوقيته الخاص. ودونه تكون
   الأوقات أوقات مدينة المنطقة الزمنية، كما يذكر stderr. والمكان الذي لا يمكن
   الأخذ به ينهي التشغيل بالحالة 2.
+</translation>
+    </message>
+    <message>
+        <source>Calendars (the Calendar setting, or --calendar for one run):
+  equinox  the default: Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept
+           them since 2015, each year from 172 BE beginning on the day of the
+           March equinox at Tehran.
+  fixed    Naw-Rúz on 21 March every year, as kept in the West before 2015;
+           the two agree on every day before 21 March 2015.
+  Days of Naw-Rúz after 2064 are computed by this program and are provisional
+  until an official list is published; the equinox calendar reaches to
+  20 March 2352, the fixed one to the end of 9999.
+</source>
+        <translation>التقاويم (الإعداد &quot;Calendar&quot;، أو ⁦--calendar⁩ لتشغيل واحد):
+  equinox  الافتراضي: Naw-Rúz والأيام المباركة كما يحتفل بها العالم البهائي
+           منذ 2015؛ فمنذ 172 BE تبدأ كل سنة في يوم الاعتدال الربيعي في طهران.
+  fixed    Naw-Rúz في 21 مارس كل سنة، كما كان يُحتفل به في الغرب قبل 2015؛
+           ويتفق التقويمان في كل يوم قبل 21 مارس 2015.
+  أيام Naw-Rúz بعد 2064 يحسبها هذا البرنامج وهي مؤقتة حتى تُنشر قائمة رسمية؛
+  ويمتد تقويم الاعتدال حتى 20 مارس 2352، والتقويم الثابت حتى نهاية سنة 9999.
+</translation>
+    </message>
+    <message>
+        <source>Scripts (the Names and Digits settings, or --names and --digits for one run):
+  latin    the transliterated names with English meanings, digits 0-9
+           (the default)
+  persian  the names in Persian spelling with Persian meanings, digits ۰-۹
+  arabic   the names in Arabic spelling with Arabic meanings, digits ٠-٩
+  The Gregorian part of a dual date takes the same digits, and its long
+  form the names&apos; language. The pattern&apos;s own text, the prefix and the
+  suffix are never changed.
+</source>
+        <translation>أنظمة الكتابة (إعدادا &quot;Names&quot; و &quot;Digits&quot;، أو ⁦--names⁩ و ⁦--digits⁩ لتشغيل واحد):
+  latin    الأسماء بحروف لاتينية مع معانيها بالإنجليزية، والأرقام من 0 إلى 9
+           (الافتراضي)
+  persian  الأسماء بالإملاء الفارسي مع معانيها بالفارسية، والأرقام من ۰ إلى ۹
+  arabic   الأسماء بالإملاء العربي مع معانيها بالعربية، والأرقام من ٠ إلى ٩
+  يأخذ الجزء الميلادي من التاريخ المزدوج الأرقام نفسها، وتأخذ صيغته الطويلة
+  لغة الأسماء. أما نص النمط نفسه والنص السابق والنص اللاحق فلا تتغير أبدًا.
+</translation>
+    </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days); an all-day event&apos;s counts back from the
+  sunset of its eve at the place (18:00 where there is none). --only
+  holy-days,feasts,ayyam-i-ha,fast (any of them) chooses what the file holds.
+</source>
+        <translation>ملف التقويم (⁦--ics⁩):
+  دون سنوات: هذه السنة البديعية والتي تليها. ⁦--timed⁩ يعطي كل يوم من غروب
+  الشمس في الليلة السابقة إلى غروبه هو في المكان (المحفوظ، أو ⁦--place⁩، أو
+  مدينة المنطقة الزمنية)، وكل ساعة إحياء ذكرى حدثًا مدته ساعة، وكل يوم من الصيام
+  من الشروق إلى الغروب؛ وإن لم يُعرف مكان يرفض. ⁦--remind 30m⁩ أو ⁦2h⁩ أو
+  ⁦1d⁩ أو ⁦1d2h⁩ يضيف إلى كل حدث تنبيهًا قبله بتلك المدة (30 يومًا على الأكثر)؛
+  ويُحسب تنبيه الحدث الذي يستغرق اليوم كله من غروب الشمس عشيّته في المكان
+  (أو من 18:00 حيث لا غروب). ⁦--only holy-days,feasts,ayyam-i-ha,fast⁩
+  (أيٌّ منها) يختار ما يحويه الملف.
 </translation>
     </message>
 </context>
@@ -899,6 +924,46 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>; using the time zone&apos;s place</source>
         <translation>؛ يُستخدم مكان المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>it holds no local time types</source>
+        <translation>لا يحوي أي نوع من التوقيت المحلي</translation>
+    </message>
+    <message>
+        <source>it holds no time zone abbreviations</source>
+        <translation>لا يحوي أي اختصار للمنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>its counts disagree</source>
+        <translation>أعداده غير متوافقة</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>إنه مبتور</translation>
+    </message>
+    <message>
+        <source>a change of the clocks names a local time type it does not hold</source>
+        <translation>تغييرٌ للساعة يشير إلى نوع توقيت محلي لا يحويه</translation>
+    </message>
+    <message>
+        <source>a local time type names an abbreviation it does not hold</source>
+        <translation>نوعُ توقيت محلي يشير إلى اختصار لا يحويه</translation>
+    </message>
+    <message>
+        <source>it is not a TZif file</source>
+        <translation>ليس ملف TZif</translation>
+    </message>
+    <message>
+        <source>its second header is not a TZif header</source>
+        <translation>ترويسته الثانية ليست ترويسة TZif</translation>
+    </message>
+    <message>
+        <source>it is not a regular file that can be read, of at most 256 KiB</source>
+        <translation>ليس ملفًا عاديًا قابلًا للقراءة حجمه 256 KiB على الأكثر</translation>
+    </message>
+    <message>
+        <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
+        <translation>ملف المنطقة الزمنية ⁨%1⁩ تالف (⁨%2⁩)؛ تُحسب التواريخ والأوقات بتوقيت UTC</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1331,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>store the place for every run (&apos;&apos; clears it)</source>
         <translation>احفظ المكان لكل تشغيل (⁦&apos;&apos;⁩ تمحوه)</translation>
     </message>
+    <message>
+        <source>latin, persian or arabic names, for this run</source>
+        <translation>أسماء latin أو persian أو arabic، لهذا التشغيل</translation>
+    </message>
+    <message>
+        <source>latin, persian or arabic digits, for this run</source>
+        <translation>أرقام latin أو persian أو arabic، لهذا التشغيل</translation>
+    </message>
+    <message>
+        <source>with --ics: only holy-days,feasts,ayyam-i-ha,fast</source>
+        <translation>مع ⁦--ics⁩: فقط ⁦holy-days,feasts,ayyam-i-ha,fast⁩</translation>
+    </message>
+    <message>
+        <source>--only: &quot;%1&quot; is not holy-days, feasts, ayyam-i-ha nor fast</source>
+        <translation>⁦--only⁩: &quot;⁨%1⁩&quot; ليس ⁦holy-days⁩ ولا ⁦feasts⁩ ولا ⁦ayyam-i-ha⁩ ولا ⁦fast⁩</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
+        <translation>⁦--%1⁩: &quot;⁨%2⁩&quot; ليس latin ولا persian ولا arabic</translation>
+    </message>
 </context>
 <context>
     <name>PlaceChooser</name>
@@ -1519,6 +1604,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
         <translation>لم يُختر مكان، لذا الأوقات بتوقيت ⁨%1⁩، مدينة المنطقة الزمنية ⁨%2⁩؛ اختر مكانك بـ &quot;⁦orvadel --set-place NAME⁩&quot; أو في التفضيلات (⁦orvadel /s⁩)</translation>
     </message>
+    <message>
+        <source>Latin, Persian nor Arabic</source>
+        <translation>Latin ولا Persian ولا Arabic</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1584,14 +1673,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Use a Dual Date Format</source>
         <translation>تنسيق تاريخ مزدوج</translation>
-    </message>
-    <message>
-        <source>Naw-Rúz by the equinox</source>
-        <translation>Naw-Rúz حسب الاعتدال</translation>
-    </message>
-    <message>
-        <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation>بدء كل سنة Badí&apos; منذ 172 BE (2015) في يوم الاعتدال الربيعي في طهران، كما يفعل التقويم البهائي الآن، بدلًا من 21 مارس دائمًا.</translation>
     </message>
     <message>
         <source>Date Order</source>
@@ -1720,6 +1801,34 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Place: none known in the time zone %1, the day begins at 18:00</source>
         <translation>المكان: لا مكان معروف في المنطقة الزمنية ⁨%1⁩، يبدأ اليوم في الساعة 18:00</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>الفارسية</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>العربية</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>اللاتينية</translation>
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation>الأسماء:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>الأرقام:</translation>
+    </message>
+    <message>
+        <source>Holy Days as kept since 2015</source>
+        <translation>الأيام المباركة المتبعة منذ 2015</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
+        <translation>Naw-Rúz والأيام المباركة كما يحتفل بها العالم البهائي منذ 2015: فمنذ 172 BE تبدأ كل سنة في يوم الاعتدال الربيعي في طهران. أزل العلامة لاستخدام التقويم الذي كان متبعًا في الغرب قبل ذلك، حيث Naw-Rúz دائمًا في 21 مارس.</translation>
     </message>
 </context>
 </TS>

@@ -358,26 +358,6 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Calendars (the Calendar setting, or --calendar for one run):
-  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015
-           (the default)
-  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at
-           Tehran, as the Bahá&apos;í world keeps it; the same as fixed before 2015.
-           The days of Naw-Rúz after 2064 are
-           computed by this program and are provisional until an official
-           list is published; the equinox calendar reaches to 20 March 2352.
-</source>
-        <translation>Kalender (die Einstellung &quot;Calendar&quot; oder --calendar für einen Lauf):
-  fixed    Naw-Rúz jedes Jahr am 21. März, wie im Westen bis 2015 begangen
-           (die Vorgabe)
-  equinox  ab 172 BE (2015) Naw-Rúz am Tag der März-Tagundnachtgleiche in
-           Teheran, wie die Bahá&apos;í-Welt es hält; vor 2015 wie fixed.
-           Die Tage von Naw-Rúz nach 2064 berechnet dieses Programm; sie
-           sind vorläufig, bis eine amtliche Liste erscheint; der
-           Äquinoktium-Kalender reicht bis zum 20. März 2352.
-</translation>
-    </message>
-    <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
   YEAR is a Badí&apos; year (183 BE began in March 2026); --calendar applies. The
   fixed calendar keeps the Holy Days on the civil dates kept in the West; the
@@ -491,24 +471,6 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>The calendar file (--ics):
-  Without years, this Badí&apos; year and the next. --timed gives each day from
-  the sunset before it to its own sunset at the place (stored, --place, or
-  the zone&apos;s city), each hour of commemoration as an event of an hour, and
-  each day of the Fast from sunrise to sunset; with no place known it
-  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
-  every event (at most 30 days).
-</source>
-        <translation>Die Kalenderdatei (--ics):
-  Ohne Jahre dieses Badí&apos;-Jahr und das nächste. --timed gibt jeden Tag vom
-  Sonnenuntergang davor bis zu seinem eigenen am Ort (gespeichert, --place
-  oder die Stadt der Zeitzone), jede Gedenkstunde als einstündiges Ereignis
-  und jeden Fastentag von Sonnenaufgang bis -untergang; ist kein Ort bekannt,
-  lehnt es ab. --remind 30m, 2h, 1d oder 1d2h fügt jedem Ereignis so lange
-  vorher eine Erinnerung hinzu (höchstens 30 Tage).
-</translation>
-    </message>
-    <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
   A Badí&apos; day runs from sunset to sunset. By default the date is the civil
   day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
@@ -560,6 +522,73 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
   seine eigene Uhr. Ohne ihn gelten die Zeiten der Stadt der Zeitzone, wie
   stderr meldet. Ein Ort, der sich nicht verwenden lässt, beendet den Lauf
   mit Status 2.
+</translation>
+    </message>
+    <message>
+        <source>Calendars (the Calendar setting, or --calendar for one run):
+  equinox  the default: Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept
+           them since 2015, each year from 172 BE beginning on the day of the
+           March equinox at Tehran.
+  fixed    Naw-Rúz on 21 March every year, as kept in the West before 2015;
+           the two agree on every day before 21 March 2015.
+  Days of Naw-Rúz after 2064 are computed by this program and are provisional
+  until an official list is published; the equinox calendar reaches to
+  20 March 2352, the fixed one to the end of 9999.
+</source>
+        <translation>Kalender (die Einstellung &quot;Calendar&quot; oder --calendar für einen Lauf):
+  equinox  die Vorgabe: Naw-Rúz und die Heiligen Tage, wie die Bahá&apos;í-Welt sie
+           seit 2015 begeht; ab 172 BE beginnt jedes Jahr am Tag der
+           März-Tagundnachtgleiche in Teheran.
+  fixed    Naw-Rúz jedes Jahr am 21. März, wie im Westen vor 2015 begangen;
+           beide stimmen an jedem Tag vor dem 21. März 2015 überein.
+  Die Tage von Naw-Rúz nach 2064 berechnet dieses Programm; sie sind
+  vorläufig, bis eine amtliche Liste erscheint. Der Äquinoktium-Kalender
+  reicht bis zum 20. März 2352, der feste bis zum Ende von 9999.
+</translation>
+    </message>
+    <message>
+        <source>Scripts (the Names and Digits settings, or --names and --digits for one run):
+  latin    the transliterated names with English meanings, digits 0-9
+           (the default)
+  persian  the names in Persian spelling with Persian meanings, digits ۰-۹
+  arabic   the names in Arabic spelling with Arabic meanings, digits ٠-٩
+  The Gregorian part of a dual date takes the same digits, and its long
+  form the names&apos; language. The pattern&apos;s own text, the prefix and the
+  suffix are never changed.
+</source>
+        <translation>Schriften (Einstellungen &quot;Names&quot; und &quot;Digits&quot;, --names und --digits je Lauf):
+  latin    die transliterierten Namen mit englischen Bedeutungen, Ziffern 0-9
+           (die Vorgabe)
+  persian  die Namen in persischer Schreibung mit persischen Bedeutungen,
+           Ziffern ۰-۹
+  arabic   die Namen in arabischer Schreibung mit arabischen Bedeutungen,
+           Ziffern ٠-٩
+  Der gregorianische Teil eines Doppeldatums erhält dieselben Ziffern, seine
+  lange Form die Sprache der Namen. Der eigene Text des Musters, der Text
+  davor und der Text danach werden nie verändert.
+</translation>
+    </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days); an all-day event&apos;s counts back from the
+  sunset of its eve at the place (18:00 where there is none). --only
+  holy-days,feasts,ayyam-i-ha,fast (any of them) chooses what the file holds.
+</source>
+        <translation>Die Kalenderdatei (--ics):
+  Ohne Jahre dieses Badí&apos;-Jahr und das nächste. --timed gibt jeden Tag vom
+  Sonnenuntergang davor bis zu seinem eigenen am Ort (gespeichert, --place
+  oder die Stadt der Zeitzone), jede Gedenkstunde als einstündiges Ereignis
+  und jeden Fastentag von Sonnenaufgang bis -untergang; ist kein Ort bekannt,
+  lehnt es ab. --remind 30m, 2h, 1d oder 1d2h fügt jedem Ereignis so lange
+  vorher eine Erinnerung hinzu (höchstens 30 Tage); bei einem ganztägigen
+  Ereignis zählt sie vom Sonnenuntergang seines Vorabends am Ort zurück
+  (18:00 Uhr, wo es keinen gibt). --only holy-days,feasts,ayyam-i-ha,fast
+  (beliebige davon) wählt, was die Datei enthält.
 </translation>
     </message>
 </context>
@@ -915,6 +944,46 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>; using the time zone&apos;s place</source>
         <translation>; verwende den Ort der Zeitzone</translation>
+    </message>
+    <message>
+        <source>it holds no local time types</source>
+        <translation>sie enthält keine lokalen Zeittypen</translation>
+    </message>
+    <message>
+        <source>it holds no time zone abbreviations</source>
+        <translation>sie enthält keine Zeitzonen-Abkürzungen</translation>
+    </message>
+    <message>
+        <source>its counts disagree</source>
+        <translation>ihre Anzahlen widersprechen sich</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>a change of the clocks names a local time type it does not hold</source>
+        <translation>eine Zeitumstellung nennt einen lokalen Zeittyp, den sie nicht enthält</translation>
+    </message>
+    <message>
+        <source>a local time type names an abbreviation it does not hold</source>
+        <translation>ein lokaler Zeittyp nennt eine Abkürzung, die sie nicht enthält</translation>
+    </message>
+    <message>
+        <source>it is not a TZif file</source>
+        <translation>sie ist keine TZif-Datei</translation>
+    </message>
+    <message>
+        <source>its second header is not a TZif header</source>
+        <translation>ihr zweiter Kopf ist kein TZif-Kopf</translation>
+    </message>
+    <message>
+        <source>it is not a regular file that can be read, of at most 256 KiB</source>
+        <translation>sie ist keine lesbare reguläre Datei von höchstens 256 KiB</translation>
+    </message>
+    <message>
+        <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
+        <translation>die Zeitzonendatei %1 ist beschädigt (%2); Daten und Uhrzeiten werden in UTC gerechnet</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1351,26 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>store the place for every run (&apos;&apos; clears it)</source>
         <translation>den Ort für jeden Lauf speichern (&apos;&apos; löscht ihn)</translation>
     </message>
+    <message>
+        <source>latin, persian or arabic names, for this run</source>
+        <translation>Namen latin, persian oder arabic, für diesen Lauf</translation>
+    </message>
+    <message>
+        <source>latin, persian or arabic digits, for this run</source>
+        <translation>Ziffern latin, persian oder arabic, für diesen Lauf</translation>
+    </message>
+    <message>
+        <source>with --ics: only holy-days,feasts,ayyam-i-ha,fast</source>
+        <translation>mit --ics: nur holy-days,feasts,ayyam-i-ha,fast</translation>
+    </message>
+    <message>
+        <source>--only: &quot;%1&quot; is not holy-days, feasts, ayyam-i-ha nor fast</source>
+        <translation>--only: &quot;%1&quot; ist weder holy-days, feasts, ayyam-i-ha noch fast</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
+        <translation>--%1: &quot;%2&quot; ist weder latin, persian noch arabic</translation>
+    </message>
 </context>
 <context>
     <name>PlaceChooser</name>
@@ -1535,6 +1624,10 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
         <translation>kein Ort ist gewählt, daher gelten die Zeiten von %1, der Stadt der Zeitzone %2; wählen Sie Ihren mit &quot;orvadel --set-place NAME&quot; oder in den Einstellungen (orvadel /s)</translation>
     </message>
+    <message>
+        <source>Latin, Persian nor Arabic</source>
+        <translation>Latin, Persian noch Arabic</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1600,14 +1693,6 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>Use a Dual Date Format</source>
         <translation>Doppeldatum verwenden</translation>
-    </message>
-    <message>
-        <source>Naw-Rúz by the equinox</source>
-        <translation>Naw-Rúz nach Äquinoktium</translation>
-    </message>
-    <message>
-        <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation>Jedes Badí&apos;-Jahr ab 172 BE (2015) am Tag der März-Tagundnachtgleiche in Teheran beginnen lassen, wie es der Bahá&apos;í-Kalender heute tut, statt immer am 21. März.</translation>
     </message>
     <message>
         <source>Date Order</source>
@@ -1736,6 +1821,34 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>Place: none known in the time zone %1, the day begins at 18:00</source>
         <translation>Ort: in der Zeitzone %1 ist keiner bekannt, der Tag beginnt um 18:00 Uhr</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Lateinisch</translation>
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation>Namen:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Ziffern:</translation>
+    </message>
+    <message>
+        <source>Holy Days as kept since 2015</source>
+        <translation>Heilige Tage wie seit 2015</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
+        <translation>Naw-Rúz und die Heiligen Tage, wie die Bahá&apos;í-Welt sie seit 2015 begeht: ab 172 BE beginnt jedes Jahr am Tag der März-Tagundnachtgleiche in Teheran. Abwählen für den Kalender, der zuvor im Westen galt, mit Naw-Rúz immer am 21. März.</translation>
     </message>
 </context>
 </TS>

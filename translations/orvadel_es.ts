@@ -358,27 +358,6 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Calendars (the Calendar setting, or --calendar for one run):
-  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015
-           (the default)
-  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at
-           Tehran, as the Bahá&apos;í world keeps it; the same as fixed before 2015.
-           The days of Naw-Rúz after 2064 are
-           computed by this program and are provisional until an official
-           list is published; the equinox calendar reaches to 20 March 2352.
-</source>
-        <translation>Calendarios (el ajuste Calendar, o --calendar para una ejecución):
-  fixed    Naw-Rúz el 21 de marzo de cada año, como se celebraba en Occidente
-           hasta 2015 (el predeterminado)
-  equinox  desde 172 BE (2015), Naw-Rúz el día del equinoccio de marzo en
-           Teherán, como lo celebra el mundo bahá&apos;í; igual que fixed antes de
-           2015. Los días de Naw-Rúz posteriores a 2064 los calcula este
-           programa y son provisionales hasta que se publique una lista
-           oficial; el calendario del equinoccio llega hasta el
-           20 de marzo de 2352.
-</translation>
-    </message>
-    <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
   YEAR is a Badí&apos; year (183 BE began in March 2026); --calendar applies. The
   fixed calendar keeps the Holy Days on the civil dates kept in the West; the
@@ -489,24 +468,6 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>The calendar file (--ics):
-  Without years, this Badí&apos; year and the next. --timed gives each day from
-  the sunset before it to its own sunset at the place (stored, --place, or
-  the zone&apos;s city), each hour of commemoration as an event of an hour, and
-  each day of the Fast from sunrise to sunset; with no place known it
-  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
-  every event (at most 30 days).
-</source>
-        <translation>El archivo de calendario (--ics):
-  Sin años, este año badí&apos; y el siguiente. --timed da cada día desde la puesta
-  de sol anterior hasta la suya propia en el lugar (guardado, --place o la
-  ciudad de la zona horaria), cada hora de conmemoración como un evento de una
-  hora y cada día del Ayuno de la salida a la puesta del sol; sin un lugar
-  conocido, se niega. --remind 30m, 2h, 1d o 1d2h añade una alarma con esa
-  antelación a cada evento (30 días como máximo).
-</translation>
-    </message>
-    <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
   A Badí&apos; day runs from sunset to sunset. By default the date is the civil
   day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
@@ -555,6 +516,73 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
   --set-place &apos;&apos; lo borra. Un lugar guardado conserva su propio reloj. Sin
   él, las horas son las de la ciudad de la zona horaria, como indica stderr.
   Un lugar que no se puede usar termina la ejecución con el estado 2.
+</translation>
+    </message>
+    <message>
+        <source>Calendars (the Calendar setting, or --calendar for one run):
+  equinox  the default: Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept
+           them since 2015, each year from 172 BE beginning on the day of the
+           March equinox at Tehran.
+  fixed    Naw-Rúz on 21 March every year, as kept in the West before 2015;
+           the two agree on every day before 21 March 2015.
+  Days of Naw-Rúz after 2064 are computed by this program and are provisional
+  until an official list is published; the equinox calendar reaches to
+  20 March 2352, the fixed one to the end of 9999.
+</source>
+        <translation>Calendarios (el ajuste &quot;Calendar&quot;, o --calendar para una ejecución):
+  equinox  el predeterminado: Naw-Rúz y los Días Sagrados como los celebra el
+           mundo bahá&apos;í desde 2015; desde 172 BE, cada año empieza el día del
+           equinoccio de marzo en Teherán.
+  fixed    Naw-Rúz el 21 de marzo de cada año, como se celebraba en Occidente
+           antes de 2015; ambos coinciden en todos los días anteriores al
+           21 de marzo de 2015.
+  Los días de Naw-Rúz posteriores a 2064 los calcula este programa y son
+  provisionales hasta que se publique una lista oficial; el calendario del
+  equinoccio llega hasta el 20 de marzo de 2352, y el fijo hasta el final
+  de 9999.
+</translation>
+    </message>
+    <message>
+        <source>Scripts (the Names and Digits settings, or --names and --digits for one run):
+  latin    the transliterated names with English meanings, digits 0-9
+           (the default)
+  persian  the names in Persian spelling with Persian meanings, digits ۰-۹
+  arabic   the names in Arabic spelling with Arabic meanings, digits ٠-٩
+  The Gregorian part of a dual date takes the same digits, and its long
+  form the names&apos; language. The pattern&apos;s own text, the prefix and the
+  suffix are never changed.
+</source>
+        <translation>Escrituras (ajustes &quot;Names&quot; y &quot;Digits&quot;, o --names y --digits por ejecución):
+  latin    los nombres transliterados con su significado en inglés, cifras 0-9
+           (el predeterminado)
+  persian  los nombres en grafía persa con su significado en persa, cifras ۰-۹
+  arabic   los nombres en grafía árabe con su significado en árabe, cifras ٠-٩
+  La parte gregoriana de una fecha doble usa las mismas cifras, y su forma
+  larga, el idioma de los nombres. El texto propio del patrón, el texto
+  anterior y el texto posterior no se cambian nunca.
+</translation>
+    </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days); an all-day event&apos;s counts back from the
+  sunset of its eve at the place (18:00 where there is none). --only
+  holy-days,feasts,ayyam-i-ha,fast (any of them) chooses what the file holds.
+</source>
+        <translation>El archivo de calendario (--ics):
+  Sin años, este año badí&apos; y el siguiente. --timed da cada día desde la puesta
+  de sol anterior hasta la suya propia en el lugar (guardado, --place o la
+  ciudad de la zona horaria), cada hora de conmemoración como un evento de una
+  hora y cada día del Ayuno de la salida a la puesta del sol; sin un lugar
+  conocido, se niega. --remind 30m, 2h, 1d o 1d2h añade una alarma con esa
+  antelación a cada evento (30 días como máximo); la de un evento de día
+  completo se cuenta desde la puesta de sol de su víspera en el lugar (las
+  18:00 donde no la hay). --only holy-days,feasts,ayyam-i-ha,fast (cualquiera
+  de ellos) elige lo que contiene el archivo.
 </translation>
     </message>
 </context>
@@ -910,6 +938,46 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>; using the time zone&apos;s place</source>
         <translation>; se usa el lugar de la zona horaria</translation>
+    </message>
+    <message>
+        <source>it holds no local time types</source>
+        <translation>no contiene ningún tipo de hora local</translation>
+    </message>
+    <message>
+        <source>it holds no time zone abbreviations</source>
+        <translation>no contiene ninguna abreviatura de zona horaria</translation>
+    </message>
+    <message>
+        <source>its counts disagree</source>
+        <translation>sus recuentos no concuerdan</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está truncado</translation>
+    </message>
+    <message>
+        <source>a change of the clocks names a local time type it does not hold</source>
+        <translation>un cambio de hora nombra un tipo de hora local que no contiene</translation>
+    </message>
+    <message>
+        <source>a local time type names an abbreviation it does not hold</source>
+        <translation>un tipo de hora local nombra una abreviatura que no contiene</translation>
+    </message>
+    <message>
+        <source>it is not a TZif file</source>
+        <translation>no es un archivo TZif</translation>
+    </message>
+    <message>
+        <source>its second header is not a TZif header</source>
+        <translation>su segunda cabecera no es una cabecera TZif</translation>
+    </message>
+    <message>
+        <source>it is not a regular file that can be read, of at most 256 KiB</source>
+        <translation>no es un archivo normal legible de 256 KiB como máximo</translation>
+    </message>
+    <message>
+        <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
+        <translation>el archivo de zona horaria %1 está dañado (%2); las fechas y horas se calculan en UTC</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1345,26 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>store the place for every run (&apos;&apos; clears it)</source>
         <translation>guarda el lugar para cada ejecución (&apos;&apos; lo borra)</translation>
     </message>
+    <message>
+        <source>latin, persian or arabic names, for this run</source>
+        <translation>nombres latin, persian o arabic, en esta ejecución</translation>
+    </message>
+    <message>
+        <source>latin, persian or arabic digits, for this run</source>
+        <translation>cifras latin, persian o arabic, en esta ejecución</translation>
+    </message>
+    <message>
+        <source>with --ics: only holy-days,feasts,ayyam-i-ha,fast</source>
+        <translation>con --ics: solo holy-days,feasts,ayyam-i-ha,fast</translation>
+    </message>
+    <message>
+        <source>--only: &quot;%1&quot; is not holy-days, feasts, ayyam-i-ha nor fast</source>
+        <translation>--only: &quot;%1&quot; no es ni holy-days, ni feasts, ni ayyam-i-ha, ni fast</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
+        <translation>--%1: &quot;%2&quot; no es ni latin, ni persian, ni arabic</translation>
+    </message>
 </context>
 <context>
     <name>PlaceChooser</name>
@@ -1530,6 +1618,10 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
         <translation>no hay ningún lugar elegido, así que las horas son las de %1, la ciudad de la zona horaria %2; elija el suyo con &quot;orvadel --set-place NAME&quot; o en las preferencias (orvadel /s)</translation>
     </message>
+    <message>
+        <source>Latin, Persian nor Arabic</source>
+        <translation>ni Latin, ni Persian, ni Arabic</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1595,14 +1687,6 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>Use a Dual Date Format</source>
         <translation>Formato de fecha doble</translation>
-    </message>
-    <message>
-        <source>Naw-Rúz by the equinox</source>
-        <translation>Naw-Rúz por el equinoccio</translation>
-    </message>
-    <message>
-        <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation>Desde 172 BE (2015), empezar cada año Badí&apos; el día del equinoccio de marzo en Teherán, como hace hoy el calendario bahá&apos;í, en vez de siempre el 21 de marzo.</translation>
     </message>
     <message>
         <source>Date Order</source>
@@ -1731,6 +1815,34 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>Place: none known in the time zone %1, the day begins at 18:00</source>
         <translation>Lugar: ninguno conocido en la zona horaria %1, el día empieza a las 18:00</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persa</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latino</translation>
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Cifras:</translation>
+    </message>
+    <message>
+        <source>Holy Days as kept since 2015</source>
+        <translation>Días Sagrados del uso actual</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
+        <translation>Naw-Rúz y los Días Sagrados como los celebra el mundo bahá&apos;í desde 2015: desde 172 BE, cada año empieza el día del equinoccio de marzo en Teherán. Desmárquelo para usar el calendario que se seguía antes en Occidente, con Naw-Rúz siempre el 21 de marzo.</translation>
     </message>
 </context>
 </TS>

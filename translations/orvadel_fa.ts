@@ -358,25 +358,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Calendars (the Calendar setting, or --calendar for one run):
-  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015
-           (the default)
-  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at
-           Tehran, as the Bahá&apos;í world keeps it; the same as fixed before 2015.
-           The days of Naw-Rúz after 2064 are
-           computed by this program and are provisional until an official
-           list is published; the equinox calendar reaches to 20 March 2352.
-</source>
-        <translation>تقویم‌ها (تنظیم Calendar، یا ⁦--calendar⁩ برای یک اجرا):
-  fixed    Naw-Rúz هر سال در 21 مارس، چنان‌که تا 2015 در غرب برگزار می‌شد
-           (پیش‌فرض)
-  equinox  از 172 BE (2015)، Naw-Rúz در روز اعتدال مارس در تهران، چنان‌که جامعهٔ
-           جهانی بهائی برگزار می‌کند؛ پیش از 2015 همانند fixed. روزهای Naw-Rúz
-           پس از 2064 را این برنامه محاسبه می‌کند و تا انتشار فهرستی رسمی
-           موقت‌اند؛ تقویم اعتدال تا 20 مارس 2352 می‌رسد.
-</translation>
-    </message>
-    <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
   YEAR is a Badí&apos; year (183 BE began in March 2026); --calendar applies. The
   fixed calendar keeps the Holy Days on the civil dates kept in the West; the
@@ -484,23 +465,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>The calendar file (--ics):
-  Without years, this Badí&apos; year and the next. --timed gives each day from
-  the sunset before it to its own sunset at the place (stored, --place, or
-  the zone&apos;s city), each hour of commemoration as an event of an hour, and
-  each day of the Fast from sunrise to sunset; with no place known it
-  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
-  every event (at most 30 days).
-</source>
-        <translation>فایل تقویم (⁦--ics⁩):
-  بدون سال، همین سال Badí&apos; و سال بعد. ⁦--timed⁩ هر روز را از غروب آفتاب شب پیش
-  تا غروب خودش در مکان (ذخیره‌شده، ⁦--place⁩ یا شهر منطقهٔ زمانی) می‌دهد، هر
-  ساعت بزرگداشت را رویدادی یک‌ساعته، و هر روز روزه را از طلوع تا غروب آفتاب؛
-  اگر مکانی معلوم نباشد نمی‌پذیرد. ⁦--remind 30m⁩، ⁦2h⁩، ⁦1d⁩ یا ⁦1d2h⁩
-  به هر رویداد یادآوری‌ای به همان اندازه پیش از آن می‌افزاید (حداکثر 30 روز).
-</translation>
-    </message>
-    <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
   A Badí&apos; day runs from sunset to sunset. By default the date is the civil
   day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
@@ -548,6 +512,68 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
   ⁦--set-place &apos;&apos;⁩ آن را پاک می‌کند. مکان ذخیره‌شده وقت خودش را نگه می‌دارد.
   بدون آن، ساعت‌ها به وقت شهر منطقهٔ زمانی است، چنان‌که stderr می‌گوید.
   مکانی که نتوان به‌کارش برد اجرا را با وضعیت 2 پایان می‌دهد.
+</translation>
+    </message>
+    <message>
+        <source>Calendars (the Calendar setting, or --calendar for one run):
+  equinox  the default: Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept
+           them since 2015, each year from 172 BE beginning on the day of the
+           March equinox at Tehran.
+  fixed    Naw-Rúz on 21 March every year, as kept in the West before 2015;
+           the two agree on every day before 21 March 2015.
+  Days of Naw-Rúz after 2064 are computed by this program and are provisional
+  until an official list is published; the equinox calendar reaches to
+  20 March 2352, the fixed one to the end of 9999.
+</source>
+        <translation>تقویم‌ها (تنظیم &quot;Calendar&quot;، یا ⁦--calendar⁩ برای یک اجرا):
+  equinox  پیش‌فرض: Naw-Rúz و ایام متبرکه، چنان‌که جامعهٔ جهانی بهائی از 2015
+           برگزار کرده است؛ از 172 BE هر سال در روز اعتدال مارس در تهران
+           آغاز می‌شود.
+  fixed    Naw-Rúz هر سال در 21 مارس، چنان‌که پیش از 2015 در غرب برگزار
+           می‌شد؛ این دو در همهٔ روزهای پیش از 21 مارس 2015 یکسان‌اند.
+  روزهای Naw-Rúz پس از 2064 را این برنامه محاسبه می‌کند و تا انتشار فهرستی
+  رسمی موقت‌اند؛ تقویم اعتدال تا 20 مارس 2352 می‌رسد و تقویم ثابت تا پایان
+  سال 9999.
+</translation>
+    </message>
+    <message>
+        <source>Scripts (the Names and Digits settings, or --names and --digits for one run):
+  latin    the transliterated names with English meanings, digits 0-9
+           (the default)
+  persian  the names in Persian spelling with Persian meanings, digits ۰-۹
+  arabic   the names in Arabic spelling with Arabic meanings, digits ٠-٩
+  The Gregorian part of a dual date takes the same digits, and its long
+  form the names&apos; language. The pattern&apos;s own text, the prefix and the
+  suffix are never changed.
+</source>
+        <translation>خط‌ها (تنظیم‌های &quot;Names&quot; و &quot;Digits&quot;، یا ⁦--names⁩ و ⁦--digits⁩ برای یک اجرا):
+  latin    نام‌ها به خط لاتین با معنای انگلیسی، ارقام 0 تا 9 (پیش‌فرض)
+  persian  نام‌ها به املای فارسی با معنای فارسی، ارقام ۰ تا ۹
+  arabic   نام‌ها به املای عربی با معنای عربی، ارقام ٠ تا ٩
+  بخش میلادی تاریخ دوگانه نیز همین ارقام را می‌گیرد، و صورت بلند آن زبان
+  نام‌ها را. متن خود الگو، متن پیشین و متن پسین هرگز تغییر نمی‌کنند.
+</translation>
+    </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days); an all-day event&apos;s counts back from the
+  sunset of its eve at the place (18:00 where there is none). --only
+  holy-days,feasts,ayyam-i-ha,fast (any of them) chooses what the file holds.
+</source>
+        <translation>فایل تقویم (⁦--ics⁩):
+  بدون سال، همین سال Badí&apos; و سال بعد. ⁦--timed⁩ هر روز را از غروب آفتاب شب پیش
+  تا غروب خودش در مکان (ذخیره‌شده، ⁦--place⁩ یا شهر منطقهٔ زمانی) می‌دهد، هر
+  ساعت بزرگداشت را رویدادی یک‌ساعته، و هر روز روزه را از طلوع تا غروب آفتاب؛
+  اگر مکانی معلوم نباشد نمی‌پذیرد. ⁦--remind 30m⁩، ⁦2h⁩، ⁦1d⁩ یا ⁦1d2h⁩
+  به هر رویداد یادآوری‌ای به همان اندازه پیش از آن می‌افزاید (حداکثر 30 روز)؛
+  یادآوری رویداد تمام‌روز از غروب شب پیش از آن در مکان شمرده می‌شود (جایی که
+  غروبی نیست، از 18:00). ⁦--only holy-days,feasts,ayyam-i-ha,fast⁩
+  (هر کدام از آن‌ها) تعیین می‌کند که فایل چه چیزهایی را در بر داشته باشد.
 </translation>
     </message>
 </context>
@@ -903,6 +929,46 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>; using the time zone&apos;s place</source>
         <translation>؛ مکان منطقهٔ زمانی به‌کار می‌رود</translation>
+    </message>
+    <message>
+        <source>it holds no local time types</source>
+        <translation>هیچ نوع زمان محلی‌ای در آن نیست</translation>
+    </message>
+    <message>
+        <source>it holds no time zone abbreviations</source>
+        <translation>هیچ کوته‌نوشت منطقهٔ زمانی‌ای در آن نیست</translation>
+    </message>
+    <message>
+        <source>its counts disagree</source>
+        <translation>شمارش‌های آن با هم نمی‌خوانند</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>ناتمام و بریده است</translation>
+    </message>
+    <message>
+        <source>a change of the clocks names a local time type it does not hold</source>
+        <translation>یک تغییر ساعت به نوع زمان محلی‌ای اشاره می‌کند که در آن نیست</translation>
+    </message>
+    <message>
+        <source>a local time type names an abbreviation it does not hold</source>
+        <translation>یک نوع زمان محلی به کوته‌نوشتی اشاره می‌کند که در آن نیست</translation>
+    </message>
+    <message>
+        <source>it is not a TZif file</source>
+        <translation>یک فایل TZif نیست</translation>
+    </message>
+    <message>
+        <source>its second header is not a TZif header</source>
+        <translation>سرآیند دوم آن سرآیند TZif نیست</translation>
+    </message>
+    <message>
+        <source>it is not a regular file that can be read, of at most 256 KiB</source>
+        <translation>یک فایل معمولیِ خواندنی با حجم حداکثر 256 KiB نیست</translation>
+    </message>
+    <message>
+        <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
+        <translation>فایل منطقهٔ زمانی ⁨%1⁩ آسیب دیده است (⁨%2⁩)؛ تاریخ‌ها و ساعت‌ها به وقت UTC حساب می‌شوند</translation>
     </message>
 </context>
 <context>
@@ -1270,6 +1336,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>store the place for every run (&apos;&apos; clears it)</source>
         <translation>مکان برای همهٔ اجراها ذخیره شود (⁦&apos;&apos;⁩ پاکش می‌کند)</translation>
     </message>
+    <message>
+        <source>latin, persian or arabic names, for this run</source>
+        <translation>نام‌ها به latin، persian یا arabic، برای این اجرا</translation>
+    </message>
+    <message>
+        <source>latin, persian or arabic digits, for this run</source>
+        <translation>ارقام latin، persian یا arabic، برای این اجرا</translation>
+    </message>
+    <message>
+        <source>with --ics: only holy-days,feasts,ayyam-i-ha,fast</source>
+        <translation>با ⁦--ics⁩: فقط ⁦holy-days,feasts,ayyam-i-ha,fast⁩</translation>
+    </message>
+    <message>
+        <source>--only: &quot;%1&quot; is not holy-days, feasts, ayyam-i-ha nor fast</source>
+        <translation>⁦--only⁩: &quot;⁨%1⁩&quot; هیچ‌یک از ⁦holy-days⁩، ⁦feasts⁩، ⁦ayyam-i-ha⁩ یا ⁦fast⁩ نیست</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
+        <translation>⁦--%1⁩: &quot;⁨%2⁩&quot; هیچ‌یک از latin، persian یا arabic نیست</translation>
+    </message>
 </context>
 <context>
     <name>PlaceChooser</name>
@@ -1523,6 +1609,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
         <translation>مکانی برگزیده نشده، پس ساعت‌ها به وقت ⁨%1⁩، شهر منطقهٔ زمانی ⁨%2⁩، است؛ مکان خود را با &quot;⁦orvadel --set-place NAME⁩&quot; یا در ترجیحات (⁦orvadel /s⁩) برگزینید</translation>
     </message>
+    <message>
+        <source>Latin, Persian nor Arabic</source>
+        <translation>هیچ‌یک از Latin، Persian یا Arabic</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1588,14 +1678,6 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Use a Dual Date Format</source>
         <translation>قالب تاریخ دوگانه</translation>
-    </message>
-    <message>
-        <source>Naw-Rúz by the equinox</source>
-        <translation>Naw-Rúz بر پایهٔ اعتدال</translation>
-    </message>
-    <message>
-        <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation>آغاز هر سال Badí&apos; از 172 BE (2015) در روز اعتدال بهاری در تهران، چنان‌که تقویم بهائی اکنون می‌کند، به‌جای همیشه 21 مارس.</translation>
     </message>
     <message>
         <source>Date Order</source>
@@ -1724,6 +1806,34 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Place: none known in the time zone %1, the day begins at 18:00</source>
         <translation>مکان: در منطقهٔ زمانی ⁨%1⁩ مکانی شناخته نیست، روز از ساعت 18:00 آغاز می‌شود</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>فارسی</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>عربی</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>لاتین</translation>
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation>نام‌ها:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>ارقام:</translation>
+    </message>
+    <message>
+        <source>Holy Days as kept since 2015</source>
+        <translation>ایام متبرکهٔ مرسوم از 2015</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
+        <translation>Naw-Rúz و ایام متبرکه، چنان‌که جامعهٔ جهانی بهائی از 2015 برگزار کرده است: از 172 BE هر سال در روز اعتدال بهاری در تهران آغاز می‌شود. برای تقویمی که پیش از آن در غرب برگزار می‌شد، با Naw-Rúz همیشه در 21 مارس، تیک را بردارید.</translation>
     </message>
 </context>
 </TS>

@@ -358,26 +358,6 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>Calendars (the Calendar setting, or --calendar for one run):
-  fixed    Naw-Rúz on 21 March every year, as kept in the West until 2015
-           (the default)
-  equinox  from 172 BE (2015) Naw-Rúz on the day of the March equinox at
-           Tehran, as the Bahá&apos;í world keeps it; the same as fixed before 2015.
-           The days of Naw-Rúz after 2064 are
-           computed by this program and are provisional until an official
-           list is published; the equinox calendar reaches to 20 March 2352.
-</source>
-        <translation>Calendriers (le réglage &quot;Calendar&quot;, ou --calendar pour une fois)&#xa0;:
-  fixed    Naw-Rúz le 21 mars chaque année, comme en Occident jusqu&apos;en 2015
-           (par défaut)
-  equinox  dès 172 BE (2015), Naw-Rúz le jour de l&apos;équinoxe de mars à
-           Téhéran, comme le monde bahá&apos;í l&apos;observe&#xa0;; identique à fixed
-           avant 2015. Les jours de Naw-Rúz après 2064 sont calculés par ce
-           programme et provisoires jusqu&apos;à la publication d&apos;une liste
-           officielle&#xa0;; le calendrier de l&apos;équinoxe va jusqu&apos;au 20 mars 2352.
-</translation>
-    </message>
-    <message>
         <source>Holy Days and Feasts (--holy-days, --feasts, --ics, --month):
   YEAR is a Badí&apos; year (183 BE began in March 2026); --calendar applies. The
   fixed calendar keeps the Holy Days on the civil dates kept in the West; the
@@ -490,24 +470,6 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
 </translation>
     </message>
     <message>
-        <source>The calendar file (--ics):
-  Without years, this Badí&apos; year and the next. --timed gives each day from
-  the sunset before it to its own sunset at the place (stored, --place, or
-  the zone&apos;s city), each hour of commemoration as an event of an hour, and
-  each day of the Fast from sunrise to sunset; with no place known it
-  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
-  every event (at most 30 days).
-</source>
-        <translation>Le fichier de calendrier (--ics)&#xa0;:
-  Sans années, cette année badí&apos; et la suivante. --timed donne chaque jour du
-  coucher du soleil de la veille à son propre coucher au lieu (enregistré,
-  --place ou la ville du fuseau), chaque heure de commémoration comme un
-  événement d&apos;une heure et chaque jour du jeûne du lever au coucher&#xa0;;
-  sans lieu connu, il refuse. --remind 30m, 2h, 1d ou 1d2h ajoute une alarme
-  autant de temps avant chaque événement (30 jours au plus).
-</translation>
-    </message>
-    <message>
         <source>When the day begins (the &quot;Day Starts At Sunset&quot; setting, or --sunset):
   A Badí&apos; day runs from sunset to sunset. By default the date is the civil
   day&apos;s; with the setting on, after sunset it is the next day&apos;s Badí&apos; date
@@ -558,6 +520,71 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
   garde sa propre horloge. Sans lui, les heures sont celles de la ville du
   fuseau horaire, comme le dit stderr. Un lieu inutilisable termine
   l&apos;exécution avec le code 2.
+</translation>
+    </message>
+    <message>
+        <source>Calendars (the Calendar setting, or --calendar for one run):
+  equinox  the default: Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept
+           them since 2015, each year from 172 BE beginning on the day of the
+           March equinox at Tehran.
+  fixed    Naw-Rúz on 21 March every year, as kept in the West before 2015;
+           the two agree on every day before 21 March 2015.
+  Days of Naw-Rúz after 2064 are computed by this program and are provisional
+  until an official list is published; the equinox calendar reaches to
+  20 March 2352, the fixed one to the end of 9999.
+</source>
+        <translation>Calendriers (le réglage &quot;Calendar&quot;, ou --calendar pour une fois)&#xa0;:
+  equinox  par défaut&#xa0;: Naw-Rúz et les jours saints tels que le monde bahá&apos;í
+           les observe depuis 2015&#xa0;; à partir de 172 BE, chaque année
+           commence le jour de l&apos;équinoxe de mars à Téhéran.
+  fixed    Naw-Rúz le 21 mars chaque année, comme en Occident avant 2015&#xa0;;
+           les deux concordent pour tous les jours avant le 21 mars 2015.
+  Les jours de Naw-Rúz après 2064 sont calculés par ce programme et
+  provisoires jusqu&apos;à la publication d&apos;une liste officielle&#xa0;; le calendrier
+  de l&apos;équinoxe va jusqu&apos;au 20 mars 2352, le fixe jusqu&apos;à la fin de 9999.
+</translation>
+    </message>
+    <message>
+        <source>Scripts (the Names and Digits settings, or --names and --digits for one run):
+  latin    the transliterated names with English meanings, digits 0-9
+           (the default)
+  persian  the names in Persian spelling with Persian meanings, digits ۰-۹
+  arabic   the names in Arabic spelling with Arabic meanings, digits ٠-٩
+  The Gregorian part of a dual date takes the same digits, and its long
+  form the names&apos; language. The pattern&apos;s own text, the prefix and the
+  suffix are never changed.
+</source>
+        <translation>Écritures (réglages &quot;Names&quot; et &quot;Digits&quot;, ou --names et --digits pour une fois)&#xa0;:
+  latin    les noms translittérés et leur sens en anglais, chiffres 0-9
+           (par défaut)
+  persian  les noms en graphie persane et leur sens en persan, chiffres ۰-۹
+  arabic   les noms en graphie arabe et leur sens en arabe, chiffres ٠-٩
+  La partie grégorienne d&apos;une date double prend les mêmes chiffres, et sa
+  forme longue la langue des noms. Le texte propre du modèle, le texte avant
+  et le texte après ne sont jamais modifiés.
+</translation>
+    </message>
+    <message>
+        <source>The calendar file (--ics):
+  Without years, this Badí&apos; year and the next. --timed gives each day from
+  the sunset before it to its own sunset at the place (stored, --place, or
+  the zone&apos;s city), each hour of commemoration as an event of an hour, and
+  each day of the Fast from sunrise to sunset; with no place known it
+  refuses. --remind 30m, 2h, 1d or 1d2h adds an alarm that long before
+  every event (at most 30 days); an all-day event&apos;s counts back from the
+  sunset of its eve at the place (18:00 where there is none). --only
+  holy-days,feasts,ayyam-i-ha,fast (any of them) chooses what the file holds.
+</source>
+        <translation>Le fichier de calendrier (--ics)&#xa0;:
+  Sans années, cette année badí&apos; et la suivante. --timed donne chaque jour du
+  coucher du soleil de la veille à son propre coucher au lieu (enregistré,
+  --place ou la ville du fuseau), chaque heure de commémoration comme un
+  événement d&apos;une heure et chaque jour du jeûne du lever au coucher&#xa0;;
+  sans lieu connu, il refuse. --remind 30m, 2h, 1d ou 1d2h ajoute une alarme
+  autant de temps avant chaque événement (30 jours au plus)&#xa0;; celle d&apos;un
+  événement d&apos;une journée part du coucher du soleil de sa veille au lieu
+  (18:00 là où il n&apos;y en a pas). --only holy-days,feasts,ayyam-i-ha,fast
+  (n&apos;importe lesquels) choisit ce que contient le fichier.
 </translation>
     </message>
 </context>
@@ -913,6 +940,46 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>; using the time zone&apos;s place</source>
         <translation>&#xa0;; le lieu du fuseau horaire est utilisé</translation>
+    </message>
+    <message>
+        <source>it holds no local time types</source>
+        <translation>il ne contient aucun type d&apos;heure locale</translation>
+    </message>
+    <message>
+        <source>it holds no time zone abbreviations</source>
+        <translation>il ne contient aucune abréviation de fuseau horaire</translation>
+    </message>
+    <message>
+        <source>its counts disagree</source>
+        <translation>ses décomptes ne concordent pas</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>a change of the clocks names a local time type it does not hold</source>
+        <translation>un changement d&apos;heure désigne un type d&apos;heure locale qu&apos;il ne contient pas</translation>
+    </message>
+    <message>
+        <source>a local time type names an abbreviation it does not hold</source>
+        <translation>un type d&apos;heure locale désigne une abréviation qu&apos;il ne contient pas</translation>
+    </message>
+    <message>
+        <source>it is not a TZif file</source>
+        <translation>ce n&apos;est pas un fichier TZif</translation>
+    </message>
+    <message>
+        <source>its second header is not a TZif header</source>
+        <translation>son second en-tête n&apos;est pas un en-tête TZif</translation>
+    </message>
+    <message>
+        <source>it is not a regular file that can be read, of at most 256 KiB</source>
+        <translation>ce n&apos;est pas un fichier ordinaire lisible d&apos;au plus 256 Kio</translation>
+    </message>
+    <message>
+        <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
+        <translation>le fichier de fuseau horaire %1 est endommagé (%2)&#xa0;; les dates et les heures sont calculées en UTC</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1347,26 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>store the place for every run (&apos;&apos; clears it)</source>
         <translation>enregistrer le lieu pour la suite (&apos;&apos; l&apos;efface)</translation>
     </message>
+    <message>
+        <source>latin, persian or arabic names, for this run</source>
+        <translation>noms latin, persian ou arabic, pour cette fois</translation>
+    </message>
+    <message>
+        <source>latin, persian or arabic digits, for this run</source>
+        <translation>chiffres latin, persian ou arabic, pour cette fois</translation>
+    </message>
+    <message>
+        <source>with --ics: only holy-days,feasts,ayyam-i-ha,fast</source>
+        <translation>avec --ics&#xa0;: seuls holy-days,feasts,ayyam-i-ha,fast</translation>
+    </message>
+    <message>
+        <source>--only: &quot;%1&quot; is not holy-days, feasts, ayyam-i-ha nor fast</source>
+        <translation>--only&#xa0;: &quot;%1&quot; n&apos;est ni holy-days, ni feasts, ni ayyam-i-ha, ni fast</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
+        <translation>--%1&#xa0;: &quot;%2&quot; n&apos;est ni latin, ni persian, ni arabic</translation>
+    </message>
 </context>
 <context>
     <name>PlaceChooser</name>
@@ -1533,6 +1620,10 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>no place is chosen, so the hours are those of %1, the city of the time zone %2; choose yours with &quot;orvadel --set-place NAME&quot; or in the preferences (orvadel /s)</source>
         <translation>aucun lieu n&apos;est choisi, les heures sont donc celles de %1, la ville du fuseau horaire %2&#xa0;; choisissez le vôtre avec &quot;orvadel --set-place NAME&quot; ou dans les préférences (orvadel /s)</translation>
     </message>
+    <message>
+        <source>Latin, Persian nor Arabic</source>
+        <translation>Latin, ni Persian, ni Arabic</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1598,14 +1689,6 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>Use a Dual Date Format</source>
         <translation>Utiliser une date double</translation>
-    </message>
-    <message>
-        <source>Naw-Rúz by the equinox</source>
-        <translation>Naw-Rúz selon l&apos;équinoxe</translation>
-    </message>
-    <message>
-        <source>Begin each Badí&apos; year from 172 BE (2015) on the day of the March equinox at Tehran, as the Bahá&apos;í calendar now does, instead of always on 21 March.</source>
-        <translation>Faire commencer chaque année badí&apos; à partir de 172 BE (2015) le jour de l&apos;équinoxe de mars à Téhéran, comme le fait aujourd&apos;hui le calendrier bahá&apos;í, au lieu de toujours le 21 mars.</translation>
     </message>
     <message>
         <source>Date Order</source>
@@ -1734,6 +1817,34 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>Place: none known in the time zone %1, the day begins at 18:00</source>
         <translation>Lieu&#xa0;: aucun de connu dans le fuseau horaire %1, le jour commence à 18:00</translation>
+    </message>
+    <message>
+        <source>Persian</source>
+        <translation>Persan</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <source>Names:</source>
+        <translation>Noms&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Chiffres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Holy Days as kept since 2015</source>
+        <translation>Jours saints de l&apos;usage actuel</translation>
+    </message>
+    <message>
+        <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
+        <translation>Naw-Rúz et les jours saints tels que le monde bahá&apos;í les observe depuis 2015&#xa0;: à partir de 172 BE, chaque année commence le jour de l&apos;équinoxe de mars à Téhéran. Décochez pour le calendrier observé auparavant en Occident, avec Naw-Rúz toujours le 21 mars.</translation>
     </message>
 </context>
 </TS>
