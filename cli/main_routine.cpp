@@ -49,6 +49,19 @@ int OpenPreferences(const Host& host, const EntryHost& entry) {
     return 0;
 }
 
+// --month-view: the window program shows the month, read as --month reads it.
+int OpenMonthView(const OptionRequest& request, const Host& host, const EntryHost& entry) {
+    const QString month = request.years && request.month ? QStringLiteral("%1-%2")
+                                                               .arg(static_cast<int>(request.years->first))
+                                                               .arg(static_cast<int>(*request.month))
+                                                         : QString();
+    if (const auto problem = entry.preferences.OpenMonthView(month)) {
+        host.messages.Warn(Translate("Messages", "cannot open the month view: ") + *problem);
+        return 1;
+    }
+    return 0;
+}
+
 // The stamp of a bare run or of options. Its user may be a hotkey's, who
 // reads no stderr; output for a terminal or a pipe (--print) is not a stamp,
 // and its caller sees the line.
@@ -230,6 +243,7 @@ int RunActions(const OptionRequest& request, const Host& host, const EntryHost& 
             return text ? Write(text->toUtf8() + '\n', host, entry) : 1;
         }
         case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
+        case OptionRequest::Action::MonthView: return OpenMonthView(request, host, entry);
         case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
         case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
         case OptionRequest::Action::ToGregorian: {

@@ -49,6 +49,7 @@ constexpr OptionRow kOptions[] = {
     {"", "feasts", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast")},
     {"", "ics", "[FIRST[:LAST]]", QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout")},
     {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
+    {"", "month-view", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month in a window, to stamp its days")},
     {"", "places", "NAME", QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones")},
     {"", "place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "reckon this run at a city or at coordinates")},
     {"", "set-place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "store the place for every run ('' clears it)")},
@@ -60,7 +61,7 @@ constexpr OptionRow kOptions[] = {
 };
 
 // The options whose value may be left out: --holy-days alone is this year.
-constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month", "fast"};
+constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month", "month-view", "fast"};
 
 // QCommandLineParser has no optional values; "--holy-days" alone or before
 // another option becomes "--holy-days=", and "--holy-days 183" becomes
@@ -322,7 +323,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
 
     OptionRequest request;
     QStringList actions;
-    for (const char* name : {"print", "preferences", "to-gregorian", "places", "set-place"})
+    for (const char* name : {"print", "preferences", "to-gregorian", "places", "set-place", "month-view"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
     for (const char* name : {"holy-days", "feasts", "ics", "month", "fast", "today"})
         if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
@@ -361,6 +362,20 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
                              : action == QLatin1String("--fast") ? OptionRequest::Action::Fast
                                                                  : OptionRequest::Action::HolyDays;
         }
+    }
+
+    // The window reads its calendar and place from the settings, as the
+    // preferences window does: it takes no modifier (checked below).
+    if (action == QLatin1String("--month-view")) {
+        const QString asked = parser.value(QStringLiteral("month-view"));
+        auto month = ParseBadiMonth(asked);
+        if (auto* problem = std::get_if<QString>(&month))
+            return BadValue(problem->replace(QLatin1String("--month: "), QLatin1String("--month-view: ")));
+        if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
+            request.years = BadiYearRange{chosen->year, chosen->year};
+            request.month = chosen->month;
+        }
+        request.action = OptionRequest::Action::MonthView;
     }
 
     // Each modifier and the actions it applies to.

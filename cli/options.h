@@ -41,6 +41,7 @@ struct OptionRequest {
         Feasts,       // list the Feasts, Ayyám-i-Há and the Fast of `years`
         ICalendar,    // write all of them for `years` as an iCalendar file
         Month,        // show month `month` of `years` as a grid
+        MonthView,    // show month `month` of `years` in a window (none: this month)
         Places,       // list the cities called `placesQuery`
         SetPlace,     // store the place `placesQuery` names (a name or numbers), or clear it when empty
         Fast,         // list the Fast of `years` with its hours at the place

@@ -62,4 +62,13 @@ std::optional<QString> ExecPreferencesWindow::Open() {
     return CannotRun(path, errno);
 }
 
+std::optional<QString> ExecPreferencesWindow::OpenMonthView(const QString& month) {
+    if (const auto problem = CheckWindowSystem()) return problem;
+    const std::string path = ProgramPath(process_.ProgramDirectory());
+    const QByteArray chosen = month.toLatin1();
+    const char* argv[] = {kWindowArgv0, kMonthViewOption, month.isEmpty() ? nullptr : chosen.constData(), nullptr};
+    ExecInstead(path.c_str(), argv);
+    return CannotRun(path, errno);
+}
+
 }  // namespace orvadel

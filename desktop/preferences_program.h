@@ -43,6 +43,7 @@ class ExecPreferencesWindow final : public PreferencesWindow {
 public:
     explicit ExecPreferencesWindow(const ProcessFacts& process) : process_(process) {}
     std::optional<QString> Open() override;
+    std::optional<QString> OpenMonthView(const QString& month) override;
 
 private:
     const ProcessFacts& process_;

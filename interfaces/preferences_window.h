@@ -15,6 +15,10 @@ public:
     // real one replaces this process and never returns once the window is
     // on its way. Returns why it cannot be shown.
     virtual std::optional<QString> Open() = 0;
+
+    // Shows the window of a Badí' month, "YEAR-MONTH" (checked already), or
+    // of this month when `month` is empty; as Open, it owns the rest of the run.
+    virtual std::optional<QString> OpenMonthView(const QString& month) = 0;
 };
 
 }  // namespace orvadel

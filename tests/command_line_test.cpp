@@ -35,6 +35,7 @@ struct Row {
     QStringList placed = {};              // texts placed on the clipboard
     std::vector<Selections> selections = {};
     int preferencesOpened = 0;
+    QStringList monthViews = {};     // the month of each month view opened, "" for this one
     bool sounded = false;            // a sound or a beep after the stamp
     std::optional<QString> outputFailure = {};
     std::optional<QString> preferencesFailure = {};
@@ -102,7 +103,7 @@ const Row kRows[] = {
 
     // --- help and version -----------------------------------------------------------
     {.name = "help", .arguments = {"--help"}, .status = 0,
-     .outputHas = {"Usage: orvadel", "-h, --help", "-V, --version", "-p, --print", "-d, --date YYYY-MM-DD",
+     .outputHas = {"Usage: orvadel", "-h, --help", "-V, --version", "-p, --print", "-d, --date YYYY-MM-DD", "--month-view [Y-M]",
                    "--pattern PATTERN", "--primary", "--calendar NAME", "--to-gregorian Y-M-D", "--preferences",
                    "      --names SCRIPT        latin, persian or arabic names, for this run\n",
                    "      --digits SCRIPT       latin, persian or arabic digits, for this run\n",
@@ -501,6 +502,21 @@ const Row kRows[] = {
 
     // --- preferences, unknown options, stray arguments -------------------------------------
     {.name = "preferences option", .arguments = {"--preferences"}, .status = 0, .preferencesOpened = 1},
+    {.name = "month view of this month", .arguments = {"--month-view"}, .status = 0, .monthViews = {""}},
+    {.name = "month view of a month", .arguments = {"--month-view", "183-14"}, .status = 0,
+     .monthViews = {"183-14"}},
+    {.name = "month view of Ayyam-i-Ha with equals", .arguments = {"--month-view=0184-019"}, .status = 0,
+     .monthViews = {"184-19"}},
+    {.name = "month view of a month that is none", .arguments = {"--month-view", "183-21"}, .status = 2,
+     .warnings = {"--month-view: \"183-21\" has no month 21 (1-18, 19 Ayyám-i-Há, 20 'Alá)"}},
+    {.name = "month view of something else", .arguments = {"--month-view", "May"}, .status = 2,
+     .warnings = {"--month-view: \"May\" is not a Badí' month of the form YEAR-MONTH"}},
+    {.name = "month view takes no pattern", .arguments = {"--month-view", "--pattern", "y"}, .status = 2,
+     .warnings = {"--pattern cannot be used with --month-view"}},
+    {.name = "month view and a listing", .arguments = {"--month-view", "--holy-days"}, .status = 2,
+     .warnings = {"--month-view and --holy-days cannot be used together"}},
+    {.name = "month view without a display", .arguments = {"--month-view"}, .status = 1,
+     .warnings = {"cannot open the month view: no display"}, .monthViews = {""}, .preferencesFailure = "no display"},
     {.name = "print and preferences together", .arguments = {"--print", "--preferences"}, .status = 2,
      .warnings = {"--print and --preferences cannot be used together"}},
     {.name = "an unknown option", .arguments = {"--bogus"}, .status = 2,
@@ -810,6 +826,7 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     EXPECT_EQ(fake.clipboard.placed, row.placed);
     EXPECT_EQ(fake.clipboard.asked, row.selections);
     EXPECT_EQ(preferences.opens, row.preferencesOpened);
+    EXPECT_EQ(preferences.monthViews, row.monthViews);
     EXPECT_EQ(failures.shown, row.reported);
     const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0 || fake.clipboard.bells > 0;
     EXPECT_EQ(sounded, row.sounded);

@@ -383,11 +383,11 @@ TEST(MonthViewFactsOfTheSettings, CalendarPlaceAndTodayAsTheStampTakesThem) {
         return all;
     };
     const Row rows[] = {
-        {"nothing stored", {}, BadiCalendar::Fixed, kCovenant183, false, 0},
-        {"the equinox calendar", {{"Calendar", "equinox"}}, BadiCalendar::Equinox, kCovenant183, false, 0},
-        {"a damaged calendar", {{"Calendar", "lunar"}}, BadiCalendar::Fixed, kCovenant183, false, 1},
-        {"a place, the day at midnight", london, BadiCalendar::Fixed, kCovenant183, true, 0},
-        {"a place, the day at sunset, after it", with({{"Day Starts At Sunset", "True"}}), BadiCalendar::Fixed,
+        {"nothing stored", {}, BadiCalendar::Equinox, kCovenant183, false, 0},
+        {"the fixed calendar", {{"Calendar", "fixed"}}, BadiCalendar::Fixed, kCovenant183, false, 0},
+        {"a damaged calendar", {{"Calendar", "lunar"}}, BadiCalendar::Equinox, kCovenant183, false, 1},
+        {"a place, the day at midnight", london, BadiCalendar::Equinox, kCovenant183, true, 0},
+        {"a place, the day at sunset, after it", with({{"Day Starts At Sunset", "True"}}), BadiCalendar::Equinox,
          kCovenant183.PlusDays(1), true, 0},
     };
     for (const Row& row : rows) {

@@ -32,7 +32,12 @@ public:
         ++opens;
         return failure;
     }
+    std::optional<QString> OpenMonthView(const QString& month) override {
+        monthViews << month;
+        return failure;
+    }
     int opens = 0;
+    QStringList monthViews;          // the month of each month view opened, "" for this one
     std::optional<QString> failure;  // set when no window can be shown
 };
 

@@ -255,6 +255,24 @@ Persian, right to left|fa_IR.UTF-8||70|342
 Arabic, right to left|ar_EG.UTF-8||70|342
 TABLE
 
+# --- the month view -----------------------------------------------------------------
+# Opened on a month of the command line's; Enter stamps the chosen day with
+# the user's own pattern, through the stamp itself.
+fresh_settings <<<'Suffix=.'
+echo "before" | xclip -selection clipboard
+"$ORVADEL" --month-view 183-14 2>"$WORK/stderr" &
+PROGRAM=$!
+WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^Badí' Month\$" 2>/dev/null | head -n 1)
+check "--month-view shows its window" yes "$( [ -n "$WINDOW" ] && echo yes )"
+focus_window "$WINDOW"
+xdotool key Right Right Return
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
+check "the month view: Enter stamps the third day with the user's suffix" yes \
+    "$(wait_until 10 clipboard_holds "3 Qawl 183 BE." && echo yes)"
+"$X11_PROBE" close "$WINDOW"
+check "the month view: closed, it ends" yes "$(ended_within 10 "$PROGRAM" && echo yes)"
+check "the month view: nothing on stderr" "" "$(cat "$WORK/stderr")"
+
 # --- no display -------------------------------------------------------------------
 env -u DISPLAY "$ORVADEL" /s 2>"$WORK/stderr"
 check "/s without a display: status 1" 1 "$?"
