@@ -32,6 +32,7 @@
 #include "system/translation.h"
 #include "preferences/window_language.h"
 #include "tests/dialog_fixture.h"
+#include "tests/dark_palette.h"
 
 namespace orvadel {
 namespace {
@@ -71,20 +72,6 @@ const Language kLanguages[] = {
     {"Spanish", "es", false}, {"Persian", "fa", true}, {"Arabic", "ar", true},
 };
 
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
-}
-
 // Relative luminance and contrast ratio as the accessibility guidelines give them.
 double Luminance(const QColor& colour) {
     const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
@@ -118,7 +105,7 @@ protected:
         QStyle* style = QStyleFactory::create(QString::fromLatin1(TheLook().style));
         ASSERT_NE(style, nullptr) << TheLook().style << " is not installed (Debian: adwaita-qt6)";
         QApplication::setStyle(style);
-        QApplication::setPalette(TheLook().darkPalette ? DarkPalette() : style->standardPalette());
+        QApplication::setPalette(TheLook().darkPalette ? testing::DarkPalette() : style->standardPalette());
     }
     void TearDown() override {
         QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));

@@ -23,6 +23,14 @@
 namespace orvadel {
 namespace {
 
+// A row's name as GoogleTest takes it: letters and digits, the rest '_'.
+constexpr auto RowName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+};
+
 TEST(ICalendarText, EscapesWhatTextValuesMustEscape) {
     EXPECT_EQ(EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
     EXPECT_EQ(EscapeText("Bahá'u'lláh"), "Bahá'u'lláh");
@@ -186,12 +194,7 @@ TEST_P(TimedFile, GivesTheHoursOfTheLists) {
     EXPECT_EQ(Property(event, ICAL_DTSTAMP_PROPERTY), "DTSTAMP:20261213T184502Z");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TimedFile, ::testing::ValuesIn(kTimedRows), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, TimedFile, ::testing::ValuesIn(kTimedRows), RowName);
 
 TEST(TimedFile, NamesItsZoneWithItsRules) {
     ICalendarExtras extras;
@@ -256,12 +259,7 @@ TEST_P(Reminders, EveryEventHasADisplayAlarm) {
     EXPECT_EQ(events, GetParam().timed ? 55u : 31u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Reminders, ::testing::ValuesIn(kReminderRows), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, Reminders, ::testing::ValuesIn(kReminderRows), RowName);
 
 // When an alarm rings, as a client reckons it from the file parsed back: an
 // absolute trigger as it stands, a relative one from its event's start.
@@ -334,12 +332,7 @@ TEST_P(Alarms, RingBeforeTheDayBegins) {
     EXPECT_EQ(*rings, GetParam().rings) << "off by " << (*rings - GetParam().rings).count() << " s";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), RowName);
 
 TEST(Alarms, OfAllDayEventsNeedAClockForTheirDays) {
     ICalendarExtras extras;
@@ -391,12 +384,7 @@ TEST_P(KindsOfDay, TheFileHoldsThoseNamedAndTheirAlarms) {
     for (const std::string& uid : GetParam().uids) EXPECT_NE(parsed.Event(uid), nullptr) << uid;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, KindsOfDay, ::testing::ValuesIn(kHeldRows), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, KindsOfDay, ::testing::ValuesIn(kHeldRows), RowName);
 
 // --- one rounding: the file's hours are the lists' -------------------------------
 
@@ -551,12 +539,7 @@ TEST_P(ContentLines, FoldAtSeventyFiveOctetsOnLetterBoundaries) {
     EXPECT_EQ(Parsed(file).Errors(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ContentLines, ::testing::ValuesIn(kLinesRows), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, ContentLines, ::testing::ValuesIn(kLinesRows), RowName);
 
 // The file counts the events it calls provisional: the calendar decides it
 // per day, as the lists show it.

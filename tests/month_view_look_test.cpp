@@ -16,6 +16,7 @@
 #include "system/translation.h"
 #include "tests/month_view_fixture.h"
 #include "widgets/readable_colour.h"
+#include "tests/dark_palette.h"
 
 namespace orvadel {
 namespace {
@@ -45,19 +46,6 @@ const Language kLanguages[] = {{"English", ""}, {"German", "de"}, {"French", "fr
 // The preferences window's sizes at the small end, a large desktop font at the other.
 const double kPointSizes[] = {7.0, 16.0};
 
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Button, QColor(0x45, 0x45, 0x45));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
-}
-
 class LookOfTheMonthView : public testing::MonthViewTest,
                            public ::testing::WithParamInterface<std::tuple<Look, Language, double>> {
 protected:
@@ -72,7 +60,7 @@ protected:
         QStyle* style = QStyleFactory::create(QString::fromLatin1(look.style));
         ASSERT_NE(style, nullptr) << look.style << " is not installed";
         QApplication::setStyle(style);
-        QApplication::setPalette(look.darkPalette ? DarkPalette() : style->standardPalette());
+        QApplication::setPalette(look.darkPalette ? testing::DarkPalette() : style->standardPalette());
         font_ = QApplication::font();
         QFont sized = font_;
         sized.setPointSizeF(points);
