@@ -965,6 +965,149 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
         <translation>ملف المنطقة الزمنية ⁨%1⁩ تالف (⁨%2⁩)؛ تُحسب التواريخ والأوقات بتوقيت UTC</translation>
     </message>
+    <message>
+        <source>cannot open the month view: </source>
+        <translation>لا يمكن فتح عرض الشهر: </translation>
+    </message>
+</context>
+<context>
+    <name>MonthView</name>
+    <message>
+        <source> (provisional)</source>
+        <translation> (مؤقت)</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day (work suspended)%2</source>
+        <translation>⁨%1⁩، من الأيام المحرمة (يُعطَّل فيه العمل)⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day%2</source>
+        <translation>⁨%1⁩، من الأيام المحرمة⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>يُحتفل به ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2%3</source>
+        <translation>اليوم ⁨%1⁩ من ⁨%2⁩⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast%2</source>
+        <translation>اليوم ⁨%1⁩ من الصيام⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise %1 to sunset %2%3</source>
+        <translation>الصوم من الشروق ⁨%1⁩ إلى الغروب ⁨%2⁩⁨%3⁩</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (حسب الساعة)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE</source>
+        <translation>⁨%1⁩ (⁨%2⁩) ⁨%3⁩ بديع</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 calendar</source>
+        <translation>⁨%1⁩ إلى ⁨%2⁩، التقويم ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE</source>
+        <translation>⁨%1⁩، ⁨%2⁩ بديع</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>⁨%1⁩ ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>The day %1</source>
+        <translation>هذا اليوم ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>⁨%1⁩ إلى ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Badí&apos; Month</source>
+        <translation>الشهر البديع</translation>
+    </message>
+    <message>
+        <source>Previous year (Ctrl+Page Up)</source>
+        <translation>السنة السابقة (⁦Ctrl+Page Up⁩)</translation>
+    </message>
+    <message>
+        <source>Previous month (Page Up)</source>
+        <translation>الشهر السابق (⁦Page Up⁩)</translation>
+    </message>
+    <message>
+        <source>Next month (Page Down)</source>
+        <translation>الشهر التالي (⁦Page Down⁩)</translation>
+    </message>
+    <message>
+        <source>Next year (Ctrl+Page Down)</source>
+        <translation>السنة التالية (⁦Ctrl+Page Down⁩)</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>اليوم (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Back to today (Ctrl+Home)</source>
+        <translation>العودة إلى اليوم (⁦Ctrl+Home⁩)</translation>
+    </message>
+    <message>
+        <source>Holy Day</source>
+        <translation>الأيام المحرمة</translation>
+    </message>
+    <message>
+        <source>Feast</source>
+        <translation>الضيافات</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>أيام الهاء</translation>
+    </message>
+    <message>
+        <source>the Fast</source>
+        <translation>الصيام</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>مؤقت</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>يبدأ كل يوم عند غروب الشمس في الليلة السابقة.</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>الأوقات ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Enter or a double click puts the day&apos;s date on the clipboard.</source>
+        <translation>مفتاح ⁦Enter⁩ أو النقر المزدوج يضع تاريخ اليوم المحدد في الحافظة.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>The date could not be stamped: %1</source>
+        <translation>لم يوضع التاريخ في الحافظة: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>--month-view: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH (a year from 1, a month from 1 to 20)</source>
+        <translation>⁦--month-view⁩: &quot;⁨%1⁩&quot; ليس شهر Badí&apos; بالصيغة YEAR-MONTH (سنة من 1 فصاعدًا، وشهر من 1 إلى 20)</translation>
+    </message>
+    <message>
+        <source>the clock&apos;s date lies outside the calendar: no day is today</source>
+        <translation>تاريخ الساعة خارج التقويم: لا يُعلَّم أي يوم على أنه اليوم</translation>
+    </message>
+    <message>
+        <source>cannot run %1</source>
+        <translation>لا يمكن تشغيل ⁨%1⁩</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1350,6 +1493,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
         <translation>⁦--%1⁩: &quot;⁨%2⁩&quot; ليس latin ولا persian ولا arabic</translation>
+    </message>
+    <message>
+        <source>show a Badí&apos; month in a window, to stamp its days</source>
+        <translation>يعرض شهر Badí&apos; في نافذة، لنسخ تواريخ أيامه</translation>
     </message>
 </context>
 <context>

@@ -985,6 +985,149 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
         <translation>die Zeitzonendatei %1 ist beschädigt (%2); Daten und Uhrzeiten werden in UTC gerechnet</translation>
     </message>
+    <message>
+        <source>cannot open the month view: </source>
+        <translation>kann die Monatsansicht nicht öffnen: </translation>
+    </message>
+</context>
+<context>
+    <name>MonthView</name>
+    <message>
+        <source> (provisional)</source>
+        <translation> (vorläufig)</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day (work suspended)%2</source>
+        <translation>%1, ein heiliger Tag (Arbeitsruhe)%2</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day%2</source>
+        <translation>%1, ein heiliger Tag%2</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>Gedenken %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2%3</source>
+        <translation>Tag %1 von %2%3</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast%2</source>
+        <translation>Tag %1 des Fastens%2</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise %1 to sunset %2%3</source>
+        <translation>Fasten von Sonnenaufgang %1 bis Sonnenuntergang %2%3</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (nach der Uhr)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE</source>
+        <translation>%1 (%2) %3 BE</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 calendar</source>
+        <translation>%1 bis %2, Kalender: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE</source>
+        <translation>%1, %2 BE</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The day %1</source>
+        <translation>Der Tag %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Badí&apos; Month</source>
+        <translation>Badí&apos;-Monat</translation>
+    </message>
+    <message>
+        <source>Previous year (Ctrl+Page Up)</source>
+        <translation>Voriges Jahr (Strg+Bild aufwärts)</translation>
+    </message>
+    <message>
+        <source>Previous month (Page Up)</source>
+        <translation>Voriger Monat (Bild aufwärts)</translation>
+    </message>
+    <message>
+        <source>Next month (Page Down)</source>
+        <translation>Nächster Monat (Bild abwärts)</translation>
+    </message>
+    <message>
+        <source>Next year (Ctrl+Page Down)</source>
+        <translation>Nächstes Jahr (Strg+Bild abwärts)</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Back to today (Ctrl+Home)</source>
+        <translation>Zurück zu heute (Strg+Pos1)</translation>
+    </message>
+    <message>
+        <source>Holy Day</source>
+        <translation>Heiliger Tag</translation>
+    </message>
+    <message>
+        <source>Feast</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>the Fast</source>
+        <translation>das Fasten</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>vorläufig</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Jeder Tag beginnt mit dem Sonnenuntergang am Vorabend.</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>Zeiten %1</translation>
+    </message>
+    <message>
+        <source>Enter or a double click puts the day&apos;s date on the clipboard.</source>
+        <translation>Die Eingabetaste oder ein Doppelklick legt das Datum des Tages in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>The date could not be stamped: %1</source>
+        <translation>Das Datum konnte nicht in die Zwischenablage gelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>--month-view: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH (a year from 1, a month from 1 to 20)</source>
+        <translation>--month-view: &quot;%1&quot; ist kein Badí&apos;-Monat der Form JAHR-MONAT (ein Jahr ab 1, ein Monat von 1 bis 20)</translation>
+    </message>
+    <message>
+        <source>the clock&apos;s date lies outside the calendar: no day is today</source>
+        <translation>das Datum der Uhr liegt außerhalb des Kalenders: kein Tag ist heute</translation>
+    </message>
+    <message>
+        <source>cannot run %1</source>
+        <translation>kann %1 nicht ausführen</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1370,6 +1513,10 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
         <translation>--%1: &quot;%2&quot; ist weder latin, persian noch arabic</translation>
+    </message>
+    <message>
+        <source>show a Badí&apos; month in a window, to stamp its days</source>
+        <translation>einen Badí&apos;-Monat im Fenster, um Tage zu kopieren</translation>
     </message>
 </context>
 <context>

@@ -979,6 +979,149 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
         <translation>el archivo de zona horaria %1 está dañado (%2); las fechas y horas se calculan en UTC</translation>
     </message>
+    <message>
+        <source>cannot open the month view: </source>
+        <translation>no se puede abrir la vista del mes: </translation>
+    </message>
+</context>
+<context>
+    <name>MonthView</name>
+    <message>
+        <source> (provisional)</source>
+        <translation> (provisional)</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day (work suspended)%2</source>
+        <translation>%1, día sagrado (se suspende el trabajo)%2</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day%2</source>
+        <translation>%1, día sagrado%2</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>Se conmemora %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2%3</source>
+        <translation>Día %1 de %2%3</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast%2</source>
+        <translation>Día %1 del Ayuno%2</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise %1 to sunset %2%3</source>
+        <translation>Ayuno desde la salida del sol a las %1 hasta la puesta a las %2%3</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (según el reloj)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE</source>
+        <translation>%1 (%2) %3 EB</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 calendar</source>
+        <translation>%1 a %2, calendario %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE</source>
+        <translation>%1, %2 EB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The day %1</source>
+        <translation>El día %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Badí&apos; Month</source>
+        <translation>Mes badí&apos;</translation>
+    </message>
+    <message>
+        <source>Previous year (Ctrl+Page Up)</source>
+        <translation>Año anterior (Ctrl+Re Pág)</translation>
+    </message>
+    <message>
+        <source>Previous month (Page Up)</source>
+        <translation>Mes anterior (Re Pág)</translation>
+    </message>
+    <message>
+        <source>Next month (Page Down)</source>
+        <translation>Mes siguiente (Av Pág)</translation>
+    </message>
+    <message>
+        <source>Next year (Ctrl+Page Down)</source>
+        <translation>Año siguiente (Ctrl+Av Pág)</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Hoy</translation>
+    </message>
+    <message>
+        <source>Back to today (Ctrl+Home)</source>
+        <translation>Volver a hoy (Ctrl+Inicio)</translation>
+    </message>
+    <message>
+        <source>Holy Day</source>
+        <translation>Día sagrado</translation>
+    </message>
+    <message>
+        <source>Feast</source>
+        <translation>Fiesta</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>the Fast</source>
+        <translation>el Ayuno</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>provisional</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Cada día comienza con la puesta del sol de la víspera.</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>Horas %1</translation>
+    </message>
+    <message>
+        <source>Enter or a double click puts the day&apos;s date on the clipboard.</source>
+        <translation>Intro o un doble clic pone la fecha del día elegido en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>The date could not be stamped: %1</source>
+        <translation>No se pudo poner la fecha en el portapapeles: %1</translation>
+    </message>
+    <message>
+        <source>--month-view: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH (a year from 1, a month from 1 to 20)</source>
+        <translation>--month-view: &quot;%1&quot; no es un mes Badí&apos; de la forma YEAR-MONTH (un año desde 1, un mes de 1 a 20)</translation>
+    </message>
+    <message>
+        <source>the clock&apos;s date lies outside the calendar: no day is today</source>
+        <translation>la fecha del reloj queda fuera del calendario: ningún día es hoy</translation>
+    </message>
+    <message>
+        <source>cannot run %1</source>
+        <translation>no se puede ejecutar %1</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1364,6 +1507,10 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
         <translation>--%1: &quot;%2&quot; no es ni latin, ni persian, ni arabic</translation>
+    </message>
+    <message>
+        <source>show a Badí&apos; month in a window, to stamp its days</source>
+        <translation>muestra un mes Badí&apos; en ventana para copiar sus días</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,149 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
         <translation>فایل منطقهٔ زمانی ⁨%1⁩ آسیب دیده است (⁨%2⁩)؛ تاریخ‌ها و ساعت‌ها به وقت UTC حساب می‌شوند</translation>
     </message>
+    <message>
+        <source>cannot open the month view: </source>
+        <translation>نمی‌توان نمای ماه را باز کرد: </translation>
+    </message>
+</context>
+<context>
+    <name>MonthView</name>
+    <message>
+        <source> (provisional)</source>
+        <translation> (موقت)</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day (work suspended)%2</source>
+        <translation>⁨%1⁩، از ایّام محرّمه (تعطیل کار)⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day%2</source>
+        <translation>⁨%1⁩، از ایّام محرّمه⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>یادبود ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2%3</source>
+        <translation>روز ⁨%1⁩ از ⁨%2⁩⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast%2</source>
+        <translation>روز ⁨%1⁩ صیام⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise %1 to sunset %2%3</source>
+        <translation>روزه از طلوع ⁨%1⁩ تا غروب ⁨%2⁩⁨%3⁩</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (بر پایهٔ ساعت)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE</source>
+        <translation>⁨%1⁩ (⁨%2⁩) ⁨%3⁩ بدیع</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 calendar</source>
+        <translation>⁨%1⁩ تا ⁨%2⁩، تقویم ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE</source>
+        <translation>⁨%1⁩، ⁨%2⁩ بدیع</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>⁨%1⁩ ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>The day %1</source>
+        <translation>روز: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>⁨%1⁩ تا ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Badí&apos; Month</source>
+        <translation>ماه بدیع</translation>
+    </message>
+    <message>
+        <source>Previous year (Ctrl+Page Up)</source>
+        <translation>سال پیش (⁦Ctrl+Page Up⁩)</translation>
+    </message>
+    <message>
+        <source>Previous month (Page Up)</source>
+        <translation>ماه پیش (⁦Page Up⁩)</translation>
+    </message>
+    <message>
+        <source>Next month (Page Down)</source>
+        <translation>ماه بعد (⁦Page Down⁩)</translation>
+    </message>
+    <message>
+        <source>Next year (Ctrl+Page Down)</source>
+        <translation>سال بعد (⁦Ctrl+Page Down⁩)</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>امروز (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Back to today (Ctrl+Home)</source>
+        <translation>بازگشت به امروز (⁦Ctrl+Home⁩)</translation>
+    </message>
+    <message>
+        <source>Holy Day</source>
+        <translation>ایّام محرّمه</translation>
+    </message>
+    <message>
+        <source>Feast</source>
+        <translation>ضیافات</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>ایّام‌ها</translation>
+    </message>
+    <message>
+        <source>the Fast</source>
+        <translation>صیام</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>موقت</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>هر روز با غروب آفتاب در شب قبل آغاز می‌شود.</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>ساعت‌ها ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Enter or a double click puts the day&apos;s date on the clipboard.</source>
+        <translation>کلید ⁦Enter⁩ یا دوبار کلیک، تاریخ روز برگزیده را در کلیپ‌بورد می‌گذارد.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>امروز</translation>
+    </message>
+    <message>
+        <source>The date could not be stamped: %1</source>
+        <translation>تاریخ در کلیپ‌بورد گذاشته نشد: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>--month-view: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH (a year from 1, a month from 1 to 20)</source>
+        <translation>⁦--month-view⁩: &quot;⁨%1⁩&quot; یک ماه Badí&apos; به شکل YEAR-MONTH نیست (سالی از 1 به بعد، ماهی از 1 تا 20)</translation>
+    </message>
+    <message>
+        <source>the clock&apos;s date lies outside the calendar: no day is today</source>
+        <translation>تاریخ ساعت بیرون از تقویم است: هیچ روزی امروز نیست</translation>
+    </message>
+    <message>
+        <source>cannot run %1</source>
+        <translation>نمی‌توان ⁨%1⁩ را اجرا کرد</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1355,6 +1498,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
         <translation>⁦--%1⁩: &quot;⁨%2⁩&quot; هیچ‌یک از latin، persian یا arabic نیست</translation>
+    </message>
+    <message>
+        <source>show a Badí&apos; month in a window, to stamp its days</source>
+        <translation>نمایش یک ماه Badí&apos; در پنجره، برای کپی تاریخ روزها</translation>
     </message>
 </context>
 <context>

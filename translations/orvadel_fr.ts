@@ -981,6 +981,149 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>the time zone file %1 is damaged (%2); the dates and hours are reckoned in UTC</source>
         <translation>le fichier de fuseau horaire %1 est endommagé (%2)&#xa0;; les dates et les heures sont calculées en UTC</translation>
     </message>
+    <message>
+        <source>cannot open the month view: </source>
+        <translation>impossible d&apos;ouvrir la vue du mois&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>MonthView</name>
+    <message>
+        <source> (provisional)</source>
+        <translation> (provisoire)</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day (work suspended)%2</source>
+        <translation>%1, jour saint (travail suspendu)%2</translation>
+    </message>
+    <message>
+        <source>%1, a Holy Day%2</source>
+        <translation>%1, jour saint%2</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>Commémoré %1</translation>
+    </message>
+    <message>
+        <source>Day %1 of %2%3</source>
+        <translation>Jour %1 de %2%3</translation>
+    </message>
+    <message>
+        <source>Day %1 of the Fast%2</source>
+        <translation>Jour %1 du Jeûne%2</translation>
+    </message>
+    <message>
+        <source>Fasting from sunrise %1 to sunset %2%3</source>
+        <translation>Jeûne du lever du soleil, %1, au coucher du soleil, %2%3</translation>
+    </message>
+    <message>
+        <source> (by the clock)</source>
+        <translation> (selon l&apos;horloge)</translation>
+    </message>
+    <message>
+        <source>%1 (%2) %3 BE</source>
+        <translation>%1 (%2) %3 EB</translation>
+    </message>
+    <message>
+        <source>%1 to %2, %3 calendar</source>
+        <translation>%1 au %2, calendrier %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 BE</source>
+        <translation>%1, %2 EB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The day %1</source>
+        <translation>Le jour %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Badí&apos; Month</source>
+        <translation>Mois badí&apos;</translation>
+    </message>
+    <message>
+        <source>Previous year (Ctrl+Page Up)</source>
+        <translation>Année précédente (Ctrl+Page préc)</translation>
+    </message>
+    <message>
+        <source>Previous month (Page Up)</source>
+        <translation>Mois précédent (Page préc)</translation>
+    </message>
+    <message>
+        <source>Next month (Page Down)</source>
+        <translation>Mois suivant (Page suiv)</translation>
+    </message>
+    <message>
+        <source>Next year (Ctrl+Page Down)</source>
+        <translation>Année suivante (Ctrl+Page suiv)</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Back to today (Ctrl+Home)</source>
+        <translation>Revenir à aujourd&apos;hui (Ctrl+Début)</translation>
+    </message>
+    <message>
+        <source>Holy Day</source>
+        <translation>Jour saint</translation>
+    </message>
+    <message>
+        <source>Feast</source>
+        <translation>Fête</translation>
+    </message>
+    <message>
+        <source>Ayyám-i-Há</source>
+        <translation>Ayyám-i-Há</translation>
+    </message>
+    <message>
+        <source>the Fast</source>
+        <translation>le Jeûne</translation>
+    </message>
+    <message>
+        <source>provisional</source>
+        <translation>provisoire</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before.</source>
+        <translation>Chaque jour commence au coucher du soleil la veille.</translation>
+    </message>
+    <message>
+        <source>Hours %1</source>
+        <translation>Heures %1</translation>
+    </message>
+    <message>
+        <source>Enter or a double click puts the day&apos;s date on the clipboard.</source>
+        <translation>Entrée ou un double clic place la date du jour choisi dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>The date could not be stamped: %1</source>
+        <translation>La date n&apos;a pas pu être placée dans le presse-papiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--month-view: &quot;%1&quot; is not a Badí&apos; month of the form YEAR-MONTH (a year from 1, a month from 1 to 20)</source>
+        <translation>--month-view&#xa0;: &quot;%1&quot; n&apos;est pas un mois badí&apos; de la forme ANNÉE-MOIS (une année à partir de 1, un mois de 1 à 20)</translation>
+    </message>
+    <message>
+        <source>the clock&apos;s date lies outside the calendar: no day is today</source>
+        <translation>la date de l&apos;horloge est hors du calendrier&#xa0;: aucun jour n&apos;est aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>cannot run %1</source>
+        <translation>impossible d&apos;exécuter %1</translation>
+    </message>
 </context>
 <context>
     <name>Observances</name>
@@ -1366,6 +1509,10 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>--%1: &quot;%2&quot; is neither latin, persian nor arabic</source>
         <translation>--%1&#xa0;: &quot;%2&quot; n&apos;est ni latin, ni persian, ni arabic</translation>
+    </message>
+    <message>
+        <source>show a Badí&apos; month in a window, to stamp its days</source>
+        <translation>un mois badí&apos; en fenêtre, pour copier ses dates</translation>
     </message>
 </context>
 <context>
