@@ -237,6 +237,19 @@ std::variant<CivilDate, QString> ParseCivilDate(const QString& text) {
 }
 
 // "YYYY-MM-DD HH:MM" (or with a "T" between), local time, or why not.
+// A message written for one option, said of another that reads its value
+// alike: its first mention of `from` becomes `to`, wherever the translation
+// put it and whatever follows it there (a colon, a no-break space, the end
+// of a direction isolate).
+QString WithOptionRenamed(QString message, const QString& from, const QString& to) {
+    for (qsizetype at = message.indexOf(from); at >= 0; at = message.indexOf(from, at + 1)) {
+        const qsizetype end = at + from.size();
+        if (end < message.size() && (message[end].isLetterOrNumber() || message[end] == QLatin1Char('-'))) continue;
+        return message.replace(at, from.size(), to);
+    }
+    return message;
+}
+
 std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^\\s*(\\S+)[ T](\\d{1,2}):(\\d{2})\\s*$"));
     const auto match = form.match(text);
@@ -245,7 +258,7 @@ std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
         return Translate("Options", "--at: %1 is not a local time of the form 'YYYY-MM-DD HH:MM'").arg(quoted);
     auto date = ParseCivilDate(match.captured(1));
     if (auto* problem = std::get_if<QString>(&date))
-        return problem->replace(QLatin1String("--date: "), QLatin1String("--at: "));
+        return WithOptionRenamed(*problem, QStringLiteral("--date"), QStringLiteral("--at"));
     const int hour = match.captured(2).toInt();
     const int minute = match.captured(3).toInt();
     if (hour > 23 || minute > 59) return Translate("Options", "--at: %1 is not a time of day").arg(quoted);
@@ -370,7 +383,7 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         const QString asked = parser.value(QStringLiteral("month-view"));
         auto month = ParseBadiMonth(asked);
         if (auto* problem = std::get_if<QString>(&month))
-            return BadValue(problem->replace(QLatin1String("--month: "), QLatin1String("--month-view: ")));
+            return BadValue(WithOptionRenamed(*problem, QStringLiteral("--month"), QStringLiteral("--month-view")));
         if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
             request.years = BadiYearRange{chosen->year, chosen->year};
             request.month = chosen->month;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -278,6 +279,13 @@ void MonthView::FitGrid() {
                                                   .arg(MonthName(month), MonthMeaning(month))
                                                   .arg(8888)));
     title->setMinimumWidth(titleWidth + 8);
+    // A style sizes a push button to its own minimum, or to the caption with
+    // less room than its margins ask: "&Aujourd'hui" would be cut.
+    for (QPushButton* button : {previousYear, previousMonth, nextMonth, nextYear, todayButton}) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        button->setMinimumWidth(
+            button->fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, button->text()).width() + 2 * margin);
+    }
     legend->setMinimumHeight(3 * legend->fontMetrics().lineSpacing());
 }
 

@@ -108,6 +108,8 @@ English ends LANGUAGE's list|LANGUAGE=en:de LANG=de_DE.UTF-8|--help|out|[OPTION]
 a language without a translation: English|LANG=ja_JP.UTF-8|--help|out|[OPTION]|Usage: orvadel [OPTION]...
 a bad option value in German|LC_ALL=de_DE.UTF-8|--print --date 21.03.2000|err|--date|orvadel: --date: "21.03.2000" ist kein Datum der Form JJJJ-MM-TT
 a bad option value in English|LC_ALL=C.UTF-8|--print --date 21.03.2000|err|--date|orvadel: --date: "21.03.2000" is not a date of the form YYYY-MM-DD
+an option that reads another's value, named as itself in French|LC_ALL=fr_FR.UTF-8|--month-view 183-21|err|183-21|orvadel: --month-view : "183-21" n'a pas de mois 21 (1-18, 19 Ayyám-i-Há, 20 'Alá)
+--at named in its date's message in French|LC_ALL=fr_FR.UTF-8|-p --at 2026-02-30T12:00|err|2026-02-30|orvadel: --at : "2026-02-30" n'est pas un jour du calendrier
 the unrecognised argument in German|LANG=de_AT.UTF-8|xy|err|xy|orvadel: Befehlszeilenoption "xy" nicht erkannt. Mit "/s" öffnen Sie die Einstellungen
 TABLE
 
