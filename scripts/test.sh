@@ -10,7 +10,7 @@
 #   (label "look"), with the cases that cannot run under the sanitizers;
 # - the fuzzers, built with clang, run for 30 seconds each.
 # Each phase says how long it took. On a fresh two-core machine the whole
-# takes 6 to 15 minutes, as fast or slow as its cores.
+# takes 8 to 15 minutes, as fast or slow as its cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
