@@ -2,7 +2,6 @@
 #include "system/qt_settings_store.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -12,9 +11,9 @@
 #include <QStringList>
 #include <cerrno>
 #include <utility>
-#include <vector>
 
 #include "system/bounded_read.h"
+#include "system/config_folder.h"
 #include "system/translation.h"
 
 namespace orvadel {
@@ -32,30 +31,9 @@ QString NoHome() {
     return Translate("Settings", "no home folder is known (HOME is not set and the password database names none)");
 }
 
-// The home folder: HOME when it is an absolute path, else the user's entry in
-// the password database; empty when neither names one.
-QString HomeFolder() {
-    const QString home = qEnvironmentVariable("HOME");
-    if (home.startsWith(u'/')) return home;
-    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
-        return {};
-    const QString fromDatabase = QFile::decodeName(found->pw_dir);
-    return fromDatabase.startsWith(u'/') ? fromDatabase : QString();
-}
-
-// The base-directory rule: a relative XDG_CONFIG_HOME is no setting at all.
 QString UserSettingsFile() {
-    QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!folder.startsWith(u'/')) {
-        const QString home = HomeFolder();
-        if (home.isEmpty()) return {};
-        folder = home + QStringLiteral("/.config");
-    }
-    return folder + QStringLiteral("/Orvadel/Orvadel.conf");
+    const QString folder = UserConfigFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/Orvadel/Orvadel.conf");
 }
 
 // Why the thing at `path` is not a settings file, or nullopt when it is a
