@@ -5,8 +5,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 #include <variant>
 
@@ -18,75 +19,6 @@
 
 namespace orvadel {
 namespace {
-
-// One row per option. The parser and the help text are both made from this
-// table, so they cannot disagree. A new option is a row here, a field in
-// StampOptions, and a few lines in ReadOptions that turn its value into that
-// field or into a BadValue.
-struct OptionRow {
-    const char* shortName;  // "" when there is none
-    const char* longName;
-    const char* valueName;  // "" for a flag
-    const char* help;
-};
-
-constexpr OptionRow kOptions[] = {
-    {"h", "help", "", QT_TRANSLATE_NOOP("Options", "show this help and exit")},
-    {"V", "version", "", QT_TRANSLATE_NOOP("Options", "show the name and version and exit")},
-    {"p", "print", "", QT_TRANSLATE_NOOP("Options", "write the text to stdout: no clipboard, no sound")},
-    {"d", "date", "YYYY-MM-DD", QT_TRANSLATE_NOOP("Options", "use this civil date instead of today")},
-    {"", "at", "'YYYY-MM-DD HH:MM'", QT_TRANSLATE_NOOP("Options", "use this local time instead of now")},
-    {"", "pattern", "PATTERN", QT_TRANSLATE_NOOP("Options", "use this pattern for this run (nothing is stored)")},
-    {"", "primary", "", QT_TRANSLATE_NOOP("Options", "also place the text on the primary selection")},
-    {"", "calendar", "NAME", QT_TRANSLATE_NOOP("Options", "fixed or equinox, for this run (see below)")},
-    {"", "names", "SCRIPT", QT_TRANSLATE_NOOP("Options", "latin, persian or arabic names, for this run")},
-    {"", "digits", "SCRIPT", QT_TRANSLATE_NOOP("Options", "latin, persian or arabic digits, for this run")},
-    {"", "sunset", "", QT_TRANSLATE_NOOP("Options", "the Badí' day begins at sunset, for this run")},
-    {"", "no-sunset", "", QT_TRANSLATE_NOOP("Options", "the Badí' day is the civil day, for this run")},
-    {"", "to-gregorian", "Y-M-D", QT_TRANSLATE_NOOP("Options", "print the civil date of a Badí' date")},
-    {"", "preferences", "", QT_TRANSLATE_NOOP("Options", "open the preferences window, as \"/s\" does")},
-    {"", "holy-days", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list a Badí' year's Holy Days (default: this year)")},
-    {"", "feasts", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast")},
-    {"", "ics", "[FIRST[:LAST]]", QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout")},
-    {"", "month", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)")},
-    {"", "month-view", "[Y-M]", QT_TRANSLATE_NOOP("Options", "show a Badí' month in a window, to stamp its days")},
-    {"", "places", "NAME", QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones")},
-    {"", "place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "reckon this run at a city or at coordinates")},
-    {"", "set-place", "NAME|LAT,LON[,ZONE]", QT_TRANSLATE_NOOP("Options", "store the place for every run ('' clears it)")},
-    {"", "fast", "[YEAR]", QT_TRANSLATE_NOOP("Options", "list the Fast's days with sunrise and sunset here")},
-    {"", "today", "", QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast")},
-    {"", "timed", "", QT_TRANSLATE_NOOP("Options", "with --ics: sunset to sunset here, with the hours")},
-    {"", "remind", "DURATION", QT_TRANSLATE_NOOP("Options", "with --ics: an alarm that long before (30m, 1d2h)")},
-    {"", "only", "KINDS", QT_TRANSLATE_NOOP("Options", "with --ics: only holy-days,feasts,ayyam-i-ha,fast")},
-};
-
-// The options whose value may be left out: --holy-days alone is this year.
-constexpr const char* kOptionalValues[] = {"holy-days", "feasts", "ics", "month", "month-view", "fast"};
-
-// QCommandLineParser has no optional values; "--holy-days" alone or before
-// another option becomes "--holy-days=", and "--holy-days 183" becomes
-// "--holy-days=183" (and "--holy-days -1" "--holy-days=-1"), so that the
-// parser always finds a value.
-QStringList WithOptionalValues(const QStringList& words) {
-    QStringList joined;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString& word = words[i];
-        joined << word;
-        if (word == QLatin1String("--")) {
-            joined << words.mid(i + 1);
-            break;
-        }
-        for (const char* name : kOptionalValues) {
-            if (word != QLatin1String("--") + QLatin1String(name)) continue;
-            // No option begins with a dash and a digit: "-1" or "-1-5" is a year before the era, a value.
-            static const QRegularExpression negative(QStringLiteral("^-\\d"));
-            const bool valueFollows = i + 1 < words.size() && (!words[i + 1].startsWith(QLatin1Char('-')) ||
-                                                               negative.match(words[i + 1]).hasMatch());
-            joined.last() += QLatin1Char('=') + (valueFollows ? words[++i] : QString());
-        }
-    }
-    return joined;
-}
 
 // "YEAR" of the Badí' era, 1 BE or later, or empty for this year's; whether
 // the calendar covers the year is known only once the calendar is.
@@ -165,15 +97,6 @@ std::variant<std::optional<BadiYearRange>, QString> ParseBadiYears(const QString
         return Translate("Options", "%1: \"%2\" is not a range of Badí' years FIRST:LAST").arg(option, text);
     if (to->last < from->first) return Translate("Options", "%1: \"%2\" ends before it begins").arg(option, text);
     return std::optional<BadiYearRange>{BadiYearRange{from->first, to->last}};
-}
-
-QCommandLineOption MakeOption(const OptionRow& row) {
-    QStringList names;
-    if (*row.shortName) names << QString::fromLatin1(row.shortName);
-    names << QString::fromLatin1(row.longName);
-    QCommandLineOption option(names, QString::fromUtf8(row.help));
-    if (*row.valueName) option.setValueName(QString::fromLatin1(row.valueName));
-    return option;
 }
 
 OptionRequest Rejected(const QByteArray& argument) {
@@ -265,6 +188,341 @@ std::variant<LocalMoment, QString> ParseLocalMoment(const QString& text) {
     return LocalMoment{std::get<CivilDate>(date), hour * 60 + minute};
 }
 
+// What a row's option is to the command line.
+enum class Kind {
+    Answer,    // --help, --version: answered whatever else is given
+    Action,    // what the run does; one at most
+    Modifier,  // how the action does it, for the actions that take it
+};
+
+// A few of OptionRequest's actions, as bits.
+class ActionSet {
+public:
+    constexpr ActionSet() = default;
+    constexpr ActionSet(std::initializer_list<OptionRequest::Action> actions) {
+        for (OptionRequest::Action action : actions) bits_ |= Bit(action);
+    }
+    constexpr ActionSet operator|(ActionSet other) const { return FromBits(bits_ | other.bits_); }
+    constexpr bool Has(OptionRequest::Action action) const { return (bits_ & Bit(action)) != 0; }
+
+private:
+    static constexpr std::uint32_t Bit(OptionRequest::Action action) {
+        return std::uint32_t{1} << static_cast<unsigned>(action);
+    }
+    static constexpr ActionSet FromBits(std::uint32_t bits) {
+        ActionSet set;
+        set.bits_ = bits;
+        return set;
+    }
+    std::uint32_t bits_ = 0;
+};
+static_assert(static_cast<unsigned>(OptionRequest::Action::BadValue) < 32, "an ActionSet holds 32 actions");
+
+using Action = OptionRequest::Action;
+// The stamp itself, with no action, and its text on stdout.
+constexpr ActionSet kStampText = {Action::Stamp, Action::Print};
+// The lists of observances: they take the moment, the place and the calendar.
+constexpr ActionSet kLists = {Action::HolyDays, Action::Feasts, Action::ICalendar,
+                              Action::Month,    Action::Fast,   Action::Today};
+
+// When a modifier the action does not take is refused: before the action's
+// value is read (a list's year), or after it. With several faults, the first
+// one weighed is told.
+enum class Weighed { BeforeTheValue, AfterTheValue };
+
+// Modifiers' values are read round by round, in the rows' order within a
+// round: the calendar file's first, then the moment's, then the text's.
+enum class Round { File, Moment, Text };
+
+// Puts the option's value (as given; empty for one left out) into the request,
+// or says why it cannot. `option` is "--name", for the messages.
+using Reader = std::optional<QString> (*)(const QString& option, const QString& value, OptionRequest& request);
+
+// One row per option: the parser, the help text, the weighing of a command
+// line and the reading of each value are all made from this table. A new
+// option is a row here and, when it has a value, its reader.
+struct OptionRow {
+    const char* shortName = "";  // "" when there is none
+    const char* longName = "";
+    const char* valueName = "";  // "" when it takes no value
+    bool valueOptional = false;  // the value may be left out: --holy-days alone is this year
+    const char* help = "";
+    Kind kind = Kind::Modifier;
+    Action runs = Action::Stamp;  // an answer's or action's
+    Reader read = nullptr;        // none: the value, if any, needs no reading
+    bool readFirst = false;       // an action whose value is told wrong before its modifiers are weighed
+    // A modifier's:
+    ActionSet takenBy = {};
+    Weighed weighed = Weighed::AfterTheValue;
+    const char* refusal = QT_TRANSLATE_NOOP("Options", "--%1 cannot be used with %2");  // --NAME, --ACTION
+    Round round = Round::Text;
+    const char* excludes = "";   // another modifier's long name, and
+    const char* exclusion = "";  // what is said when both are given
+};
+
+// --holy-days, --feasts and --fast: one year; --ics: a range of them.
+std::optional<QString> ReadYear(const QString& option, const QString& value, OptionRequest& request) {
+    auto years = ParseBadiYears(option, value);
+    if (auto* problem = std::get_if<QString>(&years)) return *problem;
+    request.years = std::get<std::optional<BadiYearRange>>(years);
+    if (request.years && request.years->first != request.years->last)
+        return Translate("Options", "%1: one Badí' year, not a range").arg(option);
+    return std::nullopt;
+}
+
+std::optional<QString> ReadYears(const QString& option, const QString& value, OptionRequest& request) {
+    auto years = ParseBadiYears(option, value);
+    if (auto* problem = std::get_if<QString>(&years)) return *problem;
+    request.years = std::get<std::optional<BadiYearRange>>(years);
+    return std::nullopt;
+}
+
+// --month and --month-view: "YEAR-MONTH", or none for this month.
+std::optional<QString> ReadMonth(const QString& option, const QString& value, OptionRequest& request) {
+    auto month = ParseBadiMonth(value);
+    if (auto* problem = std::get_if<QString>(&month))
+        return WithOptionRenamed(*problem, QStringLiteral("--month"), option);
+    if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
+        request.years = BadiYearRange{chosen->year, chosen->year};
+        request.month = chosen->month;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ReadPlacesQuery(const QString&, const QString& value, OptionRequest& request) {
+    request.placesQuery = value;
+    return std::nullopt;
+}
+
+// Converted at run time, in the calendar of the run.
+std::optional<QString> ReadBadiDate(const QString&, const QString& value, OptionRequest& request) {
+    request.badiDate = value;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadDate(const QString&, const QString& value, OptionRequest& request) {
+    auto date = ParseCivilDate(value);
+    if (auto* problem = std::get_if<QString>(&date)) return *problem;
+    request.stamp.date = std::get<CivilDate>(date);
+    return std::nullopt;
+}
+
+std::optional<QString> ReadMoment(const QString&, const QString& value, OptionRequest& request) {
+    auto at = ParseLocalMoment(value);
+    if (auto* problem = std::get_if<QString>(&at)) return *problem;
+    request.stamp.at = std::get<LocalMoment>(at);
+    return std::nullopt;
+}
+
+std::optional<QString> ReadPattern(const QString&, const QString& value, OptionRequest& request) {
+    request.stamp.pattern = value;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadPrimary(const QString&, const QString&, OptionRequest& request) {
+    request.stamp.selections = Selections::ClipboardAndPrimary;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadSunset(const QString&, const QString&, OptionRequest& request) {
+    request.stamp.sunset = true;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadNoSunset(const QString&, const QString&, OptionRequest& request) {
+    request.stamp.sunset = false;
+    return std::nullopt;
+}
+
+// Read as the Calendar setting is: trimmed, in any letter case.
+std::optional<QString> ReadCalendar(const QString&, const QString& value, OptionRequest& request) {
+    const auto calendar = CalendarOfKeyword(value.trimmed().toLower().toStdString());
+    if (!calendar) return Translate("Options", "--calendar: \"%1\" is neither fixed nor equinox").arg(value);
+    request.stamp.calendar = *calendar;
+    return std::nullopt;
+}
+
+// Read as the Names and Digits settings are: trimmed, in any letter case.
+std::optional<Script> ReadScript(const QString& option, const QString& value, QString& problem) {
+    const auto script = ScriptOfKeyword(value.trimmed().toLower().toStdString());
+    if (!script)
+        problem = Translate("Options", "--%1: \"%2\" is neither latin, persian nor arabic").arg(option.mid(2), value);
+    return script;
+}
+
+std::optional<QString> ReadNames(const QString& option, const QString& value, OptionRequest& request) {
+    QString problem;
+    const auto script = ReadScript(option, value, problem);
+    if (!script) return problem;
+    request.stamp.names = *script;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadDigits(const QString& option, const QString& value, OptionRequest& request) {
+    QString problem;
+    const auto script = ReadScript(option, value, problem);
+    if (!script) return problem;
+    request.stamp.digits = *script;
+    return std::nullopt;
+}
+
+// Looked up before the run, so that a place that cannot be honoured ends it.
+std::optional<QString> ReadPlace(const QString&, const QString& value, OptionRequest& request) {
+    request.place = value;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadTimed(const QString&, const QString&, OptionRequest& request) {
+    request.timed = true;
+    return std::nullopt;
+}
+
+std::optional<QString> ReadReminder(const QString&, const QString& value, OptionRequest& request) {
+    auto remind = ParseReminder(value);
+    if (auto* problem = std::get_if<QString>(&remind)) return *problem;
+    request.remind = std::get<std::chrono::minutes>(remind);
+    return std::nullopt;
+}
+
+std::optional<QString> ReadKindsHeld(const QString&, const QString& value, OptionRequest& request) {
+    auto held = ParseKindsHeld(value);
+    if (auto* problem = std::get_if<QString>(&held)) return *problem;
+    request.held = std::get<KindsHeld>(held);
+    return std::nullopt;
+}
+
+// In the order --help lists them. Actions given together are named in the
+// order of OptionRequest::Action instead.
+constexpr OptionRow kOptions[] = {
+    {.shortName = "h", .longName = "help", .help = QT_TRANSLATE_NOOP("Options", "show this help and exit"),
+     .kind = Kind::Answer, .runs = Action::Help},
+    {.shortName = "V", .longName = "version",
+     .help = QT_TRANSLATE_NOOP("Options", "show the name and version and exit"),
+     .kind = Kind::Answer, .runs = Action::Version},
+    {.shortName = "p", .longName = "print",
+     .help = QT_TRANSLATE_NOOP("Options", "write the text to stdout: no clipboard, no sound"),
+     .kind = Kind::Action, .runs = Action::Print},
+    {.shortName = "d", .longName = "date", .valueName = "YYYY-MM-DD",
+     .help = QT_TRANSLATE_NOOP("Options", "use this civil date instead of today"),
+     .read = ReadDate, .takenBy = kStampText, .weighed = Weighed::BeforeTheValue, .round = Round::Moment},
+    {.longName = "at", .valueName = "'YYYY-MM-DD HH:MM'",
+     .help = QT_TRANSLATE_NOOP("Options", "use this local time instead of now"),
+     .read = ReadMoment, .takenBy = kStampText | kLists, .round = Round::Moment, .excludes = "date",
+     .exclusion = QT_TRANSLATE_NOOP("Options", "--date and --at cannot be used together")},
+    {.longName = "pattern", .valueName = "PATTERN",
+     .help = QT_TRANSLATE_NOOP("Options", "use this pattern for this run (nothing is stored)"),
+     .read = ReadPattern, .takenBy = kStampText, .weighed = Weighed::BeforeTheValue},
+    {.longName = "primary", .help = QT_TRANSLATE_NOOP("Options", "also place the text on the primary selection"),
+     .read = ReadPrimary, .takenBy = {Action::Stamp}, .weighed = Weighed::BeforeTheValue},
+    {.longName = "calendar", .valueName = "NAME",
+     .help = QT_TRANSLATE_NOOP("Options", "fixed or equinox, for this run (see below)"),
+     .read = ReadCalendar, .takenBy = kStampText | kLists | ActionSet{Action::ToGregorian},
+     .weighed = Weighed::BeforeTheValue},
+    {.longName = "names", .valueName = "SCRIPT",
+     .help = QT_TRANSLATE_NOOP("Options", "latin, persian or arabic names, for this run"),
+     .read = ReadNames, .takenBy = kStampText, .weighed = Weighed::BeforeTheValue},
+    {.longName = "digits", .valueName = "SCRIPT",
+     .help = QT_TRANSLATE_NOOP("Options", "latin, persian or arabic digits, for this run"),
+     .read = ReadDigits, .takenBy = kStampText, .weighed = Weighed::BeforeTheValue},
+    {.longName = "sunset", .help = QT_TRANSLATE_NOOP("Options", "the Badí' day begins at sunset, for this run"),
+     .read = ReadSunset, .takenBy = kStampText | kLists, .round = Round::Moment},
+    {.longName = "no-sunset", .help = QT_TRANSLATE_NOOP("Options", "the Badí' day is the civil day, for this run"),
+     .read = ReadNoSunset, .takenBy = kStampText | kLists, .round = Round::Moment, .excludes = "sunset",
+     .exclusion = QT_TRANSLATE_NOOP("Options", "--sunset and --no-sunset cannot be used together")},
+    {.longName = "to-gregorian", .valueName = "Y-M-D",
+     .help = QT_TRANSLATE_NOOP("Options", "print the civil date of a Badí' date"),
+     .kind = Kind::Action, .runs = Action::ToGregorian, .read = ReadBadiDate},
+    {.longName = "preferences",
+     .help = QT_TRANSLATE_NOOP("Options", "open the preferences window, as \"/s\" does"),
+     .kind = Kind::Action, .runs = Action::Preferences},
+    {.longName = "holy-days", .valueName = "[YEAR]", .valueOptional = true,
+     .help = QT_TRANSLATE_NOOP("Options", "list a Badí' year's Holy Days (default: this year)"),
+     .kind = Kind::Action, .runs = Action::HolyDays, .read = ReadYear},
+    {.longName = "feasts", .valueName = "[YEAR]", .valueOptional = true,
+     .help = QT_TRANSLATE_NOOP("Options", "list a Badí' year's Feasts, Ayyám-i-Há and the Fast"),
+     .kind = Kind::Action, .runs = Action::Feasts, .read = ReadYear},
+    {.longName = "ics", .valueName = "[FIRST[:LAST]]", .valueOptional = true,
+     .help = QT_TRANSLATE_NOOP("Options", "all of them for those years as iCalendar on stdout"),
+     .kind = Kind::Action, .runs = Action::ICalendar, .read = ReadYears},
+    {.longName = "month", .valueName = "[Y-M]", .valueOptional = true,
+     .help = QT_TRANSLATE_NOOP("Options", "show a Badí' month as a grid (default: this one)"),
+     .kind = Kind::Action, .runs = Action::Month, .read = ReadMonth},
+    // The window reads its calendar and place from the settings, as the
+    // preferences window does: it takes no modifier.
+    {.longName = "month-view", .valueName = "[Y-M]", .valueOptional = true,
+     .help = QT_TRANSLATE_NOOP("Options", "show a Badí' month in a window, to stamp its days"),
+     .kind = Kind::Action, .runs = Action::MonthView, .read = ReadMonth, .readFirst = true},
+    {.longName = "places", .valueName = "NAME",
+     .help = QT_TRANSLATE_NOOP("Options", "list up to ten cities called NAME, with their zones"),
+     .kind = Kind::Action, .runs = Action::Places, .read = ReadPlacesQuery},
+    {.longName = "place", .valueName = "NAME|LAT,LON[,ZONE]",
+     .help = QT_TRANSLATE_NOOP("Options", "reckon this run at a city or at coordinates"),
+     .read = ReadPlace, .takenBy = kStampText | kLists},
+    {.longName = "set-place", .valueName = "NAME|LAT,LON[,ZONE]",
+     .help = QT_TRANSLATE_NOOP("Options", "store the place for every run ('' clears it)"),
+     .kind = Kind::Action, .runs = Action::SetPlace, .read = ReadPlacesQuery},
+    {.longName = "fast", .valueName = "[YEAR]", .valueOptional = true,
+     .help = QT_TRANSLATE_NOOP("Options", "list the Fast's days with sunrise and sunset here"),
+     .kind = Kind::Action, .runs = Action::Fast, .read = ReadYear},
+    {.longName = "today", .help = QT_TRANSLATE_NOOP("Options", "what today is and the next Holy Day or Feast"),
+     .kind = Kind::Action, .runs = Action::Today},
+    {.longName = "timed", .help = QT_TRANSLATE_NOOP("Options", "with --ics: sunset to sunset here, with the hours"),
+     .read = ReadTimed, .takenBy = {Action::ICalendar},
+     .refusal = QT_TRANSLATE_NOOP("Options", "--%1 goes with --ics only"), .round = Round::File},
+    {.longName = "remind", .valueName = "DURATION",
+     .help = QT_TRANSLATE_NOOP("Options", "with --ics: an alarm that long before (30m, 1d2h)"),
+     .read = ReadReminder, .takenBy = {Action::ICalendar},
+     .refusal = QT_TRANSLATE_NOOP("Options", "--%1 goes with --ics only"), .round = Round::File},
+    {.longName = "only", .valueName = "KINDS",
+     .help = QT_TRANSLATE_NOOP("Options", "with --ics: only holy-days,feasts,ayyam-i-ha,fast"),
+     .read = ReadKindsHeld, .takenBy = {Action::ICalendar},
+     .refusal = QT_TRANSLATE_NOOP("Options", "--%1 goes with --ics only"), .round = Round::File},
+};
+
+QString LongName(const OptionRow& row) { return QStringLiteral("--") + QString::fromLatin1(row.longName); }
+
+// QCommandLineParser has no optional values; "--holy-days" alone or before
+// another option becomes "--holy-days=", and "--holy-days 183" becomes
+// "--holy-days=183" (and "--holy-days -1" "--holy-days=-1"), so that the
+// parser always finds a value.
+QStringList WithOptionalValues(const QStringList& words) {
+    QStringList joined;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        joined << word;
+        if (word == QLatin1String("--")) {
+            joined << words.mid(i + 1);
+            break;
+        }
+        for (const OptionRow& row : kOptions) {
+            if (!row.valueOptional || word != LongName(row)) continue;
+            // No option begins with a dash and a digit: "-1" or "-1-5" is a year before the era, a value.
+            static const QRegularExpression negative(QStringLiteral("^-\\d"));
+            const bool valueFollows = i + 1 < words.size() && (!words[i + 1].startsWith(QLatin1Char('-')) ||
+                                                               negative.match(words[i + 1]).hasMatch());
+            joined.last() += QLatin1Char('=') + (valueFollows ? words[++i] : QString());
+        }
+    }
+    return joined;
+}
+
+QCommandLineOption MakeOption(const OptionRow& row) {
+    QStringList names;
+    if (*row.shortName) names << QString::fromLatin1(row.shortName);
+    names << QString::fromLatin1(row.longName);
+    QCommandLineOption option(names, QString::fromUtf8(row.help));
+    if (*row.valueName) option.setValueName(QString::fromLatin1(row.valueName));
+    return option;
+}
+
+// Runs the row's reader on its value, after the modifier it excludes.
+std::optional<QString> ReadRow(const OptionRow& row, const QCommandLineParser& parser, OptionRequest& request) {
+    if (*row.excludes && parser.isSet(QString::fromLatin1(row.excludes)))
+        return Translate("Options", row.exclusion);
+    if (!row.read) return std::nullopt;
+    return row.read(LongName(row), parser.value(QString::fromLatin1(row.longName)), request);
+}
+
 }  // namespace
 
 // The year may be negative (before the era).
@@ -324,8 +582,9 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
     if (!parser.unknownOptionNames().isEmpty())
         return Rejected(FirstUnknownArgument(arguments, parser.unknownOptionNames()));
     if (!parsed) return BadValue(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) return Only(OptionRequest::Action::Help);
-    if (parser.isSet(QStringLiteral("version"))) return Only(OptionRequest::Action::Version);
+    const auto given = [&parser](const OptionRow& row) { return parser.isSet(QString::fromLatin1(row.longName)); };
+    for (const OptionRow& row : kOptions)
+        if (row.kind == Kind::Answer && given(row)) return Only(row.runs);
     if (!parser.positionalArguments().isEmpty()) {
         // Arguments after the options keep their bytes: find the first one as given.
         const QString first = parser.positionalArguments().first();
@@ -334,143 +593,43 @@ OptionRequest ReadOptions(const QList<QByteArray>& arguments) {
         return Rejected(first.toLocal8Bit());
     }
 
-    OptionRequest request;
-    QStringList actions;
-    for (const char* name : {"print", "preferences", "to-gregorian", "places", "set-place", "month-view"})
-        if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
-    for (const char* name : {"holy-days", "feasts", "ics", "month", "fast", "today"})
-        if (parser.isSet(QString::fromLatin1(name))) actions << QStringLiteral("--") + QString::fromLatin1(name);
-    if (actions.size() > 1)
+    std::vector<const OptionRow*> actions;
+    for (const OptionRow& row : kOptions)
+        if (row.kind == Kind::Action && given(row)) actions.push_back(&row);
+    if (actions.size() > 1) {
+        std::stable_sort(actions.begin(), actions.end(), [](const OptionRow* a, const OptionRow* b) {
+            return static_cast<int>(a->runs) < static_cast<int>(b->runs);
+        });
+        QStringList names;
+        for (const OptionRow* row : actions) names << LongName(*row);
         return BadValue(
-            Translate("Options", "%1 cannot be used together").arg(actions.join(Translate("Options", " and "))));
-    const QString action = actions.isEmpty() ? QString() : actions.first();
+            Translate("Options", "%1 cannot be used together").arg(names.join(Translate("Options", " and "))));
+    }
+    const OptionRow* action = actions.empty() ? nullptr : actions.front();
+    OptionRequest request;
+    request.action = action ? action->runs : Action::Stamp;
 
-    // The lists of observances take --calendar alone.
-    const bool listing = action == QLatin1String("--holy-days") || action == QLatin1String("--feasts") ||
-                         action == QLatin1String("--ics") || action == QLatin1String("--month") ||
-                         action == QLatin1String("--fast") || action == QLatin1String("--today");
-    if (listing) {
-        for (const char* name : {"date", "pattern", "primary", "names", "digits"})
-            if (parser.isSet(QString::fromLatin1(name)))
-                return BadValue(
-                    Translate("Options", "--%1 cannot be used with %2").arg(QString::fromLatin1(name), action));
-        if (action == QLatin1String("--month")) {
-            auto month = ParseBadiMonth(parser.value(QStringLiteral("month")));
-            if (auto* problem = std::get_if<QString>(&month)) return BadValue(*problem);
-            if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
-                request.years = BadiYearRange{chosen->year, chosen->year};
-                request.month = chosen->month;
+    // Each modifier given that the action does not take, at one moment of the weighing.
+    const auto refused = [&](Weighed moment) -> std::optional<QString> {
+        for (const OptionRow& row : kOptions)
+            if (row.kind == Kind::Modifier && row.weighed == moment && given(row) && !row.takenBy.Has(request.action)) {
+                // A refusal that names the one action the modifier goes with has no place for the action given.
+                const QString refusal = Translate("Options", row.refusal).arg(QString::fromLatin1(row.longName));
+                return refusal.contains(QLatin1String("%2")) ? refusal.arg(action ? LongName(*action) : QString())
+                                                             : refusal;
             }
-            request.action = OptionRequest::Action::Month;
-        } else if (action == QLatin1String("--today")) {
-            request.action = OptionRequest::Action::Today;
-        } else {
-            auto years = ParseBadiYears(action, parser.value(action.mid(2)));
-            if (auto* problem = std::get_if<QString>(&years)) return BadValue(*problem);
-            request.years = std::get<std::optional<BadiYearRange>>(years);
-            if (request.years && request.years->first != request.years->last && action != QLatin1String("--ics"))
-                return BadValue(Translate("Options", "%1: one Badí' year, not a range").arg(action));
-            request.action = action == QLatin1String("--feasts") ? OptionRequest::Action::Feasts
-                             : action == QLatin1String("--ics")  ? OptionRequest::Action::ICalendar
-                             : action == QLatin1String("--fast") ? OptionRequest::Action::Fast
-                                                                 : OptionRequest::Action::HolyDays;
-        }
-    }
-
-    // The window reads its calendar and place from the settings, as the
-    // preferences window does: it takes no modifier (checked below).
-    if (action == QLatin1String("--month-view")) {
-        const QString asked = parser.value(QStringLiteral("month-view"));
-        auto month = ParseBadiMonth(asked);
-        if (auto* problem = std::get_if<QString>(&month))
-            return BadValue(WithOptionRenamed(*problem, QStringLiteral("--month"), QStringLiteral("--month-view")));
-        if (const auto& chosen = std::get<std::optional<BadiDate>>(month)) {
-            request.years = BadiYearRange{chosen->year, chosen->year};
-            request.month = chosen->month;
-        }
-        request.action = OptionRequest::Action::MonthView;
-    }
-
-    // Each modifier and the actions it applies to.
-    const struct { const char* name; bool forPrint; bool forConversion; } modifiers[] = {
-        {"date", true, false}, {"pattern", true, false}, {"primary", false, false}, {"calendar", true, true},
-        {"names", true, false}, {"digits", true, false}, {"at", true, false}, {"sunset", true, false}, {"no-sunset", true, false}, {"place", true, false}};
-    for (const auto& modifier : modifiers) {
-        const QString name = QString::fromLatin1(modifier.name);
-        if (!parser.isSet(name)) continue;
-        const bool applies = listing || action.isEmpty() || (action == QLatin1String("--print") && modifier.forPrint) ||
-                             (action == QLatin1String("--to-gregorian") && modifier.forConversion);
-        if (!applies) return BadValue(Translate("Options", "--%1 cannot be used with %2").arg(name, action));
-    }
-
-    // The calendar file's own modifiers.
-    for (const char* name : {"timed", "remind", "only"})
-        if (parser.isSet(QString::fromLatin1(name)) && action != QLatin1String("--ics"))
-            return BadValue(Translate("Options", "--%1 goes with --ics only").arg(QString::fromLatin1(name)));
-    request.timed = parser.isSet(QStringLiteral("timed"));
-    if (parser.isSet(QStringLiteral("remind"))) {
-        auto remind = ParseReminder(parser.value(QStringLiteral("remind")));
-        if (auto* problem = std::get_if<QString>(&remind)) return BadValue(*problem);
-        request.remind = std::get<std::chrono::minutes>(remind);
-    }
-    if (parser.isSet(QStringLiteral("only"))) {
-        auto held = ParseKindsHeld(parser.value(QStringLiteral("only")));
-        if (auto* problem = std::get_if<QString>(&held)) return BadValue(*problem);
-        request.held = std::get<KindsHeld>(held);
-    }
-
-    if (parser.isSet(QStringLiteral("date"))) {
-        auto date = ParseCivilDate(parser.value(QStringLiteral("date")));
-        if (auto* problem = std::get_if<QString>(&date)) return BadValue(*problem);
-        request.stamp.date = std::get<CivilDate>(date);
-    }
-    if (parser.isSet(QStringLiteral("at"))) {
-        if (parser.isSet(QStringLiteral("date")))
-            return BadValue(Translate("Options", "--date and --at cannot be used together"));
-        auto at = ParseLocalMoment(parser.value(QStringLiteral("at")));
-        if (auto* problem = std::get_if<QString>(&at)) return BadValue(*problem);
-        request.stamp.at = std::get<LocalMoment>(at);
-    }
-    if (parser.isSet(QStringLiteral("sunset")) && parser.isSet(QStringLiteral("no-sunset")))
-        return BadValue(Translate("Options", "--sunset and --no-sunset cannot be used together"));
-    if (parser.isSet(QStringLiteral("sunset"))) request.stamp.sunset = true;
-    if (parser.isSet(QStringLiteral("no-sunset"))) request.stamp.sunset = false;
-    if (parser.isSet(QStringLiteral("pattern"))) request.stamp.pattern = parser.value(QStringLiteral("pattern"));
-    if (parser.isSet(QStringLiteral("primary"))) request.stamp.selections = Selections::ClipboardAndPrimary;
-    if (parser.isSet(QStringLiteral("place"))) request.place = parser.value(QStringLiteral("place"));
-    if (parser.isSet(QStringLiteral("calendar"))) {
-        // Read as the Calendar setting is: trimmed, in any letter case.
-        const QString value = parser.value(QStringLiteral("calendar"));
-        const auto calendar = CalendarOfKeyword(value.trimmed().toLower().toStdString());
-        if (calendar) request.stamp.calendar = *calendar;
-        else return BadValue(Translate("Options", "--calendar: \"%1\" is neither fixed nor equinox").arg(value));
-    }
-
-    // Read as the Names and Digits settings are: trimmed, in any letter case.
-    for (auto [name, field] : {std::pair{"names", &request.stamp.names}, std::pair{"digits", &request.stamp.digits}}) {
-        if (!parser.isSet(QString::fromLatin1(name))) continue;
-        const QString value = parser.value(QString::fromLatin1(name));
-        const auto script = ScriptOfKeyword(value.trimmed().toLower().toStdString());
-        if (!script)
-            return BadValue(Translate("Options", "--%1: \"%2\" is neither latin, persian nor arabic")
-                                .arg(QString::fromLatin1(name), value));
-        *field = *script;
-    }
-
-    if (action == QLatin1String("--print")) {
-        request.action = OptionRequest::Action::Print;
-    } else if (action == QLatin1String("--places")) {
-        request.action = OptionRequest::Action::Places;
-        request.placesQuery = parser.value(QStringLiteral("places"));
-    } else if (action == QLatin1String("--set-place")) {
-        request.action = OptionRequest::Action::SetPlace;
-        request.placesQuery = parser.value(QStringLiteral("set-place"));
-    } else if (action == QLatin1String("--preferences")) {
-        request.action = OptionRequest::Action::Preferences;
-    } else if (action == QLatin1String("--to-gregorian")) {
-        request.action = OptionRequest::Action::ToGregorian;
-        request.badiDate = parser.value(QStringLiteral("to-gregorian"));
-    }
+        return std::nullopt;
+    };
+    std::optional<QString> problem;
+    if (action && action->readFirst && (problem = ReadRow(*action, parser, request))) return BadValue(*problem);
+    if ((problem = refused(Weighed::BeforeTheValue))) return BadValue(*problem);
+    if (action && !action->readFirst && (problem = ReadRow(*action, parser, request))) return BadValue(*problem);
+    if ((problem = refused(Weighed::AfterTheValue))) return BadValue(*problem);
+    for (const Round round : {Round::File, Round::Moment, Round::Text})
+        for (const OptionRow& row : kOptions)
+            if (row.kind == Kind::Modifier && row.round == round && given(row) &&
+                (problem = ReadRow(row, parser, request)))
+                return BadValue(*problem);
     return request;
 }
 

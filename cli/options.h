@@ -28,24 +28,26 @@ struct BadiYearRange {
 };
 
 struct OptionRequest {
+    // The actions a command line may ask for come first, in the order in
+    // which a refusal of several at once names them.
     enum class Action {
         Stamp,        // place the text on the clipboard
         Print,        // write the text to stdout
         Preferences,  // open the preferences window
-        Help,
-        Version,
         ToGregorian,  // write `badiDate` as a civil date to stdout
-        Reject,       // an unknown option or a stray argument: the message of `rejected`
-        BadValue,     // a known option used wrongly: `problem`, one line
+        Places,       // list the cities called `placesQuery`
+        SetPlace,     // store the place `placesQuery` names (a name or numbers), or clear it when empty
+        MonthView,    // show month `month` of `years` in a window (none: this month)
         HolyDays,     // list the Holy Days of `years`
         Feasts,       // list the Feasts, Ayyám-i-Há and the Fast of `years`
         ICalendar,    // write all of them for `years` as an iCalendar file
         Month,        // show month `month` of `years` as a grid
-        MonthView,    // show month `month` of `years` in a window (none: this month)
-        Places,       // list the cities called `placesQuery`
-        SetPlace,     // store the place `placesQuery` names (a name or numbers), or clear it when empty
         Fast,         // list the Fast of `years` with its hours at the place
         Today,        // what today is, and the next Holy Day or Feast
+        Help,
+        Version,
+        Reject,       // an unknown option or a stray argument: the message of `rejected`
+        BadValue,     // a known option used wrongly: `problem`, one line
     };
     Action action = Action::Stamp;
     StampOptions stamp;                  // for Stamp and Print
