@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "calendar/published_or_computed.h"
+
 namespace orvadel {
 
 // 172 BE, the first year reckoned by the equinox (its Naw-Rúz is 21 March in
@@ -61,12 +63,14 @@ std::chrono::sys_days ComputedEquinoxNawRuz(int civilYear);
 // std::out_of_range outside those years. A constant expression for the
 // published years.
 constexpr std::chrono::sys_days EquinoxNawRuz(int civilYear) {
-    if (civilYear < kFirstEquinoxYear || civilYear > kLastOfficialEquinoxYear)
-        return ComputedEquinoxNawRuz(civilYear);
-    const auto row = static_cast<std::size_t>(civilYear - kFirstEquinoxYear);  // 0 .. 49
-    return std::chrono::sys_days{std::chrono::year{civilYear} / std::chrono::March /
-                                 std::chrono::day{kOfficialNawRuzDayOfMarch[row]}};
+    return PublishedOrComputed<kFirstEquinoxYear>(
+        kOfficialNawRuzDayOfMarch, civilYear,
+        [](std::chrono::year year, std::uint8_t dayOfMarch) {
+            return std::chrono::sys_days{year / std::chrono::March / std::chrono::day{dayOfMarch}};
+        },
+        ComputedEquinoxNawRuz);
 }
+static_assert(EquinoxNawRuz(2024) == std::chrono::sys_days{std::chrono::year{2024} / std::chrono::March / 20});
 
 // The last civil day the equinox calendar can convert: the day before
 // Naw-Rúz of kLastEquinoxYear. Reckons the computed table.

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "calendar/equinox_nawruz.h"
+#include "calendar/published_or_computed.h"
 
 namespace orvadel {
 
@@ -72,11 +73,13 @@ std::chrono::sys_days ComputedBirthOfTheBab(int civilYear);
 // while the list lasts, the computed one after it. Throws std::out_of_range
 // outside those years. A constant expression for the published years.
 constexpr std::chrono::sys_days EquinoxBirthOfTheBab(int civilYear) {
-    if (civilYear < kFirstEquinoxYear || civilYear > kLastOfficialEquinoxYear)
-        return ComputedBirthOfTheBab(civilYear);
-    const MonthDay day = kOfficialBirthOfTheBab[static_cast<std::size_t>(civilYear - kFirstEquinoxYear)];  // 0 .. 49
-    return std::chrono::sys_days{std::chrono::year{civilYear} / std::chrono::month{day.month} /
-                                 std::chrono::day{day.day}};
+    return PublishedOrComputed<kFirstEquinoxYear>(
+        kOfficialBirthOfTheBab, civilYear,
+        [](std::chrono::year year, MonthDay day) {
+            return std::chrono::sys_days{year / std::chrono::month{day.month} / std::chrono::day{day.day}};
+        },
+        ComputedBirthOfTheBab);
 }
+static_assert(EquinoxBirthOfTheBab(2026) == std::chrono::sys_days{std::chrono::year{2026} / std::chrono::November / 10});
 
 }  // namespace orvadel

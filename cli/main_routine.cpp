@@ -267,7 +267,7 @@ int RunActions(const OptionRequest& request, const Host& host, const EntryHost& 
         case OptionRequest::Action::Month:
         case OptionRequest::Action::Fast:
         case OptionRequest::Action::Today: {
-            const auto text = ObservanceText(host, request, entry.output.IsTerminal());
+            const auto text = ObservanceText(host, request, entry.output.IsTerminal(), entry.output.TerminalColumns());
             if (const int* status = std::get_if<int>(&text)) return *status;
             return Write(std::get<QByteArray>(text), host, entry);
         }

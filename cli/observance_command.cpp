@@ -44,7 +44,8 @@ std::optional<ListingPlace> PlaceOfListings(const Host& host, const StampOptions
 
 }  // namespace
 
-std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionRequest& request, bool terminal) {
+std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionRequest& request, bool terminal,
+                                             LineWidth columns) {
     Settings settings;
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
     if (request.stamp.calendar) settings.calendar = *request.stamp.calendar;
@@ -109,12 +110,14 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     QByteArray text;
     try {
         if (request.action == OptionRequest::Action::Today)
-            return TodayBlock(*today, *civilToday, calendar, place);
+            return FittedTo(QString::fromUtf8(TodayBlock(*today, *civilToday, calendar, place)), columns).toUtf8();
         if (request.action == OptionRequest::Action::Fast) {
             if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location()))) host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
-            return FastListing(years.first, calendar,
-                               place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(),
-                                                           OffsetsOf(host.clock)}));
+            const QByteArray fast =
+                FastListing(years.first, calendar,
+                            place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(),
+                                                        OffsetsOf(host.clock)}));
+            return FittedTo(QString::fromUtf8(fast), columns).toUtf8();
         }
         if (request.action == OptionRequest::Action::Month)
             return MonthGrid(years.first, month, calendar, terminal ? today : std::nullopt);
@@ -158,8 +161,8 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
         for (int year = years.first; year <= years.last; ++year) {
             if (!text.isEmpty()) text += '\n';
             text += request.action == OptionRequest::Action::Feasts
-                        ? FeastListing(static_cast<BadiYear>(year), calendar, place)
-                        : HolyDayListing(static_cast<BadiYear>(year), calendar, place);
+                        ? FeastListing(static_cast<BadiYear>(year), calendar, place, columns)
+                        : HolyDayListing(static_cast<BadiYear>(year), calendar, place, columns);
         }
     } catch (const std::out_of_range& error) {
         host.messages.Warn(QStringLiteral("%1: %2").arg(option, QString::fromUtf8(error.what())));

@@ -18,6 +18,9 @@ public:
     virtual std::optional<QString> Write(const QByteArray& bytes) = 0;
     // True when a person reads it on a terminal, so that highlighting helps.
     virtual bool IsTerminal() const { return false; }
+    // How many columns that terminal shows, so that long lines can break
+    // between words; nullopt when it is no terminal or tells no width.
+    virtual std::optional<int> TerminalColumns() const { return std::nullopt; }
 };
 
 }  // namespace orvadel

@@ -14,7 +14,7 @@ namespace {
 
 // Every name the calendar gives a day, so that the translations hold them
 // all; they are looked up by the English name itself.
-[[maybe_unused]] constexpr const char* kObservanceNames[] = {
+constexpr const char* kObservanceNames[] = {
     QT_TRANSLATE_NOOP("Observances", "Naw-Rúz"),
     QT_TRANSLATE_NOOP("Observances", "Naw-Rúz and the Feast of Bahá"),
     QT_TRANSLATE_NOOP("Observances", "First Day of Ridván"),
@@ -91,16 +91,68 @@ constexpr std::array<const char*, 7> kBadiWeekdays{
     QT_TRANSLATE_NOOP("Badí' weekdays", "Jalál"),
 };
 
-// The tables above follow the calendar's own; a name that drifted would go
-// untranslated rather than wrong, but the order must hold.
-constexpr bool SameNames(const std::array<const char*, 21>& names) {
-    for (std::size_t month = 1; month < names.size(); ++month)
-        if (month != kIntercalaryMonth && std::string_view(names[month]) != MonthNames[month].arabic) return false;
+// The tables above are the calendar's own names (calendar/badi_names.h) as
+// the translations look them up. A name that drifted from the calendar's
+// would go untranslated without a word, so each is held to it here.
+constexpr bool SameLettersAsciiCaseAside(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
     return true;
 }
-static_assert(SameNames(kMonthNames));
-static_assert(std::string_view(kBadiWeekdays[6]) == WeekdayNames[6].arabic);
-static_assert(std::string_view(kBadiWeekdays[3]) == WeekdayNames[3].arabic);
+
+// Every month by its name; the intercalary days as their observance is spelt
+// ("Ayyám-i-Há", where the calendar capitalises "Ayyám-I-Há").
+constexpr bool MonthsAgree() {
+    for (std::size_t month = 1; month < kMonthNames.size(); ++month) {
+        const std::string_view listed = kMonthNames[month];
+        if (month == kIntercalaryMonth ? !SameLettersAsciiCaseAside(listed, MonthNames[month].arabic)
+                                       : listed != MonthNames[month].arabic)
+            return false;
+    }
+    return true;
+}
+
+constexpr bool MeaningsAgree() {
+    for (std::size_t month = 1; month < kMonthMeanings.size(); ++month)
+        if (std::string_view(kMonthMeanings[month]) != MonthNames[month].english) return false;
+    return true;
+}
+
+constexpr bool WeekdaysAgree() {
+    for (std::size_t day = 0; day < kBadiWeekdays.size(); ++day)
+        if (std::string_view(kBadiWeekdays[day]) != WeekdayNames[day].arabic) return false;
+    return true;
+}
+
+constexpr bool Listed(std::string_view name) {
+    for (const char* listed : kObservanceNames)
+        if (name == listed) return true;
+    return false;
+}
+
+// Each month's Feast is named for the month, and the intercalary days'
+// observance as the month.
+constexpr bool FeastsAgree() {
+    constexpr std::string_view kFeastOf = "Feast of ";
+    for (std::size_t month = 1; month < kMonthNames.size(); ++month) {
+        if (month == kIntercalaryMonth) {
+            if (!Listed(kMonthNames[month])) return false;
+            continue;
+        }
+        bool found = false;
+        for (const std::string_view listed : kObservanceNames)
+            found = found || (listed.starts_with(kFeastOf) && listed.substr(kFeastOf.size()) == MonthNames[month].arabic);
+        if (!found) return false;
+    }
+    return true;
+}
+
+static_assert(MonthsAgree());
+static_assert(MeaningsAgree());
+static_assert(WeekdaysAgree());
+static_assert(FeastsAgree());
 
 }  // namespace
 

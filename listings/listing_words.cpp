@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <utility>
 
 #include "system/translation.h"
 
@@ -15,14 +16,30 @@ constexpr std::array<const char*, 7> kWeekdays{
     QT_TRANSLATE_NOOP("Weekdays", "Sat"),
 };
 
-bool TakesNoColumn(char32_t character) {
+// The columns a terminal gives one character, as wcwidth(3) reckons them in a
+// UTF-8 locale, without depending on the locale the program runs in.
+qsizetype ColumnsOf(char32_t character) {
     switch (QChar::category(character)) {
         case QChar::Mark_NonSpacing:
         case QChar::Mark_Enclosing:
         case QChar::Other_Format:  // ZWNJ, ZWJ, the isolates and marks of direction
-            return true;
-        default: return false;
+        case QChar::Other_Control:
+            return 0;
+        default: break;
     }
+    // Hangul's medial vowels and final consonants join the syllable before them.
+    if (character >= 0x1160 && character <= 0x11FF) return 0;
+    // East Asian wide and fullwidth: CJK ideographs, kana, Hangul syllables,
+    // fullwidth forms and the pictographs terminals draw in two cells.
+    constexpr std::pair<char32_t, char32_t> kWide[] = {
+        {0x1100, 0x115F}, {0x231A, 0x231B}, {0x2329, 0x232A}, {0x2E80, 0x303E}, {0x3041, 0x33FF},
+        {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xA960, 0xA97F}, {0xAC00, 0xD7A3},
+        {0xF900, 0xFAFF}, {0xFE10, 0xFE19}, {0xFE30, 0xFE6F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6},
+        {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+    };
+    for (const auto& [first, last] : kWide)
+        if (character >= first && character <= last) return 2;
+    return 1;
 }
 
 }  // namespace
@@ -37,8 +54,7 @@ QString CalendarTitleWord(BadiCalendar calendar) {
 
 qsizetype DisplayWidth(const QString& text) {
     qsizetype width = 0;
-    for (const char32_t character : text.toUcs4())
-        if (!TakesNoColumn(character)) ++width;
+    for (const char32_t character : text.toUcs4()) width += ColumnsOf(character);
     return width;
 }
 

@@ -27,7 +27,7 @@ inline QString CalendarWord(BadiCalendar calendar) { return FromView(CalendarKey
 QString CalendarTitleWord(BadiCalendar calendar);
 
 // How many terminal columns `text` takes: combining marks, joiners and the
-// bidirectional controls take none.
+// bidirectional controls take none, East Asian wide letters two.
 qsizetype DisplayWidth(const QString& text);
 
 // `text` followed by spaces up to `width` columns.

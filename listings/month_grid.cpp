@@ -17,6 +17,8 @@ namespace {
 constexpr int kCellWidth = 9;  // "19 11-22*"
 const QString kReverse = QStringLiteral("\x1b[7m");
 const QString kPlain = QStringLiteral("\x1b[0m");
+constexpr qsizetype kGridWidth = 7 * (kCellWidth + 1) - 1;
+const QChar kRightToLeftMark(0x200F);
 
 // Saturday is the first column.
 int Column(CivilDate date) { return static_cast<int>((date.Weekday().c_encoding() + 1) % 7); }
@@ -44,9 +46,23 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
                    QLatin1Char('\n');
     text += Translate("Listings", "%1 to %2").arg(IsoDate(first.Days()), IsoDate(first.PlusDays(length - 1).Days())) +
             QLatin1Char('\n');
+    // In a language written right to left the week runs that way too, Saturday
+    // on the right: the rows, all digits, would otherwise read left to right
+    // under a header that reads right to left. Each line of the grid is marked
+    // as right to left and given the grid's full width, so that it lines up
+    // under the header whether a terminal sets such lines against its right
+    // edge or its left.
+    const bool rightToLeft = WeekdayAbbreviation(std::chrono::Saturday).isRightToLeft();
+    const auto gridLine = [&](QString line) -> QString {
+        while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+        if (!rightToLeft) return line + QLatin1Char('\n');
+        const qsizetype shown = DisplayWidth(QString(line).remove(kReverse).remove(kPlain));
+        return kRightToLeftMark + line + QString(kGridWidth - shown, QLatin1Char(' ')) + QLatin1Char('\n');
+    };
+    QString header;
     for (unsigned column = 0; column < 7; ++column)  // from Saturday
-        text += PaddedTo(WeekdayAbbreviation(std::chrono::Saturday + std::chrono::days{column}), kCellWidth + 1);
-    text = text.trimmed() + QLatin1Char('\n');
+        header += PaddedTo(WeekdayAbbreviation(std::chrono::Saturday + std::chrono::days{column}), kCellWidth + 1);
+    text += gridLine(header);
 
     QStringList legend;
     QString line = QString(Column(first) * (kCellWidth + 1), QLatin1Char(' '));
@@ -67,8 +83,7 @@ QByteArray MonthGrid(BadiYear year, BadiMonth month, BadiCalendar calendar, std:
         if (highlighted && *highlighted == day) cell = kReverse + cell + kPlain;
         line += cell + mark;
         if (Column(day) == 6 || offset == length - 1) {
-            while (line.endsWith(QLatin1Char(' '))) line.chop(1);
-            text += line + QLatin1Char('\n');
+            text += gridLine(line);
             line.clear();
         } else {
             line += QLatin1Char(' ');

@@ -12,6 +12,7 @@
 #include "listings/day_hours_text.h"
 #include "listings/listing_names.h"
 #include "listings/listing_words.h"
+#include "listings/terminal_lines.h"
 #include "system/translation.h"
 
 namespace orvadel {
@@ -36,7 +37,7 @@ QString Notes(const Observance& day, bool markProvisional, const std::optional<L
 // The title says "provisional" of a list whose every day is; of a list that
 // holds some, each of those says it.
 QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const std::vector<Observance>& days,
-                   const std::optional<ListingPlace>& place) {
+                   const std::optional<ListingPlace>& place, LineWidth width) {
     const auto provisional = [](const Observance& day) { return day.provisional; };
     const bool all = !days.empty() && std::all_of(days.begin(), days.end(), provisional);
     const bool some = std::any_of(days.begin(), days.end(), provisional);
@@ -58,12 +59,42 @@ QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const
         for (qsizetype column = 0; column < columns; ++column)
             widths[static_cast<std::size_t>(column)] =
                 std::max(widths[static_cast<std::size_t>(column)], DisplayWidth(row[column]));
-    QString text = title + QLatin1Char('\n');
-    for (const QStringList& row : rows) {
+    const auto day = [&](const QStringList& row, qsizetype upTo) {
         QString line;
-        for (qsizetype column = 0; column < columns; ++column)
+        for (qsizetype column = 0; column < upTo; ++column)
             line += PaddedTo(row[column], widths[static_cast<std::size_t>(column)]) + QStringLiteral("  ");
-        text += (line + row[columns]).trimmed() + QLatin1Char('\n');
+        return line;
+    };
+    QString text = FittedTo(title, width) + QLatin1Char('\n');
+    // One line a day, unless the terminal is narrower: then every day's notes
+    // go under it, indented past its date, so that the days still read as a
+    // column and no line runs over the edge; and when the day's hour of
+    // beginning does not fit beside its name either, it leads the notes.
+    const auto fitting = [&](qsizetype upTo, bool withNotes) {
+        return !width || std::all_of(rows.begin(), rows.end(), [&](const QStringList& row) {
+            return DisplayWidth((day(row, upTo) + (withNotes ? row[columns] : QString())).trimmed()) <= *width;
+        });
+    };
+    if (fitting(columns, true)) {
+        for (const QStringList& row : rows) text += (day(row, columns) + row[columns]).trimmed() + QLatin1Char('\n');
+        return text.toUtf8();
+    }
+    const qsizetype indent = widths[0] + 2;
+    const qsizetype headColumns = !place || fitting(columns, false) ? columns : columns - 1;
+    const QString separator = Translate("Listings", "; ");
+    for (const QStringList& row : rows) {
+        QStringList lines = FoldedLine(day(row, headColumns).trimmed(), *width, indent);
+        QStringList notes;
+        if (!row[columns].isEmpty()) notes = FoldedList(row[columns], separator, *width, indent);
+        if (headColumns < columns) {
+            // The beginning with the notes on one line where they fit.
+            const QString begins = QString(indent, QLatin1Char(' ')) + row[headColumns];
+            if (!notes.isEmpty() && DisplayWidth(begins + QStringLiteral("  ") + row[columns]) <= *width)
+                notes = QStringList{begins + QStringLiteral("  ") + row[columns]};
+            else
+                notes.prepend(begins);
+        }
+        text += (lines + notes).join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     return text.toUtf8();
 }
@@ -90,12 +121,16 @@ QString ListingTitle(const char* what, BadiYear year, BadiCalendar calendar, boo
     return title;
 }
 
-QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place) {
-    return Listing(QT_TRANSLATE_NOOP("Listings", "Holy Days"), year, calendar, OfKind(year, calendar, true), place);
+QByteArray HolyDayListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place,
+                          LineWidth width) {
+    return Listing(QT_TRANSLATE_NOOP("Listings", "Holy Days"), year, calendar, OfKind(year, calendar, true), place,
+                   width);
 }
 
-QByteArray FeastListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place) {
-    return Listing(QT_TRANSLATE_NOOP("Listings", "Feasts"), year, calendar, OfKind(year, calendar, false), place);
+QByteArray FeastListing(BadiYear year, BadiCalendar calendar, const std::optional<ListingPlace>& place,
+                        LineWidth width) {
+    return Listing(QT_TRANSLATE_NOOP("Listings", "Feasts"), year, calendar, OfKind(year, calendar, false), place,
+                   width);
 }
 
 }  // namespace orvadel

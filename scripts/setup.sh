@@ -53,6 +53,8 @@ run_packages=(
   python3-icalendar khal
   # and the same file read back by libical itself, from Python
   gir1.2-ical-3.0
+  # the right-to-left month grid read as a bidirectional terminal reads it
+  libfribidi-bin
   # the failed stamp's notification: a private session bus and a stand-in
   # notification service on it, and a terminal for the stamp (script)
   dbus-daemon dbus-bin python3-dbus bsdutils

@@ -2,7 +2,11 @@
 #include "system/stdout_output.h"
 #include "system/translation.h"
 
+#include <sys/ioctl.h>
+
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -19,5 +23,18 @@ std::optional<QString> StdoutOutput::Write(const QByteArray& bytes) {
 }
 
 bool StdoutOutput::IsTerminal() const { return isatty(fileno(stdout)) == 1; }
+
+std::optional<int> StdoutOutput::TerminalColumns() const {
+    if (!IsTerminal()) return std::nullopt;
+    winsize size{};
+    if (ioctl(fileno(stdout), TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    const char* columns = std::getenv("COLUMNS");
+    if (!columns) return std::nullopt;
+    int value = 0;
+    const char* end = columns + std::strlen(columns);
+    const auto [last, error] = std::from_chars(columns, end, value);
+    if (error != std::errc() || last != end || value < 1 || value > 10000) return std::nullopt;
+    return value;
+}
 
 }  // namespace orvadel

@@ -10,6 +10,9 @@ class StdoutOutput final : public StandardOutput {
 public:
     std::optional<QString> Write(const QByteArray& bytes) override;
     bool IsTerminal() const override;
+    // The window's width as the terminal gives it (TIOCGWINSZ); where it
+    // gives none, as a serial line may, $COLUMNS if it holds a number.
+    std::optional<int> TerminalColumns() const override;
 };
 
 }  // namespace orvadel

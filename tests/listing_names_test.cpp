@@ -8,12 +8,14 @@
 #include <QStringList>
 #include <QTranslator>
 #include <set>
+#include <vector>
 
 #include "calendar/observances.h"
 #include "compose/compose.h"
 #include "listings/listing_names.h"
 #include "listings/listing_words.h"
 #include "listings/observance_listing.h"
+#include "listings/terminal_lines.h"
 #include "system/translation.h"
 
 namespace orvadel {
@@ -119,6 +121,9 @@ const WidthRow kWidths[] = {
     {"a ZWNJ takes no column", "سه‌شنبه", 6},
     {"Arabic vowel marks take none", "يُعطَّل", 4},
     {"nor the isolates round a placeholder", "\u2068جمعه\u2069 \u206620:56\u2069", 10},
+    {"CJK ideographs take two each", "祝日 1", 6},
+    {"a Hangul syllable two, its jamo spelt out two and none", "\u1100\u1161", 2},
+    {"fullwidth digits two", "\uFF11\uFF19", 4},
 };
 
 class DisplayWidthTest : public ::testing::TestWithParam<WidthRow> {};
@@ -128,6 +133,75 @@ TEST_P(DisplayWidthTest, CountsTheColumnsATerminalGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DisplayWidthTest, ::testing::ValuesIn(kWidths));
+
+struct FoldRow {
+    const char* name;
+    const char* line;
+    qsizetype columns;
+    qsizetype indent;
+    std::vector<const char*> lines;
+};
+
+void PrintTo(const FoldRow& row, std::ostream* out) { *out << row.name; }
+
+const FoldRow kFolds[] = {
+    {"a line that fits stays as it is", "work suspended; commemorated at 04:00", 40, 4,
+     {"work suspended; commemorated at 04:00"}},
+    {"broken between words, the rest indented", "Hours at London, the city of the time zone Europe/London", 30, 2,
+     {"Hours at London, the city of", "  the time zone Europe/London"}},
+    {"a time keeps its weekday and its words, a length its units",
+     "commemorated about 22:57 Sat (2 h 00 min after sunset)", 30, 4,
+     {"commemorated", "    about 22:57 Sat (2 h 00 min", "    after sunset)"}},
+    {"a column gap breaks, and is dropped where it does", "Day of the Covenant     begins Wed 16:00", 25, 2,
+     {"Day of the Covenant", "  begins Wed 16:00"}},
+    {"a word wider than the line keeps a line of its own", "see Europe/Argentina/ComodRivadavia here", 12, 2,
+     {"see", "  Europe/Argentina/ComodRivadavia", "  here"}},
+    {"an isolate a break falls in is closed and opened again", "at \u2068London, the city of Europe\u2069 x", 18, 2,
+     {"at \u2068London, the\u2069", "  \u2068city of Europe\u2069 x"}},
+    {"a right-to-left line's parts stay right to left", "ساعت‌ها در London Europe/London", 17, 2,
+     {"ساعت‌ها در London", "\u200f  Europe/London"}},
+};
+
+class FoldedLineTest : public ::testing::TestWithParam<FoldRow> {};
+
+TEST_P(FoldedLineTest, BreaksBetweenWordsOnly) {
+    const FoldRow& row = GetParam();
+    QStringList expected;
+    for (const char* line : row.lines) expected << QString::fromUtf8(line);
+    EXPECT_EQ(FoldedLine(QString::fromUtf8(row.line), row.columns, row.indent), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FoldedLineTest, ::testing::ValuesIn(kFolds));
+
+// Whole notes to a line where they fit; one too long for a line of its own folds.
+TEST(FoldedList, KeepsTheNotesWholeWhereTheyFit) {
+    EXPECT_EQ(FoldedList(QStringLiteral("work suspended; commemorated about 22:57 Sat (2 h 00 min after sunset)"),
+                         QStringLiteral("; "), 40, 4),
+              (QStringList{QStringLiteral("    work suspended;"), QStringLiteral("    commemorated"),
+                           QStringLiteral("    about 22:57 Sat (2 h 00 min after"), QStringLiteral("    sunset)")}));
+    EXPECT_EQ(FoldedList(QStringLiteral("provisional; work suspended"), QStringLiteral("; "), 40, 4),
+              QStringList{QStringLiteral("    provisional; work suspended")});
+}
+
+// On a narrow terminal every day keeps its line, its notes under it; with
+// no width, one line a day as before.
+TEST(NarrowListing, PutsTheNotesUnderTheDay) {
+    const QString wide = QString::fromUtf8(HolyDayListing(183, BadiCalendar::Fixed));
+    const QStringList narrow =
+        QString::fromUtf8(HolyDayListing(183, BadiCalendar::Fixed, std::nullopt, 60)).split(QLatin1Char('\n'));
+    EXPECT_EQ(QString::fromUtf8(HolyDayListing(183, BadiCalendar::Fixed, std::nullopt, 1000)), wide);
+    const QString day = QStringLiteral("2026-05-29  Fri  13 'Azamat 183  Ascension of Bahá'u'lláh");
+    EXPECT_TRUE(wide.contains(day + QStringLiteral("       work suspended; "))) << wide.toStdString();
+    const qsizetype at = narrow.indexOf(day);
+    ASSERT_GE(at, 0) << narrow.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(narrow.value(at + 1).startsWith(QStringLiteral("            work suspended;")));
+    int days = 0;
+    for (const QString& line : narrow) {
+        EXPECT_LE(DisplayWidth(line), 60) << line.toStdString();
+        days += line.startsWith(QStringLiteral("2026-")) || line.startsWith(QStringLiteral("2027-"));
+    }
+    EXPECT_EQ(days, 11);
+}
 
 // The name column begins at the same terminal column on every line, however
 // many letters, marks and joiners the weekday and the date before it hold.

@@ -21,9 +21,11 @@ public:
         return std::nullopt;
     }
     bool IsTerminal() const override { return terminal; }
+    std::optional<int> TerminalColumns() const override { return columns; }
     QByteArray written;
     std::optional<QString> failure;  // set to make every write fail
     bool terminal = false;           // set to write as to a terminal
+    std::optional<int> columns;      // and this its width
 };
 
 class RecordingPreferences final : public PreferencesWindow {
