@@ -80,6 +80,52 @@ void ReadFlag(SettingsStore& store, const QString& key, bool& field, QStringList
 
 }  // namespace
 
+std::optional<NoticeLead> ParseNoticeLead(const QString& text) {
+    const QString trimmed = text.trimmed();
+    for (const NoticeLead lead : kNoticeLeads)
+        if (trimmed.compare(NoticeLeadText(lead), Qt::CaseInsensitive) == 0) return lead;
+    return std::nullopt;
+}
+
+QString NoticeLeadText(NoticeLead lead) {
+    switch (lead) {
+        case NoticeLead::Off: return QStringLiteral("Off");
+        case NoticeLead::Minutes15: return QStringLiteral("15 Minutes");
+        case NoticeLead::Hour1: return QStringLiteral("1 Hour");
+        case NoticeLead::Day1: return QStringLiteral("1 Day");
+        case NoticeLead::AtStart: break;
+    }
+    return QStringLiteral("At Start");
+}
+
+std::chrono::minutes LeadBefore(NoticeLead lead) {
+    switch (lead) {
+        case NoticeLead::Minutes15: return std::chrono::minutes{15};
+        case NoticeLead::Hour1: return std::chrono::hours{1};
+        case NoticeLead::Day1: return std::chrono::hours{24};
+        case NoticeLead::Off:
+        case NoticeLead::AtStart: break;
+    }
+    return std::chrono::minutes{0};
+}
+
+QStringList LoadNoticeSettings(SettingsStore& store, NoticeSettings& notices) {
+    notices = NoticeSettings{};
+    QStringList warnings;
+    ReadChoice(store, keys::Notice, notices.lead, ParseNoticeLead, NoticeLeadText,
+               QT_TRANSLATE_NOOP("Settings", "Off, At Start, 15 Minutes, 1 Hour nor 1 Day"), warnings);
+    ReadFlag(store, keys::FastNotices, notices.fast, warnings);
+    return warnings;
+}
+
+void WriteNoticeSettings(SettingsStore& store, const NoticeSettings& notices) {
+    const NoticeSettings defaults;
+    if (store.Read(keys::Notice) || notices.lead != defaults.lead)
+        store.Write(keys::Notice, NoticeLeadText(notices.lead));
+    if (store.Read(keys::FastNotices) || notices.fast != defaults.fast)
+        store.Write(keys::FastNotices, FlagText(notices.fast));
+}
+
 QStringList LoadSettings(SettingsStore& store, Settings& settings, GregorianFlags gregorian) {
     settings = Settings{};
     QStringList warnings;

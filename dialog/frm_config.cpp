@@ -20,6 +20,7 @@
 
 #include "widgets/arrow_clear_combo_box.h"
 #include "widgets/character_limit.h"
+#include "dialog/notices_dialog.h"
 #include "dialog/place_chooser.h"
 #include "dialog/place_row.h"
 #include "dialog/example_text.h"
@@ -33,6 +34,7 @@
 #include "calendar/date_script.h"
 #include "calendar/script_digits.h"
 #include "compose/compose.h"
+#include "system/autostart_entry.h"
 #include "system/translation.h"
 
 namespace orvadel {
@@ -113,13 +115,13 @@ frmConfig::frmConfig(const WindowHost& host, Settings& settings, QWidget* parent
 }
 
 QList<QWidget*> frmConfig::TabOrder() const {
-    return {txtPrefix, cmbPrefs, txtSuffix, cmbNames, cmbDigits, chkVoice, chkDual, chkEquinox, optGreg1st, optBahai1st,
+    return {txtPrefix, cmbPrefs, txtSuffix, cmbNames, cmbDigits, cmdNotices, chkVoice, chkDual, chkEquinox, optGreg1st, optBahai1st,
             optGregShort, optGregLong, cmdDefault, chkSunset, cmdSaveExit, cmdChoosePlace};
 }
 
 QList<const QWidget*> frmConfig::CaptionedControls() const {
     return {frmExample, lblWatchExample, lblPrefix, lblBEdatePref, cmbPrefs, lblSuffix, lblNames, cmbNames,
-            lblDigits, cmbDigits, chkVoice,
+            lblDigits, cmbDigits, cmdNotices, chkVoice,
             chkDual, chkEquinox, frmDual, optGreg1st, optBahai1st, Frame1, optGregShort, optGregLong,
             cmdDefault, cmdSaveExit, chkSunset, cmdChoosePlace};
 }
@@ -172,6 +174,12 @@ void frmConfig::BuildControls() {
     for (QLabel* label : {lblNames, lblDigits}) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblNames->setBuddy(cmbNames);
     lblDigits->setBuddy(cmbDigits);
+
+    // In the hint's column, between it and the voice box.
+    cmdNotices = Place(new QPushButton(Translate("frmConfig", "&Notices…"), this), 75, 2235, 1335, 420);
+    cmdNotices->setObjectName(QStringLiteral("cmdNotices"));
+    cmdNotices->setToolTip(Paragraph(Translate("frmConfig",
+        "When the indicator tells of a Holy Day or a Feast, and whether it starts with the desktop.")));
 
     chkVoice = Place(new WrappingCheckBox(Translate("frmConfig", "No Voice beep only"), this), 105, 2685, 1110, 435);
 
@@ -328,6 +336,7 @@ void frmConfig::ConnectHandlers() {
     connect(optGregLong, &QRadioButton::toggled, this, &frmConfig::optGregLong_Click);
     connect(cmdSaveExit, &QPushButton::clicked, this, &frmConfig::cmdSaveExit_Click);
     connect(cmdDefault, &QPushButton::clicked, this, &frmConfig::cmdDefault_Click);
+    connect(cmdNotices, &QPushButton::clicked, this, &frmConfig::cmdNotices_Click);
 }
 
 void frmConfig::Form_Load() {
@@ -366,6 +375,8 @@ void frmConfig::RestoreSettings() {
         chkSunset->setChecked(sunset_.enabled);
     }
     DescribeSunset();
+    for (const QString& warning : LoadNoticeSettings(host_.store, notices_)) host_.messages.Warn(warning);
+    startsStored_ = startsWithDesktop_ = StartsWithDesktop();
     if (!stored.gregorianFirst) optBahai1st->setChecked(true);
     if (!stored.gregorianShort) optGregLong->setChecked(true);
 
@@ -553,11 +564,36 @@ void frmConfig::cmdSaveExit_Click() {
     toSave.dualDates = chkDual->isChecked();
     WriteSunsetFlag(host_.store, sunset_.enabled);  // committed with the rest
     if (placeChosen_) WriteChosenPlace(host_.store, sunset_.place, *sunset_.latitude, *sunset_.longitude, sunset_.zone);
+    WriteNoticeSettings(host_.store, notices_);
     if (const auto problem = SaveSettings(host_.store, toSave)) {
         ReportSaveFailure(*problem);  // stay open: the user's choices are still here
         return;
     }
+    if (!ApplyStartsWithDesktop(startsWithDesktop_)) return;
     close();
+}
+
+// The entry is written or removed only when the choice changed, so that a
+// Save leaves the user's own edits to it alone. False, said, when it failed.
+bool frmConfig::ApplyStartsWithDesktop(bool start) {
+    if (start == startsStored_) return true;
+    if (const auto problem = SetStartsWithDesktop(start)) {
+        ReportFailure(*problem);
+        return false;
+    }
+    startsStored_ = start;
+    return true;
+}
+
+void frmConfig::cmdNotices_Click() {
+    if (!noticesDialog) {
+        noticesDialog = new NoticesDialog(this);
+        connect(noticesDialog, &QDialog::accepted, this, [this] {
+            notices_ = noticesDialog->Notices();
+            startsWithDesktop_ = noticesDialog->StartsWithDesktop();
+        });
+    }
+    noticesDialog->OpenWith(notices_, startsWithDesktop_);
 }
 
 void frmConfig::cmdDefault_Click() {
@@ -575,7 +611,11 @@ void frmConfig::cmdDefault_Click() {
 
     const Settings defaults;
     WriteSunsetFlag(host_.store, false);
+    notices_ = NoticeSettings{};
+    WriteNoticeSettings(host_.store, notices_);
     if (const auto problem = SaveSettings(host_.store, defaults)) ReportSaveFailure(*problem);
+    startsWithDesktop_ = false;
+    ApplyStartsWithDesktop(false);
     const CivilDate today = host_.clock.Today();
     const QString example = FormatBadiText(today, defaults.pattern, CalendarFor(defaults, today));
     ShowExample(example, 0, example.size());
@@ -585,8 +625,11 @@ void frmConfig::cmdDefault_Click() {
 // A box of the window's own, centred on it; it waits for OK without stopping
 // the window's events.
 void frmConfig::ReportSaveFailure(const QString& problem) {
-    const QString text =
-        Translate("frmConfig", "The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem);
+    ReportFailure(
+        Translate("frmConfig", "The preferences could not be saved to %1: %2.").arg(host_.store.Location(), problem));
+}
+
+void frmConfig::ReportFailure(const QString& text) {
     host_.messages.Warn(text);
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);

@@ -25,6 +25,7 @@ class QRadioButton;
 namespace orvadel {
 
 class CharacterLimit;
+class NoticesDialog;
 class PlaceChooser;
 
 // Every change goes at once into the shared Settings record. The handlers hang
@@ -77,6 +78,11 @@ public:
     // Menu key). The chooser is kept until the window is closed.
     QAction* mnuChoosePlace;
     PlaceChooser* placeChooser = nullptr;
+    // Under the hint in the left column: the indicator's settings (the
+    // notices, starting with the desktop) in a window of their own, kept
+    // until this one is closed.
+    QPushButton* cmdNotices;
+    NoticesDialog* noticesDialog = nullptr;
 
     // The controls that take the keyboard focus, in the order Tab visits them.
     QList<QWidget*> TabOrder() const;
@@ -99,6 +105,9 @@ private:
     void ShowExample(const QString& text, qsizetype dateStart, qsizetype dateEnd);
     void SetAndRefresh(bool& field, bool value);
     void ReportSaveFailure(const QString& problem);
+    void ReportFailure(const QString& text);
+    bool ApplyStartsWithDesktop(bool start);
+    void cmdNotices_Click();
 
     void cmbPrefs_Click(int index);
     void cmbNames_Click(int index);
@@ -124,6 +133,10 @@ private:
     Settings& settings_;
     SunsetStart sunset_;
     bool placeChosen_ = false;  // a city chosen in this window, stored by Save
+    NoticeSettings notices_;
+    // "Start with the desktop" as the autostart entry had it, and as chosen here.
+    bool startsStored_ = false;
+    bool startsWithDesktop_ = false;
     CharacterLimit* prefixLimit_;
     CharacterLimit* suffixLimit_;
     QList<DesignedBox> designedBoxes_;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -29,6 +30,15 @@ inline const CivilDate kNawRuz157 = CivilDate::FromYmd(2000, 3, 21);
 
 class PreferencesWindow : public ::testing::Test {
 protected:
+    // "Start with the desktop" reads and writes the autostart folder of a
+    // configuration folder of the test's own, never the user's.
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
+    QString AutostartEntry() const { return config.path() + "/autostart/orvadel-indicator.desktop"; }
+
+    QTemporaryDir config;
     FakeHost fake{kNawRuz157};
     FakePlaceFinder places;
     WindowHost host{fake.store, fake.clock, fake.messages, &places};
@@ -68,7 +78,7 @@ inline std::vector<std::pair<const char*, QWidget*>> NamedControls(const frmConf
             {"optGregShort", d.optGregShort}, {"optGregLong", d.optGregLong},
             {"cmdDefault", d.cmdDefault},     {"cmdSaveExit", d.cmdSaveExit},
             {"chkSunset", d.chkSunset},       {"lblPlace", d.lblPlace},
-            {"cmdChoosePlace", d.cmdChoosePlace}};
+            {"cmdChoosePlace", d.cmdChoosePlace}, {"cmdNotices", d.cmdNotices}};
 }
 
 // Where the design puts each control, in pixels, on the grid read from the
@@ -97,6 +107,8 @@ inline std::vector<DesignPlace> DesignPlaces(const frmConfig& d) {
         {"chkSunset", d.chkSunset, {126, 334, 142, 17}},
         // The place's row, under the sunset box, in the buttons' columns.
         {"lblPlace", d.lblPlace, {17, 360, 253, 28}},         {"cmdChoosePlace", d.cmdChoosePlace, {276, 360, 101, 28}},
+        // The indicator's settings, in the hint's column under it.
+        {"cmdNotices", d.cmdNotices, {5, 149, 89, 28}},
     };
 }
 

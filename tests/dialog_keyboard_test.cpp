@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QDialogButtonBox>
+
+#include "dialog/notices_dialog.h"
 #include "dialog/place_chooser.h"
 
 #include "tests/dialog_fixture.h"
@@ -45,7 +48,7 @@ struct Selection {
 
 TEST_F(Keyboard, TabVisitsEveryControlOnceInReadingOrderWhateverIsSelected) {
     const QStringList head{"txtPrefix", "cmbPrefs", "txtSuffix", "cmbNames", "cmbDigits",
-                           "chkVoice",  "chkDual",  "chkEquinox"};
+                           "cmdNotices", "chkVoice",  "chkDual",  "chkEquinox"};
     const QStringList tail{"cmdDefault", "chkSunset", "cmdSaveExit", "cmdChoosePlace"};
     const Selection rows[] = {
         {"single date", {}, head + tail},
@@ -182,6 +185,43 @@ TEST_F(Keyboard, AltCOpensThePlaceChooserAtItsNameBox) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !d->placeChooser->isVisible(); }));
     EXPECT_EQ(d->lblPlace->text(), "Place: London, Ontario, Canada (America/Toronto)");
     EXPECT_EQ(fake.store.commits, 0) << "stored only by Save";
+}
+
+// The indicator's settings from the keyboard alone: Alt+N opens them at the
+// list, each control has its key and Tab visits them in reading order, and
+// Return takes the choices, which Save then stores.
+TEST_F(Keyboard, AltNOpensTheNoticesAndEveryChoiceHasItsKey) {
+    auto d = OpenActive();
+    QTest::keyClick(d.get(), Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->noticesDialog && d->noticesDialog->isVisible(); }));
+    NoticesDialog* n = d->noticesDialog;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == n->cmbLead; }));
+    QTest::keyClick(n->cmbLead, Qt::Key_Down);  // As it begins → 15 minutes before
+    QStringList visited;
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.mid(0, 2), (QStringList{"chkFast", "chkStartWithDesktop"}));
+    EXPECT_TRUE(n->buttons->isAncestorOf(QApplication::focusWidget())) << visited.join(", ").toStdString();
+    // A box ticked by its access key shows itself pressed before it toggles.
+    QTest::keyClick(n, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return n->chkFast->isChecked(); }));
+    QTest::keyClick(n, Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return n->chkStartWithDesktop->isChecked(); }));
+    QTest::keyClick(n, Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), n->cmbLead);
+    QTest::keyClick(n->cmbLead, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !n->isVisible(); }));
+    EXPECT_EQ(fake.store.commits, 0) << "stored only by Save";
+    // The offscreen platform has no window manager to give the window back its focus.
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QTest::keyClick(d.get(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }));
+    EXPECT_EQ(fake.store.values.value("Notice"), "15 Minutes");
+    EXPECT_EQ(fake.store.values.value("Fast Notices"), "True");
+    EXPECT_TRUE(QFile::exists(AutostartEntry()));
 }
 
 TEST_F(Keyboard, ASaveFailureShowsAWarningCentredOnTheWindow) {

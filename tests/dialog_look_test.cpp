@@ -95,6 +95,7 @@ protected:
     static const Language& TheLanguage() { return std::get<1>(GetParam()); }
 
     void SetUp() override {
+        PreferencesWindow::SetUp();
         const QString code = QString::fromLatin1(TheLanguage().code);
         if (code.isEmpty())
             UseTranslation(QString(), {});
@@ -214,7 +215,7 @@ TEST_P(LookOfTheWindow, EveryCaptionFitsItsControl) {
         EXPECT_LE(needed.width(), room);
         EXPECT_LE(needed.height(), d->chkVoice->height());
     }
-    for (QPushButton* button : {d->cmdDefault, d->cmdSaveExit, d->cmdChoosePlace}) {
+    for (QPushButton* button : {d->cmdDefault, d->cmdSaveExit, d->cmdChoosePlace, d->cmdNotices}) {
         SCOPED_TRACE(trace(button));
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         EXPECT_LE(advance(button, button->text()) + 2 * margin, button->width());

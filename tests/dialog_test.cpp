@@ -18,8 +18,12 @@
 #include <QTextDocumentFragment>
 
 #include "dialog/frm_config.h"
+#include "system/autostart_entry.h"
 #include "dialog/example_text.h"
+#include "dialog/notices_dialog.h"
 #include "dialog/place_chooser.h"
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QListWidget>
 #include "tests/dialog_fixture.h"
 #include "tests/doubles/fake_host.h"
@@ -720,6 +724,107 @@ TEST_F(Preferences, AnAmpersandShowsAsAnAmpersand) {
               metrics.boundingRect(QRect(), Qt::TextSingleLine, d->lblExample->text()).width());
     EXPECT_GT(d->lblExample->sizeHint().width(),
               metrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, d->lblExample->text()).width());
+}
+
+// The indicator's window, opened from the Notices… button with the choices
+// as they stand; OK hands them back, Cancel forgets them.
+NoticesDialog* OpenNotices(frmConfig& d) {
+    QTest::mouseClick(d.cmdNotices, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.noticesDialog && d.noticesDialog->isVisible(); }));
+    return d.noticesDialog;
+}
+
+void Answer(NoticesDialog* n, QDialogButtonBox::StandardButton button) {
+    n->buttons->button(button)->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !n->isVisible(); }));
+}
+
+TEST_F(Preferences, TheNoticesAreShownAsStoredAndSavedWithTheRest) {
+    fake.store.values = {{"Notice", "1 hour"}, {"Fast Notices", "True"}};
+    auto d = Open();
+    NoticesDialog* n = OpenNotices(*d);
+    EXPECT_EQ(n->cmbLead->currentText(), "1 hour before, and as it begins");
+    EXPECT_EQ(n->cmbLead->count(), 5);
+    EXPECT_TRUE(n->chkFast->isChecked());
+    EXPECT_FALSE(n->chkStartWithDesktop->isChecked());
+    n->cmbLead->setCurrentIndex(0);  // Never
+    n->chkFast->setChecked(false);
+    n->chkStartWithDesktop->setChecked(true);
+    Answer(n, QDialogButtonBox::Ok);
+    EXPECT_EQ(fake.store.commits, 0);
+    EXPECT_FALSE(QFile::exists(AutostartEntry())) << "applied on Save";
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Notice"), "Off");
+    EXPECT_EQ(fake.store.values.value("Fast Notices"), "False");
+    EXPECT_TRUE(QFile::exists(AutostartEntry()));
+    EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(Preferences, CancelledNoticesAreForgotten) {
+    auto d = Open();
+    NoticesDialog* n = OpenNotices(*d);
+    EXPECT_EQ(n->cmbLead->currentText(), "As it begins");
+    n->cmbLead->setCurrentIndex(4);
+    n->chkStartWithDesktop->setChecked(true);
+    Answer(n, QDialogButtonBox::Cancel);
+    n = OpenNotices(*d);
+    EXPECT_EQ(n->cmbLead->currentText(), "As it begins") << "reopened with the choices as they stand";
+    EXPECT_FALSE(n->chkStartWithDesktop->isChecked());
+    Answer(n, QDialogButtonBox::Cancel);
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values, kDefaultsInStore) << "no notice key for a home that never chose";
+    EXPECT_FALSE(QFile::exists(AutostartEntry()));
+}
+
+// Default returns the notices to their defaults and removes the entry: the
+// state of a home where nothing was ever chosen.
+TEST_F(Preferences, DefaultResetsTheNoticesAndRemovesTheAutostartEntry) {
+    ASSERT_EQ(SetStartsWithDesktop(true), std::nullopt);
+    fake.store.values = {{"Notice", "1 Day"}, {"Fast Notices", "True"}};
+    auto d = Open();
+    QTest::mouseClick(d->cmdDefault, Qt::LeftButton);
+    EXPECT_EQ(fake.store.values.value("Notice"), "At Start");
+    EXPECT_EQ(fake.store.values.value("Fast Notices"), "False");
+    EXPECT_FALSE(QFile::exists(AutostartEntry()));
+    NoticesDialog* n = OpenNotices(*d);
+    EXPECT_EQ(n->cmbLead->currentText(), "As it begins");
+    EXPECT_FALSE(n->chkFast->isChecked());
+    EXPECT_FALSE(n->chkStartWithDesktop->isChecked());
+    EXPECT_EQ(fake.messages.warnings, QStringList{});
+}
+
+TEST_F(Preferences, AnAutostartEntryThatCannotBeWrittenIsSaidAndTheWindowStaysOpen) {
+    QFile blocker(config.path() + "/autostart");  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto d = Open();
+    NoticesDialog* n = OpenNotices(*d);
+    n->chkStartWithDesktop->setChecked(true);
+    Answer(n, QDialogButtonBox::Ok);
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(fake.messages.warnings.size(), 1);
+    EXPECT_TRUE(fake.messages.warnings[0].contains(config.path() + "/autostart")) << fake.messages.warnings[0].toStdString();
+    QMessageBox* box = d->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), fake.messages.warnings[0]);
+    box->button(QMessageBox::Ok)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->findChild<QMessageBox*>() == nullptr; }));
+    // Once the folder can be made, the same choice is written.
+    ASSERT_TRUE(QFile::remove(config.path() + "/autostart"));
+    QTest::mouseClick(d->cmdSaveExit, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(AutostartEntry()));
+    EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(Preferences, ADamagedNoticeOpensAtTheDefaultAndIsLeftAsStored) {
+    fake.store.values = {{"Notice", "hourly"}};
+    auto d = Open();
+    ASSERT_EQ(fake.messages.warnings.size(), 1);
+    EXPECT_TRUE(fake.messages.warnings[0].contains("\"hourly\"")) << fake.messages.warnings[0].toStdString();
+    EXPECT_EQ(OpenNotices(*d)->cmbLead->currentText(), "As it begins");
+    EXPECT_EQ(fake.store.values.value("Notice"), "hourly");
+    EXPECT_EQ(fake.store.commits, 0);
 }
 
 TEST_F(Preferences, EveryControlSitsWhereTheDesignPutsIt) {
