@@ -39,7 +39,13 @@ const char* OptionName(OptionRequest::Action action) {
 std::optional<ListingPlace> PlaceOfListings(const Host& host, const StampOptions& options) {
     if (!options.place) return std::nullopt;
     return ListingPlace{options.place->where, DescribePlace(*options.place), host.clock.ZoneId(),
-                        OffsetsOf(host.clock)};
+                        OffsetsOf(host.clock), StandardOffsetsOf(host.clock)};
+}
+
+// No place, only the clock: the hours go by it alone.
+ListingPlace ClockAlone(const Host& host) {
+    return ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(), OffsetsOf(host.clock),
+                        StandardOffsetsOf(host.clock)};
 }
 
 }  // namespace
@@ -113,8 +119,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
         if (request.action == OptionRequest::Action::Fast) {
             if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location()))) host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
             return FastListing(years.first, calendar,
-                               place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(),
-                                                           OffsetsOf(host.clock)}));
+                               place.value_or(ClockAlone(host)));
         }
         if (request.action == OptionRequest::Action::Month)
             return MonthGrid(years.first, month, calendar, terminal ? today : std::nullopt);
@@ -141,8 +146,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
                 // The alarms count back from when each day begins here.
                 if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location())))
                     host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
-                extras.daysBeginAt = place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}),
-                                                                 host.clock.ZoneId(), OffsetsOf(host.clock)});
+                extras.daysBeginAt = place.value_or(ClockAlone(host));
             }
             if (request.timed) {
                 if (!place) {

@@ -17,7 +17,7 @@ QString DayBeginsText(CivilDate day, const ListingPlace& place) {
 }
 
 QString CommemorationText(const Observance& day, const ListingPlace& place) {
-    const auto at = CommemorationAt(day, place.where, place.offset);
+    const auto at = CommemorationAt(day, place.where, place.offset, place.standard);
     if (!at) return {};
     QString time = ClockTime(*at, place.offset);
     const auto date = ClockDate(*at, place.offset);

@@ -112,6 +112,12 @@ today on a day of the Fast, with its hours|Europe/London||--today --at '2027-03-
 today on a day of Ayyám-i-Há|Europe/London||--today --at '2027-02-27 12:00'|Today: day 2 of Ayyám-i-Há
 today on an ordinary day: only the next|Europe/London||--today|Next: Feast of Sharaf, Thu 2026-12-31 (1 Sharaf 183), in 18 days
 today in the equinox calendar|UTC||--today --calendar equinox --at '2027-03-20 12:00'|Today: day 19 of the Fast, sunrise 06:00, sunset 18:00 (by the clock)
+Casablanca in May 2030: +01 is its standard, Ramadan's +00 the exception|Africa/Casablanca||--holy-days 187|Ascension of Bahá'u'lláh       begins Mon 20:33  work suspended; commemorated at 03:00 (03:00 standard time)
+Casablanca in May 2031, with Ramadan over New Year|Africa/Casablanca||--holy-days 188|Ascension of Bahá'u'lláh       begins Wed 20:33  work suspended; commemorated at 03:00 (03:00 standard time)
+Dublin in May: its winter is standard, as in London|Europe/Dublin||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 21:38  work suspended; commemorated at 04:00 (03:00 standard time)
+Dublin in November|Europe/Dublin||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 16:14  commemorated at 01:00 (01:00 standard time)
+Tokyo, without summer time|Asia/Tokyo||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 18:49  work suspended; commemorated at 03:00 (03:00 standard time)
+Volgograd in November 2018, a month after its standard became +04|Europe/Volgograd||--holy-days 175|Ascension of 'Abdu'l-Bahá      begins Tue 17:11  commemorated at 01:00 (01:00 standard time)
 ROWS
 fresh_settings </dev/null
 run --today
