@@ -26,14 +26,12 @@ std::optional<Instant> CommemorationAt(const Observance& day, std::optional<astr
 }
 
 FastingHours FastingHoursOf(sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset) {
-    const Instant noon = LocalNoon(day, offset);
-    if (place) {
-        const auto sunrise = astro::SunriseBeforeTransitJdUt(JdOfInstant(noon), *place);
-        const auto sunset = astro::SunsetAfterTransitJdUt(JdOfInstant(noon), *place);
-        if (sunrise && sunset) return {InstantOfJd(*sunrise), InstantOfJd(*sunset), false};
-    }
-    const auto local = std::chrono::local_days{day.time_since_epoch()};
-    return {InstantOfLocal(local + hours{6}, offset), InstantOfLocal(local + hours{18}, offset), true};
+    // The sunset is the day's end itself, so that the two never disagree.
+    const DayEnd end = BadiDayEnd(day, place, offset);
+    std::optional<double> sunrise;
+    if (place) sunrise = astro::SunriseBeforeTransitJdUt(JdOfInstant(LocalNoon(day, offset)), *place);
+    const Instant clockSunrise = InstantOfLocal(std::chrono::local_days{day.time_since_epoch()} + hours{6}, offset);
+    return {sunrise ? InstantOfJd(*sunrise) : clockSunrise, end.at, !sunrise, !end.bySunset};
 }
 
 }  // namespace orvadel

@@ -35,12 +35,17 @@ std::optional<Instant> CommemorationAt(const Observance& day, std::optional<astr
 struct FastingHours {
     Instant sunrise;
     Instant sunset;
-    // The Sun does not rise or does not set that day (or no place is known):
-    // the hours are 06:00 to 18:00 by the local clock.
-    bool byClock;
+    // The Sun does not rise that day (or no place is known): 06:00 by the
+    // local clock stands in for the sunrise.
+    bool sunriseByClock;
+    // The Sun does not set that day (or no place is known): 18:00 by the
+    // local clock, as the day's end has it too (BadiDayEnd).
+    bool sunsetByClock;
 };
 
-// The sunrise and sunset of civil date `day` at `place`, around its transit.
+// The sunrise and sunset of civil date `day` at `place`, around its transit;
+// each that the Sun does not give is the clock's alone, so that a real sunset
+// is the one the day ends at even on a day without a sunrise.
 FastingHours FastingHoursOf(std::chrono::sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset);
 
 }  // namespace orvadel

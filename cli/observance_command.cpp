@@ -115,7 +115,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     QByteArray text;
     try {
         if (request.action == OptionRequest::Action::Today)
-            return TodayBlock(*today, *civilToday, calendar, place);
+            return TodayBlock(*today, *civilToday, calendar, place.value_or(ClockAlone(host)));
         if (request.action == OptionRequest::Action::Fast) {
             if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location()))) host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
             return FastListing(years.first, calendar,
