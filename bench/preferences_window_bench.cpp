@@ -68,6 +68,7 @@ BENCHMARK(OpenWindowWithPrefix)->Apply(PrefixLengths);
 void OpenMonthView(benchmark::State& state) {
     testing::RecordingDayStamper stamper;
     const ListingPlace london{astro::Place{51.5074, -0.1278}, QStringLiteral("London"), QStringLiteral("UTC"),
+                              [](Instant) { return std::chrono::seconds{0}; },
                               [](Instant) { return std::chrono::seconds{0}; }};
     for (auto _ : state) {
         MonthView view(MonthViewFacts{BadiCalendar::Equinox, london,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "astronomy/sunset.h"
@@ -13,31 +14,38 @@
 
 namespace orvadel {
 
-// How far local standard time runs ahead of UT in the civil year of `day`:
-// the smaller of the offsets at the year's January and July noons, since
-// summer time, north or south, only ever adds to it.
-std::chrono::seconds StandardOffset(std::chrono::sys_days day, const UtcOffsetAt& offset);
+// How far the place's standard time runs ahead of UT at an instant, as its
+// time zone says (the caller asks the zone; no rule of thumb serves: where
+// the clocks go back for a month, as Morocco's do in Ramadan, the usual time
+// is the standard one, and a zone's standard can change within a year).
+using StandardOffsetAt = std::function<std::chrono::seconds(Instant)>;
 
 // The sunset on the evening before the day labelled `day`, which begins it:
 // 18:00 local where the Sun does not set then, or no place is known.
 DayEnd DayBegins(std::chrono::sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset);
 
 // When `day` (a Holy Day) is commemorated: its hour read from the sunset
-// that begins it, or from midnight of its first date by standard time.
-// nullopt for a day without an hour.
+// that begins it (18:00 where that stands in for it), or from midnight of
+// its first date by the standard time of that date's noon. nullopt for a
+// day without an hour.
 std::optional<Instant> CommemorationAt(const Observance& day, std::optional<astro::Place> place,
-                                       const UtcOffsetAt& offset);
+                                       const UtcOffsetAt& offset, const StandardOffsetAt& standard);
 
 // The daylight of a day of the Fast.
 struct FastingHours {
     Instant sunrise;
     Instant sunset;
-    // The Sun does not rise or does not set that day (or no place is known):
-    // the hours are 06:00 to 18:00 by the local clock.
-    bool byClock;
+    // The Sun does not rise that day (or no place is known): 06:00 by the
+    // local clock stands in for the sunrise.
+    bool sunriseByClock;
+    // The Sun does not set that day (or no place is known): 18:00 by the
+    // local clock, as the day's end has it too (BadiDayEnd).
+    bool sunsetByClock;
 };
 
-// The sunrise and sunset of civil date `day` at `place`, around its transit.
+// The sunrise and sunset of civil date `day` at `place`, around its transit;
+// each that the Sun does not give is the clock's alone, so that a real sunset
+// is the one the day ends at even on a day without a sunrise.
 FastingHours FastingHoursOf(std::chrono::sys_days day, std::optional<astro::Place> place, const UtcOffsetAt& offset);
 
 }  // namespace orvadel

@@ -39,7 +39,13 @@ const char* OptionName(OptionRequest::Action action) {
 std::optional<ListingPlace> PlaceOfListings(const Host& host, const StampOptions& options) {
     if (!options.place) return std::nullopt;
     return ListingPlace{options.place->where, DescribePlace(*options.place), host.clock.ZoneId(),
-                        OffsetsOf(host.clock)};
+                        OffsetsOf(host.clock), StandardOffsetsOf(host.clock)};
+}
+
+// No place, only the clock: the hours go by it alone.
+ListingPlace ClockAlone(const Host& host) {
+    return ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(), OffsetsOf(host.clock),
+                        StandardOffsetsOf(host.clock)};
 }
 
 }  // namespace
@@ -110,14 +116,13 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     QByteArray text;
     try {
         if (request.action == OptionRequest::Action::Today)
-            return FittedTo(QString::fromUtf8(TodayBlock(*today, *civilToday, calendar, place)), columns).toUtf8();
+            return FittedTo(QString::fromUtf8(TodayBlock(*today, *civilToday, calendar, place.value_or(ClockAlone(host)))),
+                            columns)
+                .toUtf8();
         if (request.action == OptionRequest::Action::Fast) {
             if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location()))) host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
-            const QByteArray fast =
-                FastListing(years.first, calendar,
-                            place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}), host.clock.ZoneId(),
-                                                        OffsetsOf(host.clock)}));
-            return FittedTo(QString::fromUtf8(fast), columns).toUtf8();
+            return FittedTo(QString::fromUtf8(FastListing(years.first, calendar, place.value_or(ClockAlone(host)))), columns)
+                .toUtf8();
         }
         if (request.action == OptionRequest::Action::Month)
             return MonthGrid(years.first, month, calendar, terminal ? today : std::nullopt);
@@ -144,8 +149,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
                 // The alarms count back from when each day begins here.
                 if (!place && !warned.contains(NoZoneCityNotice(host.clock, host.store.Location())))
                     host.messages.Warn(NoZoneCityNotice(host.clock, host.store.Location()));
-                extras.daysBeginAt = place.value_or(ListingPlace{std::nullopt, DescribeDayPlace({}),
-                                                                 host.clock.ZoneId(), OffsetsOf(host.clock)});
+                extras.daysBeginAt = place.value_or(ClockAlone(host));
             }
             if (request.timed) {
                 if (!place) {

@@ -97,4 +97,8 @@ UtcOffsetAt OffsetsOf(const Clock& clock) {
     return [&clock](Instant moment) { return clock.UtcOffsetAt(moment); };
 }
 
+StandardOffsetAt StandardOffsetsOf(const Clock& clock) {
+    return [&clock](Instant moment) { return clock.StandardOffsetAt(moment); };
+}
+
 }  // namespace orvadel

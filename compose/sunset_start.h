@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "calendar/day_hours.h"
 #include "calendar/day_start.h"
 #include "astronomy/sunset.h"
 #include "interfaces/clock.h"
@@ -87,5 +88,8 @@ QString DescribeDayPlace(const DayPlace& where);
 
 // The clock's offset as the calendar asks for it.
 UtcOffsetAt OffsetsOf(const Clock& clock);
+
+// The clock's standard time as the calendar asks for it.
+StandardOffsetAt StandardOffsetsOf(const Clock& clock);
 
 }  // namespace orvadel

@@ -29,11 +29,15 @@ public:
     virtual QString LongDateIn(CivilDate date, const QString& /*language*/) const { return LongDate(date); }
 
     // A clock that knows only the date stands at its noon, keeps UT and is
-    // nowhere in particular; the system clock overrides all four.
+    // nowhere in particular; the system clock overrides all five.
     // The instant now.
     virtual Instant Now() const { return Instant{Today().Days()} + std::chrono::hours{12}; }
     // How far the local clocks run ahead of UT at `moment`.
     virtual std::chrono::seconds UtcOffsetAt(Instant /*moment*/) const { return {}; }
+    // How far the zone's standard time runs ahead of UT at `moment`, as the
+    // zone itself says (system/standard_time.h); a clock without summer time
+    // keeps its standard time all year.
+    virtual std::chrono::seconds StandardOffsetAt(Instant moment) const { return UtcOffsetAt(moment); }
     // The local time zone's name, as tzdata spells it ("Europe/London").
     virtual QString ZoneId() const { return QStringLiteral("UTC"); }
     // Where that zone's principal city lies, when tzdata's tables say.

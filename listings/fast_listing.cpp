@@ -30,11 +30,13 @@ QByteArray FastListing(BadiYear year, BadiCalendar calendar, const ListingPlace&
     bool anyByClock = false;
     for (CivilDate date = fast->first; date <= fast->last; date = date.PlusDays(1)) {
         const FastingHours hours = FastingHoursOf(date.Days(), place.where, place.offset);
-        anyByClock = anyByClock || hours.byClock;
-        const QString mark = hours.byClock ? QStringLiteral("*") : QString();
+        anyByClock = anyByClock || hours.sunriseByClock || hours.sunsetByClock;
+        // Each hour marked on its own: a real sunset is the day's end, and never starred.
+        const auto mark = [](bool byClock) { return byClock ? QStringLiteral("*") : QString(); };
         rows << QStringList{IsoDate(date.Days()), WeekdayAbbreviation(date.Weekday()),
                             BadiDateText(ToBadiDate(date, calendar)),
-                            ClockTime(hours.sunrise, place.offset) + mark, ClockTime(hours.sunset, place.offset) + mark,
+                            ClockTime(hours.sunrise, place.offset) + mark(hours.sunriseByClock),
+                            ClockTime(hours.sunset, place.offset) + mark(hours.sunsetByClock),
                             DurationBetween(hours.sunrise, hours.sunset, place.offset)};
     }
     std::array<qsizetype, 6> widths{};

@@ -197,7 +197,7 @@ public:
         icalcomponent_add_component(file, event);
         if (!place) return;
 
-        if (const auto hour = CommemorationAt(day, place->where, place->offset)) {
+        if (const auto hour = CommemorationAt(day, place->where, place->offset, place->standard)) {
             icalcomponent* commemoration =
                 Event(UidBeside(day, "commemoration"), day.first, day.first, Span{*hour, *hour + std::chrono::hours{1}},
                       CommemorationSummary(day), Description(day, calendar_));

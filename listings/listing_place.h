@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "astronomy/sunset.h"
+#include "calendar/day_hours.h"
 #include "calendar/day_start.h"
 
 namespace orvadel {
@@ -18,6 +19,7 @@ struct ListingPlace {
     QString name;                       // as the title names it: "Europe/London, 51.51° N 0.13° W"
     QString zone;                       // the zone whose clocks `offset` gives: "Europe/London"
     UtcOffsetAt offset;
+    StandardOffsetAt standard;          // the same zone's standard time, for the hours kept by it
 };
 
 // `moment` to the nearest minute on the clocks of `offset`, a half minute

@@ -50,7 +50,9 @@ QByteArray Listing(const char* what, BadiYear year, BadiCalendar calendar, const
         QStringList row{IsoDate(day.first.Days()), WeekdayAbbreviation(day.first.Weekday()),
                         BadiDateText(day.badi)};
         row << ObservanceTitle(day);
-        if (place) row << DayBeginsText(day.first, *place);
+        // The Fast begins with its first fasting, at sunrise, not at the sunset before.
+        if (place)
+            row << (day.kind == ObservanceKind::Fast ? FastBeginsText(day.first, *place) : DayBeginsText(day.first, *place));
         rows << (row << Notes(day, !all, place));
     }
     const qsizetype columns = place ? 5 : 4;  // padded; the notes close the line

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <optional>
 
 #include "calendar/badi_calendar.h"
 #include "calendar/civil_date.h"
@@ -12,12 +11,14 @@
 namespace orvadel {
 
 // The Badí' day labelled `badiDay` (see DaysOfRun) in full with `civilDay`,
-// the civil date of the moment; what the day is, if anything (a Holy Day, a
-// Feast, day N of Ayyám-i-Há, day N of the Fast with its sunrise and sunset
-// at `place`, or 06:00 and 18:00 by the clock without one); and the next
-// Holy Day or Feast with how many days away, when the calendar still has it.
-// Throws std::out_of_range when the calendar does not cover the day.
-QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, BadiCalendar calendar,
-                      const std::optional<ListingPlace>& place);
+// the civil date of the moment, and after the sunset that began it (or the
+// 18:00 that stood in for it), in those words; what the day is, if anything (a Holy Day
+// with its hour of commemoration, a Feast, day N of Ayyám-i-Há, day N of the
+// Fast with its sunrise and sunset at `place`, or 06:00 and 18:00 by the
+// clock without one); and the next Holy Day or Feast with how many days
+// away, or on its eve when it begins tonight and when it is commemorated,
+// when the calendar still has it. A place without `where` is the clock
+// alone. Throws std::out_of_range when the calendar does not cover the day.
+QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, BadiCalendar calendar, const ListingPlace& place);
 
 }  // namespace orvadel

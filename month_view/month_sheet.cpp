@@ -45,9 +45,15 @@ QStringList KeptAs(const Observance& o, CivilDate day, const std::optional<Listi
             lines << Translate("MonthView", "Day %1 of the Fast%2").arg(number).arg(Provisional(o));
             if (place) {
                 const FastingHours hours = FastingHoursOf(day.Days(), place->where, place->offset);
+                // The mark once when both hours are the clock's, else on the one that is.
+                const bool both = hours.sunriseByClock && hours.sunsetByClock;
+                const QString byClock = Translate("MonthView", " (by the clock)");
                 lines << Translate("MonthView", "Fasting from sunrise %1 to sunset %2%3")
-                             .arg(ClockTime(hours.sunrise, place->offset), ClockTime(hours.sunset, place->offset),
-                                  hours.byClock ? Translate("MonthView", " (by the clock)") : QString());
+                             .arg(ClockTime(hours.sunrise, place->offset) +
+                                      (hours.sunriseByClock && !both ? byClock : QString()),
+                                  ClockTime(hours.sunset, place->offset) +
+                                      (hours.sunsetByClock && !both ? byClock : QString()),
+                                  both ? byClock : QString());
             }
             break;
         }

@@ -29,10 +29,11 @@ MonthViewFacts ReadMonthViewFacts(SettingsStore& store, const Clock& clock, cons
     if (stored.place && stored.place->source != PlaceSource::ZoneCity && stored.place->zone != clock.ZoneId())
         own = std::make_shared<ZoneClock>(clock, stored.place->zone, stored.place->where);
     const UtcOffsetAt offset = [own](Instant moment) { return own->UtcOffsetAt(moment); };
+    const StandardOffsetAt standard = [own](Instant moment) { return own->StandardOffsetAt(moment); };
     std::optional<astro::Place> where;
     if (stored.place) {
         where = stored.place->where;
-        facts.place = ListingPlace{where, DescribePlace(*stored.place), own->ZoneId(), offset};
+        facts.place = ListingPlace{where, DescribePlace(*stored.place), own->ZoneId(), offset, standard};
     }
     facts.today = [own, offset, where, atSunset]() -> std::optional<CivilDate> {
         try {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "system/standard_time.h"
 #include "system/tzdata_places.h"
 
 namespace orvadel {
@@ -62,6 +63,14 @@ std::chrono::seconds SystemClock::UtcOffsetAt(Instant moment) const {
     // --at never disagree, and agree with date(1) for every $TZ glibc takes.
     const auto local = LocalTm(static_cast<std::time_t>(moment.time_since_epoch().count()));
     return std::chrono::seconds{local ? local->tm_gmtoff : 0};
+}
+
+std::chrono::seconds SystemClock::StandardOffsetAt(Instant moment) const {
+    return StandardOffsetOf(moment, [](Instant at) {
+        const auto local = LocalTm(static_cast<std::time_t>(at.time_since_epoch().count()));
+        return local ? ZoneReading{std::chrono::seconds{local->tm_gmtoff}, local->tm_isdst > 0}
+                     : ZoneReading{std::chrono::seconds{0}, false};
+    });
 }
 
 QString SystemClock::ZoneId() const { return LocalZoneName(std::getenv("TZ"), TzdataFolder()); }

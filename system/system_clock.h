@@ -13,11 +13,13 @@ public:
     QString ShortDate(CivilDate date) const override;
     QString LongDate(CivilDate date) const override;
     QString LongDateIn(CivilDate date, const QString& language) const override;
-    // The system clock (which faketime moves); the offsets and the zone's
-    // name both from the C library's reading of $TZ (or /etc/localtime), as
-    // Today() is; and the zone's place in tzdata's tables.
+    // The system clock (which faketime moves); the offsets, standard time
+    // (from tm_isdst) and the zone's name all from the C library's reading of
+    // $TZ (or /etc/localtime), as Today() is; and the zone's place in
+    // tzdata's tables.
     Instant Now() const override;
     std::chrono::seconds UtcOffsetAt(Instant moment) const override;
+    std::chrono::seconds StandardOffsetAt(Instant moment) const override;
     QString ZoneId() const override;
     std::optional<astro::Place> ZonePlace() const override;
 };

@@ -23,6 +23,7 @@ public:
     }
     Instant Now() const override { return base_.Now(); }
     std::chrono::seconds UtcOffsetAt(Instant moment) const override;
+    std::chrono::seconds StandardOffsetAt(Instant moment) const override;
     QString ZoneId() const override { return zoneId_; }
     std::optional<astro::Place> ZonePlace() const override { return place_; }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/day_hours.h"
 #include "calendar/day_start.h"
 #include "astronomy/sunset.h"
 
@@ -334,6 +335,21 @@ TEST(DayEnd, FallsBackToSixInTheEveningOnlyWhereTheSunStaysUpOrDown) {
     EXPECT_FALSE(BadiDayEnd(Day(2026, 12, 21), kTromso, kTromsoWinter).bySunset);
     EXPECT_EQ(BadiDayEnd(Day(2026, 12, 21), kTromso, kTromsoWinter).at, At(2026, 12, 21, 18, 0, kCet));
     EXPECT_TRUE(BadiDayEnd(Day(2026, 6, 21), kReykjavik, Fixed(minutes{0})).bySunset);
+}
+
+// At 85° S the Sun first sets again on 10 March 2027, late in the evening,
+// without having risen that day: the Fast's sunset is that real one, the
+// day's end, and only the sunrise is the clock's.
+TEST(FastingHours, KeepEachRealHourOnADayWithoutASunrise) {
+    const astro::Place south{-85.0, 0.0};
+    const FastingHours hours = FastingHoursOf(Day(2027, 3, 10), south, Fixed(minutes{0}));
+    EXPECT_TRUE(hours.sunriseByClock);
+    EXPECT_EQ(hours.sunrise, At(2027, 3, 10, 6, 0, minutes{0}));
+    EXPECT_FALSE(hours.sunsetByClock);
+    EXPECT_EQ(hours.sunset, BadiDayEnd(Day(2027, 3, 10), south, Fixed(minutes{0})).at);
+    EXPECT_GT(hours.sunset, At(2027, 3, 10, 22, 0, minutes{0}));
+    const FastingHours before = FastingHoursOf(Day(2027, 3, 9), south, Fixed(minutes{0}));
+    EXPECT_TRUE(before.sunriseByClock && before.sunsetByClock);
 }
 
 }  // namespace

@@ -151,7 +151,10 @@ std::chrono::seconds LondonOffset(Instant moment) {
     return moment >= lastSunday(year, 3) && moment < lastSunday(year, 10) ? hours{1} : hours{0};
 }
 
-const ListingPlace kLondon{astro::Place{51.5085, -0.1257}, "London", "Europe/London", LondonOffset};
+// London's standard time, Greenwich's all year.
+std::chrono::seconds LondonStandard(Instant) { return std::chrono::seconds{0}; }
+
+const ListingPlace kLondon{astro::Place{51.5085, -0.1257}, "London", "Europe/London", LondonOffset, LondonStandard};
 
 struct TimedRow {
     const char* name;
@@ -210,6 +213,7 @@ TEST(TimedFile, NamesItsZoneWithItsRules) {
 TEST(TimedFile, WithoutAZoneLibicalKnowsGivesUtc) {
     ICalendarExtras extras;
     extras.timedAt = ListingPlace{astro::Place{51.5085, -0.1257}, "51.51° N", "UTC",
+                                  [](Instant) { return std::chrono::seconds{0}; },
                                   [](Instant) { return std::chrono::seconds{0}; }};
     const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
     EXPECT_EQ(parsed.Count(ICAL_VTIMEZONE_COMPONENT), 0u);
@@ -284,9 +288,10 @@ Instant Utc(int year, unsigned month, unsigned day, int hour, int minute) {
 // Tromsø, where the Sun does not set from late May to late July, on a clock
 // two hours ahead of UT (Norway's summer time).
 const ListingPlace kTromso{astro::Place{69.6496, 18.9560}, "Tromsø", "Europe/Oslo",
-                           [](Instant) { return std::chrono::seconds{std::chrono::hours{2}}; }};
+                           [](Instant) { return std::chrono::seconds{std::chrono::hours{2}}; },
+                           [](Instant) { return std::chrono::seconds{std::chrono::hours{1}}; }};
 // A clock, and no place on it.
-const ListingPlace kLondonClockAlone{std::nullopt, "Europe/London", "Europe/London", LondonOffset};
+const ListingPlace kLondonClockAlone{std::nullopt, "Europe/London", "Europe/London", LondonOffset, LondonStandard};
 
 struct AlarmRow {
     const char* name;
@@ -392,10 +397,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, KindsOfDay, ::testing::ValuesIn(kHeldRows), RowNa
 // UT, where an hour on the half minute rounds differently in UT and on the
 // clock, and one where the Fast's length was a minute off its hours.
 const ListingPlace kKathmandu{astro::Place{27.7172, 85.3240}, "Kathmandu", "Asia/Kathmandu",
+                              [](Instant) { return std::chrono::seconds{5 * 3600 + 45 * 60}; },
                               [](Instant) { return std::chrono::seconds{5 * 3600 + 45 * 60}; }};
 const ListingPlace kChatham{astro::Place{-43.9535, -176.5597}, "Chatham", "Pacific/Chatham",
+                            [](Instant) { return std::chrono::seconds{12 * 3600 + 45 * 60}; },
                             [](Instant) { return std::chrono::seconds{12 * 3600 + 45 * 60}; }};
 const ListingPlace kUshuaia{astro::Place{-54.8019, -68.3030}, "Ushuaia", "America/Argentina/Ushuaia",
+                            [](Instant) { return std::chrono::seconds{-3 * 3600}; },
                             [](Instant) { return std::chrono::seconds{-3 * 3600}; }};
 
 // "20260522T2056": the local date and minute of DTSTART or DTEND, parsed back.

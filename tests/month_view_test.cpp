@@ -115,7 +115,8 @@ TEST_F(MonthViewTest, TheMonthsLengthTitleAndLegendAreThoseOfTheCalendar) {
 // day, from the same functions.
 TEST_F(MonthViewTest, ADaysToolTipGivesItsNamesAndItsHoursAtThePlace) {
     const ListingPlace london{astro::Place{51.5074, -0.1278}, QStringLiteral("London, 51.51° N 0.13° W"),
-                              QStringLiteral("UTC"), [](Instant) { return std::chrono::seconds{0}; }};
+                              QStringLiteral("UTC"), [](Instant) { return std::chrono::seconds{0}; },
+                              [](Instant) { return std::chrono::seconds{0}; }};
     auto view = Open(Month(183, 14), BadiCalendar::Fixed, london);
     const QString ascension = CellOf(*view, CivilDate::FromYmd(2026, 11, 28))->toolTip();
     EXPECT_TRUE(ascension.contains("Jalál, 6 Qawl 183 BE")) << ascension.toStdString();
@@ -152,6 +153,7 @@ TEST_F(MonthViewTest, ADaysToolTipGivesItsNamesAndItsHoursAtThePlace) {
 // A place's name is the user's text: shown, never read as markup.
 TEST_F(MonthViewTest, APlacesNameInATipIsNeverMarkup) {
     const ListingPlace odd{astro::Place{51.5, 0.0}, QStringLiteral("<b>Bold</b> & Co"), QStringLiteral("UTC"),
+                           [](Instant) { return std::chrono::seconds{0}; },
                            [](Instant) { return std::chrono::seconds{0}; }};
     auto view = Open(Month(183, 14), BadiCalendar::Fixed, odd);
     EXPECT_TRUE(view->footer->text().contains("<b>Bold</b> & Co"));

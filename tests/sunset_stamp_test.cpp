@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "system/system_clock.h"
+#include "system/zone_clock.h"
 
 #include "system/tzdata_places.h"
 #include "cli/main_routine.h"
@@ -278,6 +279,62 @@ INSTANTIATE_TEST_SUITE_P(
                       OffsetRow{"SantiagoBeforeItsGap", "America/Santiago", 1788669000 - 3600, -4 * 3600},
                       // Before zones, London kept its mean time: −0:01:15.
                       OffsetRow{"LondonIn1844", "Europe/London", -3969236668, -75}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ----- standard time, from the zone's own flags, read alike through the C
+// library ($TZ) and through Qt (a run at a chosen city)
+
+struct StandardRow {
+    const char* name;
+    const char* zone;
+    std::chrono::sys_days day;  // read at 12:00 UT
+    int clockMinutes;           // the clock then, to show the row is the case it names
+    int standardMinutes;
+};
+
+class StandardTime : public ::testing::TestWithParam<StandardRow> {};
+
+TEST_P(StandardTime, IsTheZonesOwnWhateverTheSeason) {
+    const StandardRow& row = GetParam();
+    const Instant noon = Instant{row.day} + hours{12};
+    const QByteArray saved = qgetenv("TZ");
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", row.zone);
+    const SystemClock system;
+    const auto clock = system.UtcOffsetAt(noon);
+    const auto standard = system.StandardOffsetAt(noon);
+    qputenv("TZ", "UTC");
+    const ZoneClock zone(system, QString::fromLatin1(row.zone), astro::Place{0, 0});
+    const auto qtClock = zone.UtcOffsetAt(noon);
+    const auto qtStandard = zone.StandardOffsetAt(noon);
+    if (had) qputenv("TZ", saved); else qunsetenv("TZ");
+    EXPECT_EQ(clock, minutes{row.clockMinutes});
+    EXPECT_EQ(standard, minutes{row.standardMinutes}) << "through the C library";
+    EXPECT_EQ(qtClock, minutes{row.clockMinutes});
+    EXPECT_EQ(qtStandard, minutes{row.standardMinutes}) << "through Qt";
+}
+
+using std::chrono::year;
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StandardTime,
+    ::testing::Values(
+        // Morocco keeps +01 and puts its clocks back for Ramadan, which in
+        // 2030 and 2031 covers the first of January.
+        StandardRow{"CasablancaInMay2030", "Africa/Casablanca", year{2030} / 5 / 28, 60, 60},
+        StandardRow{"CasablancaInMay2031", "Africa/Casablanca", year{2031} / 5 / 29, 60, 60},
+        StandardRow{"CasablancaInRamadan2031", "Africa/Casablanca", year{2031} / 1 / 1, 0, 60},
+        StandardRow{"ElAaiunInMay2030", "Africa/El_Aaiun", year{2030} / 5 / 28, 60, 60},
+        // Ireland's law calls its summer time standard; its winter is taken as standard, as now.
+        StandardRow{"DublinInSummer", "Europe/Dublin", year{2026} / 5 / 29, 60, 0},
+        StandardRow{"DublinInWinter", "Europe/Dublin", year{2026} / 11 / 28, 0, 0},
+        StandardRow{"LondonInSummer", "Europe/London", year{2026} / 5 / 29, 60, 0},
+        // Six years without going back to Greenwich.
+        StandardRow{"LondonInTheWar", "Europe/London", year{1943} / 5 / 29, 120, 0},
+        StandardRow{"SydneyInItsSummer", "Australia/Sydney", year{2026} / 11 / 28, 660, 600},
+        StandardRow{"TokyoWithoutSummerTime", "Asia/Tokyo", year{2026} / 5 / 29, 540, 540},
+        // Volgograd's standard went from +03 to +04 on 28 October 2018.
+        StandardRow{"VolgogradBeforeItsChange", "Europe/Volgograd", year{2018} / 5 / 29, 180, 180},
+        StandardRow{"VolgogradAfterItsChange", "Europe/Volgograd", year{2018} / 11 / 28, 240, 240}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ----- the settings

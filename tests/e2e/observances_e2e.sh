@@ -112,10 +112,39 @@ today on a day of the Fast, with its hours|Europe/London||--today --at '2027-03-
 today on a day of Ayyám-i-Há|Europe/London||--today --at '2027-02-27 12:00'|Today: day 2 of Ayyám-i-Há
 today on an ordinary day: only the next|Europe/London||--today|Next: Feast of Sharaf, Thu 2026-12-31 (1 Sharaf 183), in 18 days
 today in the equinox calendar|UTC||--today --calendar equinox --at '2027-03-20 12:00'|Today: day 19 of the Fast, sunrise 06:00, sunset 18:00 (by the clock)
+Casablanca in May 2030: +01 is its standard, Ramadan's +00 the exception|Africa/Casablanca||--holy-days 187|Ascension of Bahá'u'lláh       begins Mon 20:33  work suspended; commemorated at 03:00 (03:00 standard time)
+Casablanca in May 2031, with Ramadan over New Year|Africa/Casablanca||--holy-days 188|Ascension of Bahá'u'lláh       begins Wed 20:33  work suspended; commemorated at 03:00 (03:00 standard time)
+Dublin in May: its winter is standard, as in London|Europe/Dublin||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 21:38  work suspended; commemorated at 04:00 (03:00 standard time)
+Dublin in November|Europe/Dublin||--holy-days 183|Ascension of 'Abdu'l-Bahá      begins Fri 16:14  commemorated at 01:00 (01:00 standard time)
+Tokyo, without summer time|Asia/Tokyo||--holy-days 183|Ascension of Bahá'u'lláh       begins Thu 18:49  work suspended; commemorated at 03:00 (03:00 standard time)
+Volgograd in November 2018, a month after its standard became +04|Europe/Volgograd||--holy-days 175|Ascension of 'Abdu'l-Bahá      begins Tue 17:11  commemorated at 01:00 (01:00 standard time)
+feasts: the Fast begins at the sunrise of its first day|Europe/London||--feasts 183|The Fast                       begins Tue 06:44 (sunrise)  until 2027-03-20 (19 days)
+a polar Declaration: two hours after the 18:00 that stands in for sunset|Europe/Oslo|69.6496,18.9560|--holy-days 183|Declaration of the Báb         begins Sat 18:00 (no sunset)  work suspended; commemorated about 20:00 Sat (2 h 00 min after 18:00, the Sun not setting)
+today on the eve of a Holy Day: when it begins tonight|Europe/London||--today --at '2026-05-22 12:00' --calendar fixed|Next: Declaration of the Báb, Sat 2026-05-23 (7 'Azamat 183), begins tonight at 20:56
+today on the eve of a Holy Day: its commemoration that night|Europe/London||--today --at '2026-05-22 12:00' --calendar fixed|Commemorated about 22:56 Fri (2 h 00 min after sunset)
+today on a Holy Day: its hour of commemoration|Europe/London||--today --at '2026-05-29 12:00' --calendar fixed|Commemorated at 04:00 (03:00 standard time)
+today at Tromsø in May, past 18:00 with no sunset|Europe/Oslo|69.6496,18.9560|--today --sunset --at '2026-05-23 21:30'|Jamál, 8 'Azamat 183 BE, equinox calendar; Sat 2026-05-23, after 18:00, the Sun not setting
+today at Tromsø in May: the Declaration's hour by the same 18:00|Europe/Oslo|69.6496,18.9560|--today --sunset --at '2026-05-23 21:30'|Commemorated about 20:00 Sat (2 h 00 min after 18:00, the Sun not setting)
+the Fast at 85° S on 10 March 2027: no sunrise, but a real sunset, unstarred|UTC|-85,0|--fast 183|2027-03-10  Wed  9 'Alá 183   06:00*   22:56   16 h 56 min
+at 85° S the date turns at that sunset: before it|UTC|-85,0|--today --sunset --at '2027-03-10 22:55'|Today: day 9 of the Fast, sunrise 06:00 (by the clock), sunset 22:56
+at 85° S the date turns at that sunset: after it|UTC|-85,0|--today --sunset --at '2027-03-10 22:57'|Istijlál, 10 'Alá 183 BE, equinox calendar; Wed 2027-03-10, after sunset
 ROWS
 fresh_settings </dev/null
 run --today
 check "today on an ordinary day: no line of what it is" 0 "$(grep -c '^Today:' "$WORK/out")"
+
+# One hour, the same wherever it is printed: the Fast's first sunrise in
+# --feasts and in --fast; at Tromsø no line names a sunset the Sun does not give.
+TZ=Europe/London run --feasts 183
+feasts_start=$(grep -o 'The Fast *begins Tue [0-9:]*' "$WORK/out" | grep -o '[0-9:]*$')
+TZ=Europe/London run --fast 183
+check "the Fast's start in --feasts is --fast's first sunrise" "${feasts_start:-missing}" \
+    "$(grep '^2027-03-02 ' "$WORK/out" | awk '{print $6}')"
+fresh_settings <<<$'Latitude=69.6496\nLongitude=18.9560'
+TZ=Europe/Oslo run --holy-days 183
+check "Tromsø: every hour after sunset follows a real one" "" \
+    "$(grep 'no sunset' "$WORK/out" | grep 'after sunset')"
+fresh_settings </dev/null
 
 # --- a place of its own clock: stored with its zone, or given by its numbers ----------
 # A stored Mumbai on a computer kept on UTC: the Ascension of Bahá'u'lláh at
