@@ -78,16 +78,17 @@ void AddFast(const NoticePlan& plan, const Observance& fast, std::vector<Planned
         const FastingHours next = FastingHoursOf(date.PlusDays(1).Days(), place.where, place.offset);
         const QString summary =
             Translate("Notices", "The Fast, day %1 of %2").arg(date.DaysSince(fast.first) + 1).arg(length);
-        const QString note = hours.byClock ? ByTheClock(place) : QString();
+        const QString sunriseNote = hours.sunriseByClock ? ByTheClock(place) : QString();
+        const QString sunsetNote = hours.sunsetByClock ? ByTheClock(place) : QString();
         const Instant sunrise = MinuteInstant(hours.sunrise, place.offset);
         const Instant sunset = MinuteInstant(hours.sunset, place.offset);
         notices.push_back({NoticeKind::Sunrise, date, minutes{0}, sunrise, sunset, sunrise, summary,
                            Translate("Notices", "Sunrise at %1: the day's fast begins%2")
-                               .arg(ClockTime(hours.sunrise, place.offset), note)});
+                               .arg(ClockTime(hours.sunrise, place.offset), sunriseNote)});
         notices.push_back({NoticeKind::Sunset, date, minutes{0}, sunset, MinuteInstant(next.sunrise, place.offset),
                            sunset, summary,
                            Translate("Notices", "Sunset at %1: the day's fast ends%2")
-                               .arg(ClockTime(hours.sunset, place.offset), note)});
+                               .arg(ClockTime(hours.sunset, place.offset), sunsetNote)});
     }
 }
 

@@ -28,10 +28,11 @@ NoticePlanRead ReadNoticePlan(SettingsStore& store, const Clock& clock, const st
     if (stored.place && stored.place->source != PlaceSource::ZoneCity && stored.place->zone != clock.ZoneId())
         own = std::make_shared<ZoneClock>(clock, stored.place->zone, stored.place->where);
     const UtcOffsetAt offset = [own](Instant moment) { return own->UtcOffsetAt(moment); };
+    const StandardOffsetAt standard = [own](Instant moment) { return own->StandardOffsetAt(moment); };
     if (stored.place) {
-        read.plan.place = ListingPlace{stored.place->where, DescribePlace(*stored.place), own->ZoneId(), offset};
+        read.plan.place = ListingPlace{stored.place->where, DescribePlace(*stored.place), own->ZoneId(), offset, standard};
     } else {
-        read.plan.place = ListingPlace{std::nullopt, DescribeDayPlace({}), own->ZoneId(), offset};
+        read.plan.place = ListingPlace{std::nullopt, DescribeDayPlace({}), own->ZoneId(), offset, standard};
         read.warnings << NoZoneCityNotice(clock, store.Location());
     }
     read.plan.calendar = settings.calendar;

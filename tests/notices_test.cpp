@@ -44,10 +44,21 @@ UtcOffsetAt ZoneOffsets(const char* zone) {
     };
 }
 
-const ListingPlace kHaifa{astro::Place{32.82, 34.99}, "Haifa", "Asia/Jerusalem", ZoneOffsets("Asia/Jerusalem")};
+StandardOffsetAt ZoneStandard(const char* zone) {
+    const QTimeZone tz(zone);
+    return [tz](Instant moment) {
+        return seconds{
+            tz.standardTimeOffset(QDateTime::fromSecsSinceEpoch(moment.time_since_epoch().count(), Qt::UTC))};
+    };
+}
+
+const ListingPlace kHaifa{astro::Place{32.82, 34.99}, "Haifa", "Asia/Jerusalem", ZoneOffsets("Asia/Jerusalem"),
+                          ZoneStandard("Asia/Jerusalem")};
 // In the polar day from 18 May to 24 July 2026.
-const ListingPlace kTromso{astro::Place{69.6492, 18.9553}, "Tromsø", "Europe/Oslo", ZoneOffsets("Europe/Oslo")};
-const ListingPlace kNowhere{std::nullopt, "no known place", "Europe/London", ZoneOffsets("Europe/London")};
+const ListingPlace kTromso{astro::Place{69.6492, 18.9553}, "Tromsø", "Europe/Oslo", ZoneOffsets("Europe/Oslo"),
+                           ZoneStandard("Europe/Oslo")};
+const ListingPlace kNowhere{std::nullopt, "no known place", "Europe/London", ZoneOffsets("Europe/London"),
+                            ZoneStandard("Europe/London")};
 
 // "2026-05-23 19:38" on the place's clock.
 Instant At(const char* local, const ListingPlace& place) {
@@ -125,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanRow{"NoSunsetInThePolarDay", &kTromso, NoticeLead::AtStart, "2026-05-23 00:00", "2026-05-24 12:00",
                 {"2026-05-23 18:00 Declaration of the Báb | Declaration of the Báb begins at 18:00 (by the clock: "
                  "the Sun does not rise or set there that day)\n"
-                 "commemorated about 20:00 Sat (2 h 00 min after sunset)"}},
+                 "commemorated about 20:00 Sat (2 h 00 min after 18:00, the Sun not setting)"}},
         PlanRow{"AFeast", &kHaifa, NoticeLead::AtStart, "2026-04-08 00:00", "2026-04-09 12:00",
                 {"2026-04-08 19:05 Feast of Jalál | Feast of Jalál begins at 19:05"}}),
     [](const auto& info) { return std::string(info.param.name); });
