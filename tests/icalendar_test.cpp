@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "calendar/observances.h"
+#include "calendar_file/ical_printer.h"
+#include "desktop/module_calendar_file_printer.h"
 #include "listings/fast_listing.h"
 #include "listings/icalendar.h"
 #include "listings/observance_listing.h"
@@ -32,8 +35,57 @@ constexpr auto RowName = [](const auto& info) {
 };
 
 TEST(ICalendarText, EscapesWhatTextValuesMustEscape) {
-    EXPECT_EQ(EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
-    EXPECT_EQ(EscapeText("Bahá'u'lláh"), "Bahá'u'lláh");
+    EXPECT_EQ(calendar_file::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
+    EXPECT_EQ(calendar_file::EscapeText("Bahá'u'lláh"), "Bahá'u'lláh");
+}
+
+class Folder final : public ProcessFacts {
+public:
+    explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
+    std::filesystem::path ProgramDirectory() const override { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Standard output as a list of the blocks written, which can be made to
+// fail at a given write or at the end.
+class Blocks final : public StandardOutput {
+public:
+    std::optional<QString> Write(const QByteArray& bytes) override {
+        ++writes;
+        if (writes == failAtWrite) return QStringLiteral("cannot write to standard output: No space left on device");
+        blocks.push_back(bytes.toStdString());
+        return std::nullopt;
+    }
+    std::optional<QString> Finish() override {
+        ++finished;
+        if (failFinish) return QStringLiteral("cannot write to standard output: Input/output error");
+        return std::nullopt;
+    }
+    std::string Text() const {
+        std::string text;
+        for (const std::string& block : blocks) text += block;
+        return text;
+    }
+
+    int failAtWrite = 0;  // 0: never
+    bool failFinish = false;
+    int writes = 0;
+    int finished = 0;
+    std::vector<std::string> blocks;
+};
+
+// The file as --ics writes it, through this build's module.
+std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
+                          std::string_view version, const ICalendarExtras& extras = {}) {
+    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    ModuleCalendarFilePrinter printer(folder);
+    Blocks out;
+    if (const auto problem = WriteICalendarFile(first, last, calendar, exported, version, extras, printer, out))
+        ADD_FAILURE() << problem->toStdString();
+    EXPECT_EQ(out.finished, 1) << "the output is finished once, at the end";
+    return out.Text();
 }
 
 const Observance& Named(const std::vector<Observance>& days, std::string_view name) {
