@@ -30,6 +30,19 @@ public:
     }
 };
 
+// libical 3.0 leaves some of its allocations unchecked (those of its lists
+// of properties and components among them) and would crash where memory
+// runs out: each print first makes sure that far more than it takes is
+// there, and fails as out of memory otherwise. The program is single
+// threaded, so what is found free stays free for the print that follows.
+constexpr std::size_t kOpeningTakes = 8 << 20;  // the zone's rules read from the zone data
+constexpr std::size_t kEventTakes = 1 << 20;    // an event takes a few kilobytes
+bool MemoryFor(std::size_t bytes) {
+    void* room = std::malloc(bytes);
+    std::free(room);
+    return room != nullptr;
+}
+
 struct ComponentFree {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };
@@ -91,6 +104,10 @@ std::string EscapeText(std::string_view text) {
 char* PrintOpening(const OrvadelCalendarOpening& opening, int& zoned, const char*& problem) noexcept {
     const Errors errors;
     zoned = 0;
+    if (!MemoryFor(kOpeningTakes)) {
+        problem = "out of memory";
+        return nullptr;
+    }
     const Component file(icalcomponent_new_vcalendar());
     icalcomponent_add_property(file.get(), icalproperty_new_version("2.0"));
     // "-//Orvadel//Orvadel 1.2.3//EN", without an allocation that could throw.
@@ -128,6 +145,10 @@ char* PrintOpening(const OrvadelCalendarOpening& opening, int& zoned, const char
 
 char* PrintEvent(const OrvadelCalendarEvent& event, const char*& problem) noexcept {
     const Errors errors;
+    if (!MemoryFor(kEventTakes)) {
+        problem = "out of memory";
+        return nullptr;
+    }
     const Component component(icalcomponent_new_vevent());
     icalcomponent* e = component.get();
     icalcomponent_add_property(e, icalproperty_new_uid(event.uid));
