@@ -63,7 +63,8 @@ std::optional<QString> ModuleCalendarFilePrinter::Opening(const OrvadelCalendarO
 std::optional<QString> ModuleCalendarFilePrinter::Event(const OrvadelCalendarEvent& event, std::string& text) {
     if (auto problem = Load()) return problem;
     const char* problem = nullptr;
-    return Appended(*functions_, functions_->event(&event, &problem), problem, text);
+    char* printed = functions_->event(&event, &problem);
+    return Appended(*functions_, printed, problem, text);
 }
 
 void ModuleCalendarFilePrinter::Closing(std::string& text) {
