@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "clipboard_server/protocol.h"
 #include "system/linux_process_facts.h"
@@ -29,7 +30,14 @@ int main(int argc, char** argv) {
         const std::filesystem::path folder = LinuxProcessFacts().ProgramDirectory();
         if (!folder.empty()) prepared = PrepareSelectionServer((folder / selection_server::kProgramName).c_str());
     }
-    const int status = Main(argc, argv, prepared);
+    int status = 1;
+    try {
+        status = Main(argc, argv, prepared);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out where nothing nearer could say so: one line, and a
+        // failure the caller sees, rather than an abort.
+        std::fputs("orvadel: out of memory\n", stderr);
+    }
     // A sound worker given up by its watchdog may still be running; ending
     // with _exit keeps it from racing the exit handlers of static objects.
     std::fflush(stdout);

@@ -6,6 +6,7 @@
 #include "desktop/desktop_clipboard.h"
 #include "desktop/desktop_failure_report.h"
 #include "system/linux_process_facts.h"
+#include "desktop/module_calendar_file_printer.h"
 #include "desktop/module_place_finder.h"
 #include "desktop/module_sound_player.h"
 #include "desktop/preferences_program.h"
@@ -267,7 +268,10 @@ int RunActions(const OptionRequest& request, const Host& host, const EntryHost& 
         case OptionRequest::Action::Month:
         case OptionRequest::Action::Fast:
         case OptionRequest::Action::Today: {
-            const auto text = ObservanceText(host, request, entry.output.IsTerminal(), entry.output.TerminalColumns());
+            // A calendar file is written as it is made, and only its status comes back.
+            const CalendarFileOutput file{entry.output, entry.calendarFiles};
+            const auto text =
+                ObservanceText(host, request, entry.output.IsTerminal(), entry.output.TerminalColumns(), &file);
             if (const int* status = std::get_if<int>(&text)) return *status;
             return Write(std::get<QByteArray>(text), host, entry);
         }
@@ -307,8 +311,9 @@ int Main(int argc, char** argv, const PreparedServer& prepared) {
     ExecPreferencesWindow preferences(process);
     DesktopFailureReport failures(process, kApplicationTitle);
     ModulePlaceFinder places(process);
+    ModuleCalendarFilePrinter calendarFiles(process);
     const Host host{store, clock, clipboard, sound, bell, messages, process};
-    const int status = RunCommandLine(arguments, host, EntryHost{output, preferences, failures, &places});
+    const int status = RunCommandLine(arguments, host, EntryHost{output, preferences, failures, &places, &calendarFiles});
     // A sound module that is there but cannot be used is a damaged
     // installation, worth its line; without one the bell is the design.
     if (const auto& problem = sound.ModuleProblem();

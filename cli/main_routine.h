@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include "interfaces/calendar_file_printer.h"
 #include "interfaces/failure_report.h"
 #include "interfaces/host.h"
 #include "interfaces/place_finder.h"
@@ -19,6 +20,7 @@ struct EntryHost {
     PreferencesWindow& preferences;
     FailureReport& failures;  // a failed stamp's reason, for a user without a terminal
     PlaceFinder* places = nullptr;  // --place and --places; none: no city can be looked up
+    CalendarFilePrinter* calendarFiles = nullptr;  // --ics; none: no calendar file can be printed
 };
 
 // Reads the arguments (without the program's name) in either of their two

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/observance_command.h"
 
+#include <csignal>
+#include <cstdio>
 #include <chrono>
+#include <new>
 #include <stdexcept>
 
 #include "compose/compose.h"
@@ -15,6 +18,7 @@
 #include "listings/observance_listing.h"
 #include "listings/today_block.h"
 #include "compose/settings.h"
+#include "interfaces/calendar_file_module.h"
 #include "cli/version.h"
 #include "system/translation.h"
 #include "stamp/stamp.h"
@@ -48,10 +52,46 @@ ListingPlace ClockAlone(const Host& host) {
                         StandardOffsetsOf(host.clock)};
 }
 
+// By now the file's blocks and libical's components are freed; the line
+// itself needs a little memory, and a fixed one is left if even that fails.
+int OutOfMemory(const Host& host, const QString& option) {
+    try {
+        host.messages.Warn(option + QStringLiteral(": ") + Translate("Messages", "out of memory"));
+    } catch (const std::bad_alloc&) {
+        std::fputs("orvadel: out of memory\n", stderr);
+    }
+    return 1;
+}
+
+// The file, written as it is made: one line and status 1 for anything that
+// stops it, never a file that looks whole.
+int WriteCalendarFile(const Host& host, const QString& option, BadiYearRange years, BadiCalendar calendar,
+                      Instant exported, const ICalendarExtras& extras, const CalendarFileOutput* file) {
+    if (!file || !file->printer) {
+        host.messages.Warn(option + QStringLiteral(": ") +
+                           Translate("Messages", "the calendar file module cannot be opened: %1")
+                               .arg(QString::fromLatin1(kCalendarFileModuleName)));
+        return 1;
+    }
+    // A reader that has gone (a pipe into "head") is a write that fails,
+    // said in a line, not a signal that ends the program silently.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        if (const auto problem = WriteICalendarFile(years.first, years.last, calendar, exported, kVersion, extras,
+                                                    *file->printer, file->output)) {
+            host.messages.Warn(option + QStringLiteral(": ") + *problem);
+            return 1;
+        }
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory(host, option);
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionRequest& request, bool terminal,
-                                             LineWidth columns) {
+                                             LineWidth columns, const CalendarFileOutput* file) {
     Settings settings;
     for (const QString& warning : LoadSettings(host.store, settings)) host.messages.Warn(warning);
     if (request.stamp.calendar) settings.calendar = *request.stamp.calendar;
@@ -159,8 +199,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
                 }
                 extras.timedAt = place;
             }
-            const std::string file = ICalendarFile(years.first, years.last, calendar, exported, kVersion, extras);
-            return QByteArray(file.data(), static_cast<qsizetype>(file.size()));
+            return WriteCalendarFile(host, option, years, calendar, exported, extras, file);
         }
         for (int year = years.first; year <= years.last; ++year) {
             if (!text.isEmpty()) text += '\n';

@@ -16,6 +16,10 @@ public:
     // Writes `bytes` as they are and flushes them. Returns why they could not
     // all be written (a full disk, a closed descriptor), or nullopt.
     virtual std::optional<QString> Write(const QByteArray& bytes) = 0;
+    // After the last Write of a long output: why the bytes written may still
+    // not have reached their file (a file system that reports a failed
+    // write only at close), or nullopt.
+    virtual std::optional<QString> Finish() { return std::nullopt; }
     // True when a person reads it on a terminal, so that highlighting helps.
     virtual bool IsTerminal() const { return false; }
     // How many columns that terminal shows, so that long lines can break

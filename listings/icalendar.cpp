@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listings/icalendar.h"
 
-#include <libical/ical.h>
-
 #include <chrono>
-#include <cstdlib>
-#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calendar/day_hours.h"
 #include "listings/listing_names.h"
@@ -84,45 +81,37 @@ std::string UidBeside(const Observance& day, std::string_view suffix) {
     return uid;
 }
 
-icaltimetype DateValue(CivilDate date) {
+OrvadelCalendarTime DateValue(CivilDate date) {
     const auto ymd = date.Ymd();
-    icaltimetype value = icaltime_null_date();
-    value.year = int{ymd.year()};
-    value.month = static_cast<int>(unsigned{ymd.month()});
-    value.day = static_cast<int>(unsigned{ymd.day()});
-    return value;
+    return {ORVADEL_CALENDAR_DATE, int{ymd.year()}, static_cast<int>(unsigned{ymd.month()}),
+            static_cast<int>(unsigned{ymd.day()}), 0, 0, 0};
 }
 
-icaltimetype UtcValue(Instant moment) {
-    return icaltime_from_timet_with_zone(static_cast<time_t>(moment.time_since_epoch().count()), 0,
-                                         icaltimezone_get_utc_timezone());
+// A time of day on a calendar, UTC's or a wall clock's.
+OrvadelCalendarTime TimeValue(OrvadelCalendarTimeKind kind, std::chrono::sys_seconds time) {
+    const auto day = std::chrono::floor<days>(time);
+    const std::chrono::year_month_day ymd{day};
+    const std::chrono::hh_mm_ss clock{time - day};
+    return {kind, int{ymd.year()}, static_cast<int>(unsigned{ymd.month()}), static_cast<int>(unsigned{ymd.day()}),
+            static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+            static_cast<int>(clock.seconds().count())};
 }
 
-// Where the hours of a timed file are read: the zone as libical has it, or UTC.
+OrvadelCalendarTime UtcValue(Instant moment) { return TimeValue(ORVADEL_CALENDAR_UTC, moment); }
+
+// Where the hours of a timed file are read: the zone's wall clock, or UTC.
 struct Clock {
     const ListingPlace* place;
-    icaltimezone* zone;  // nullptr: UTC times
-    std::string name;    // the TZID the file gives the zone
+    bool zoned;        // false: UTC times
+    std::string name;  // the TZID the file gives the zone
 };
 
 // A moment as DTSTART or DTEND take it, rounded to the minute as the listings
 // round it: the zone's wall clock with its TZID, or UTC.
-icalproperty* TimeProperty(icalproperty* (*make)(icaltimetype), Instant moment, const Clock& clock) {
-    if (!clock.zone) return make(UtcValue(MinuteInstant(moment, clock.place->offset)));
-    const auto local = LocalMinute(moment, clock.place->offset);
-    const auto day = std::chrono::floor<days>(local);
-    const std::chrono::year_month_day ymd{day};
-    const std::chrono::hh_mm_ss time{local - day};
-    icaltimetype value = icaltime_null_time();
-    value.year = int{ymd.year()};
-    value.month = static_cast<int>(unsigned{ymd.month()});
-    value.day = static_cast<int>(unsigned{ymd.day()});
-    value.hour = static_cast<int>(time.hours().count());
-    value.minute = static_cast<int>(time.minutes().count());
-    value.second = 0;
-    icalproperty* property = make(value);
-    icalproperty_add_parameter(property, icalparameter_new_tzid(clock.name.c_str()));
-    return property;
+OrvadelCalendarTime TimeOf(Instant moment, const Clock& clock) {
+    if (!clock.zoned) return UtcValue(MinuteInstant(moment, clock.place->offset));
+    return TimeValue(ORVADEL_CALENDAR_ZONED,
+                     std::chrono::sys_seconds{LocalMinute(moment, clock.place->offset).time_since_epoch()});
 }
 
 struct Span {
@@ -130,134 +119,141 @@ struct Span {
     Instant ends;
 };
 
+// The text made so far, written out whenever it has grown past a block, so
+// that the file is never held whole; a problem ends the writing.
+class Output {
+public:
+    Output(CalendarFilePrinter& printer, StandardOutput& out) : printer_(printer), out_(out) {
+        text_.reserve(kBlock + kBlock / 4);
+    }
+
+    void Opening(const OrvadelCalendarOpening& opening, bool& zoned) { Check(printer_.Opening(opening, zoned, text_)); }
+    void Event(const OrvadelCalendarEvent& event) {
+        Check(printer_.Event(event, text_));
+        if (text_.size() >= kBlock) Flush();
+    }
+    void Closing() {
+        printer_.Closing(text_);
+        Flush();
+        Check(out_.Finish());
+    }
+
+    // Why the file broke off; thrown, caught by WriteICalendarFile.
+    struct Broken {
+        QString problem;
+    };
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    void Check(std::optional<QString> problem) {
+        if (problem) throw Broken{std::move(*problem)};
+    }
+    void Flush() {
+        if (text_.empty()) return;
+        Check(out_.Write(QByteArray::fromRawData(text_.data(), static_cast<qsizetype>(text_.size()))));
+        text_.clear();
+    }
+
+    CalendarFilePrinter& printer_;
+    StandardOutput& out_;
+    std::string text_;
+};
+
 class FileWriter {
 public:
-    FileWriter(BadiCalendar calendar, Instant exported, const ICalendarExtras& extras, const Clock& clock)
-        : calendar_(calendar), stamp_(UtcValue(exported)), extras_(extras), clock_(clock),
+    FileWriter(BadiCalendar calendar, Instant exported, const ICalendarExtras& extras, const Clock& clock,
+               Output& output)
+        : calendar_(calendar), stamp_(UtcValue(exported)), extras_(extras), clock_(clock), output_(output),
           daysBeginAt_(extras.daysBeginAt ? &*extras.daysBeginAt : extras.timedAt ? &*extras.timedAt : nullptr) {
         if (extras.remind && !extras.timedAt && !daysBeginAt_)
             throw std::invalid_argument("reminders of all-day events need the clock their days begin by");
     }
 
-    // An event of `uid`: all day over `first` .. `last`, or over `span`.
-    icalcomponent* Event(const std::string& uid, CivilDate first, CivilDate last, const std::optional<Span>& span,
-                         const std::string& summary, const std::string& description) const {
-        icalcomponent* event = icalcomponent_new_vevent();
-        icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
+    // An event of `uid`: all day over `first` .. `last`, or over `span`;
+    // with `categories` and shown free, for a day kept.
+    void Event(const std::string& uid, CivilDate first, CivilDate last, const std::optional<Span>& span,
+               const std::string& summary, const std::string& description,
+               const std::vector<const char*>& categories = {}) const {
+        OrvadelCalendarEvent event{};
+        event.uid = uid.c_str();
+        event.zone = clock_.name.c_str();
+        event.stamp = stamp_;
         if (span) {
-            icalcomponent_add_property(event, TimeProperty(icalproperty_new_dtstart, span->begins, clock_));
-            icalcomponent_add_property(event, TimeProperty(icalproperty_new_dtend, span->ends, clock_));
+            event.start = TimeOf(span->begins, clock_);
+            event.end = TimeOf(span->ends, clock_);
         } else {
-            icalcomponent_add_property(event, icalproperty_new_dtstart(DateValue(first)));
+            event.start = DateValue(first);
             // The day after, as RFC 5545 counts.
-            icalcomponent_add_property(event, icalproperty_new_dtend(DateValue(last.PlusDays(1))));
+            event.end = DateValue(last.PlusDays(1));
         }
-        icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-        icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
+        event.summary = summary.c_str();
+        event.description = description.c_str();
+        event.categories = categories.data();
+        event.categoryCount = static_cast<int>(categories.size());
+        event.transparent = categories.empty() ? 0 : 1;
         if (extras_.remind) {
-            icalcomponent* alarm = icalcomponent_new_valarm();
-            icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-            icaltriggertype trigger{};
-            trigger.time = icaltime_null_time();
-            trigger.duration = icaldurationtype_null_duration();
             if (span) {
-                trigger.duration = icaldurationtype_from_int(-static_cast<int>(
-                    std::chrono::duration_cast<std::chrono::seconds>(*extras_.remind).count()));
+                event.alarm = ORVADEL_CALENDAR_ALARM_BEFORE;
+                event.secondsBefore = static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(*extras_.remind).count());
             } else {
-                // RFC 5545 wants an absolute trigger in UTC.
                 const Instant begins = DayBegins(first.Days(), daysBeginAt_->where, daysBeginAt_->offset).at;
-                trigger.time = UtcValue(MinuteInstant(begins, daysBeginAt_->offset) - *extras_.remind);
+                event.alarm = ORVADEL_CALENDAR_ALARM_AT;
+                event.at = UtcValue(MinuteInstant(begins, daysBeginAt_->offset) - *extras_.remind);
             }
-            icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-            icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));
-            icalcomponent_add_component(event, alarm);
         }
-        return event;
+        output_.Event(event);
     }
 
-    void Observances(icalcomponent* file, const Observance& day) const {
+    void Observances(const Observance& day) const {
         if (!extras_.held.Holds(day)) return;
         const ListingPlace* place = extras_.timedAt ? &*extras_.timedAt : nullptr;
         std::optional<Span> span;
         if (place)
             span = Span{DayBegins(day.first.Days(), place->where, place->offset).at,
                         DayBegins(day.last.PlusDays(1).Days(), place->where, place->offset).at};
-        icalcomponent* event =
-            Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_));
-        // A CATEGORIES property for each, which RFC 5545 reads as one list.
-        const auto category = [event](std::string_view name) {
-            icalcomponent_add_property(event, icalproperty_new_categories(std::string(name).c_str()));
-        };
-        category(CommunityCategory());
-        category(Category(day.kind));
-        if (!day.alsoFeast.empty()) category(Category(ObservanceKind::Feast));
-        // A day kept, not a busy one.
-        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-        icalcomponent_add_component(file, event);
+        // A CATEGORIES property for each, which RFC 5545 reads as one list;
+        // a day kept, not a busy one.
+        const std::string community = CommunityCategory();
+        std::vector<const char*> categories{community.c_str(), Category(day.kind).data()};
+        if (!day.alsoFeast.empty()) categories.push_back(Category(ObservanceKind::Feast).data());
+        Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_), categories);
         if (!place) return;
 
-        if (const auto hour = CommemorationAt(day, place->where, place->offset, place->standard)) {
-            icalcomponent* commemoration =
-                Event(UidBeside(day, "commemoration"), day.first, day.first, Span{*hour, *hour + std::chrono::hours{1}},
-                      CommemorationSummary(day), Description(day, calendar_));
-            icalcomponent_add_component(file, commemoration);
-        }
+        if (const auto hour = CommemorationAt(day, place->where, place->offset, place->standard))
+            Event(UidBeside(day, "commemoration"), day.first, day.first, Span{*hour, *hour + std::chrono::hours{1}},
+                  CommemorationSummary(day), Description(day, calendar_));
         if (day.kind == ObservanceKind::Fast) {
             int number = 1;
             for (CivilDate date = day.first; date <= day.last; date = date.PlusDays(1), ++number) {
                 const FastingHours hours = FastingHoursOf(date.Days(), place->where, place->offset);
-                icalcomponent_add_component(
-                    file, Event(UidBeside(day, "day-" + std::to_string(number)), date, date,
-                                Span{hours.sunrise, hours.sunset}, FastDaySummary(number),
-                                FastDayDescription(date, calendar_)));
+                Event(UidBeside(day, "day-" + std::to_string(number)), date, date, Span{hours.sunrise, hours.sunset},
+                      FastDaySummary(number), FastDayDescription(date, calendar_));
             }
         }
     }
 
 private:
     BadiCalendar calendar_;
-    icaltimetype stamp_;
+    OrvadelCalendarTime stamp_;
     const ICalendarExtras& extras_;
-    Clock clock_;
+    const Clock& clock_;
+    Output& output_;
     const ListingPlace* daysBeginAt_;
 };
 
-// The zone of the place's clocks as libical builds it from the system's zone
-// data; nullptr for one it does not know (UTC among them), whose hours go in UTC.
-icaltimezone* ZoneOf(const ListingPlace& place) {
-    const QByteArray name = place.zone.toUtf8();
-    if (name.isEmpty() || name == "UTC") return nullptr;
-    return icaltimezone_get_builtin_timezone(name.constData());
-}
-
-// The zone's VTIMEZONE under the plain name ("Europe/London") rather than
-// libical's own prefix before it: the name is what clients recognise, the
-// rules what they need when they do not.
-icalcomponent* NamedVTimezone(icaltimezone* zone, const std::string& name) {
-    icalcomponent* component = icalcomponent_new_clone(icaltimezone_get_component(zone));
-    icalproperty_set_tzid(icalcomponent_get_first_property(component, ICAL_TZID_PROPERTY), name.c_str());
-    return component;
-}
-
-std::string Printed(icalcomponent* component) {
-    char* text = icalcomponent_as_ical_string_r(component);
-    std::string printed = text ? text : "";
-    std::free(text);
-    return printed;
+// The first and last years of the range that are years at all, so that a
+// range the calendar does not cover throws before anything is written: the
+// years it covers are one run, so its ends decide.
+void CheckCovered(BadiYear first, BadiYear last, BadiCalendar calendar) {
+    const int lowest = first == 0 ? 1 : first;
+    const int highest = last == 0 ? -1 : last;
+    if (lowest > highest) return;
+    (void)ObservancesOf(static_cast<BadiYear>(lowest), calendar);
+    (void)ObservancesOf(static_cast<BadiYear>(highest), calendar);
 }
 
 }  // namespace
-
-std::string EscapeText(std::string_view text) {
-    const std::string value(text);
-    icalvalue* escaped = icalvalue_new_text(value.c_str());
-    char* printed = icalvalue_as_ical_string_r(escaped);
-    std::string result = printed ? printed : "";
-    std::free(printed);
-    icalvalue_free(escaped);
-    return result;
-}
 
 std::string EventUid(const Observance& day) {
     std::string slug;
@@ -280,31 +276,31 @@ std::string EventUid(const Observance& day) {
     return std::to_string(day.badi.year) + "-" + slug + "@orvadel.org";
 }
 
-std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
-                          std::string_view version, const ICalendarExtras& extras) {
-    // Every year first, so that one the calendar does not cover throws before anything is built.
-    std::vector<Observance> days;
-    for (int year = first; year <= last; ++year) {
-        if (year == 0) continue;
-        for (const Observance& day : ObservancesOf(static_cast<BadiYear>(year), calendar)) days.push_back(day);
+std::optional<QString> WriteICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
+                                          std::string_view version, const ICalendarExtras& extras,
+                                          CalendarFilePrinter& printer, StandardOutput& out) {
+    CheckCovered(first, last, calendar);
+    Clock clock{extras.timedAt ? &*extras.timedAt : nullptr, false, {}};
+    if (clock.place) clock.name = clock.place->zone.toStdString();
+    Output output(printer, out);
+    try {
+        const std::string programVersion(version);
+        const std::string name = CalendarName();
+        const OrvadelCalendarOpening opening{programVersion.c_str(), name.c_str(),
+                                             clock.place ? clock.name.c_str() : nullptr};
+        const FileWriter writer(calendar, exported, extras, clock, output);
+        output.Opening(opening, clock.zoned);
+        if (!clock.zoned) clock.name.clear();
+        // A year at a time: the file is written as it is made.
+        for (int year = first; year <= last; ++year) {
+            if (year == 0) continue;
+            for (const Observance& day : ObservancesOf(static_cast<BadiYear>(year), calendar)) writer.Observances(day);
+        }
+        output.Closing();
+    } catch (const Output::Broken& broken) {
+        return broken.problem;
     }
-    Clock clock{extras.timedAt ? &*extras.timedAt : nullptr, nullptr, {}};
-    if (clock.place && (clock.zone = ZoneOf(*clock.place))) clock.name = clock.place->zone.toStdString();
-
-    const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> file(icalcomponent_new_vcalendar(),
-                                                                        icalcomponent_free);
-    icalcomponent_add_property(file.get(), icalproperty_new_version("2.0"));
-    const std::string prodid = "-//Orvadel//Orvadel " + std::string(version) + "//EN";
-    icalcomponent_add_property(file.get(), icalproperty_new_prodid(prodid.c_str()));
-    icalcomponent_add_property(file.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalcomponent_add_property(file.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
-    icalproperty* name = icalproperty_new_x(CalendarName().c_str());
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    icalcomponent_add_property(file.get(), name);
-    if (clock.zone) icalcomponent_add_component(file.get(), NamedVTimezone(clock.zone, clock.name));
-    const FileWriter writer(calendar, exported, extras, clock);
-    for (const Observance& day : days) writer.Observances(file.get(), day);
-    return Printed(file.get());
+    return std::nullopt;
 }
 
 }  // namespace orvadel

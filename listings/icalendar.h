@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The observances of Badí' years as an iCalendar file (RFC 5545), for any
-// calendar application to import, built with libical.
+// calendar application to import, printed by the calendar file module.
 //
 // Every day is an all-day event; Ayyám-i-Há and the Fast are one event each
 // over their days. An event's UID depends only on the Badí' year and the name
@@ -16,6 +16,7 @@
 // the Fast come as events of their own.
 #pragma once
 
+#include <QString>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -25,14 +26,12 @@
 #include "calendar/civil_date.h"
 #include "calendar/day_start.h"
 #include "calendar/observances.h"
+#include "interfaces/calendar_file_printer.h"
+#include "interfaces/standard_output.h"
 #include "listings/kinds_held.h"
 #include "listings/listing_place.h"
 
 namespace orvadel {
-
-// A TEXT value as the file writes it: backslashes, semicolons, commas and
-// line breaks escaped.
-std::string EscapeText(std::string_view text);
 
 // "183-declaration-of-the-bab@orvadel.org": the Badí' year and the name in
 // lower-case ASCII (Naw-Rúz's alone, for the entry it shares with the Feast).
@@ -56,14 +55,20 @@ struct ICalendarExtras {
     KindsHeld held = KindsHeld::All();
 };
 
-// The whole file for Badí' years `first` .. `last` (year 0 skipped).
-// `exported` is the moment of the export, every event's DTSTAMP, so that a
-// client can tell a later export from an earlier one. A timed file names the
-// place's zone (TZID with its VTIMEZONE) when libical knows it, else gives
-// UTC times. Throws std::out_of_range for a year the calendar does not cover,
-// and std::invalid_argument for reminders of all-day events with no clock
-// for their days to begin by.
-std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
-                          std::string_view version, const ICalendarExtras& extras = {});
+// Writes the file for Badí' years `first` .. `last` (year 0 skipped) to
+// `out` as it is made, each part printed by `printer`, a block at a time, so
+// that memory stays that of a year whatever the range. `exported` is the
+// moment of the export, every event's DTSTAMP, so that a client can tell a
+// later export from an earlier one. A timed file names the place's zone
+// (TZID with its VTIMEZONE) when the printer knows it, else gives UTC
+// times. Returns nullopt once the whole file is written and `out` finished,
+// else why it broke off (the printer's problem or the output's; what was
+// written stays, and a file cut short lacks its END:VCALENDAR). Throws
+// before anything is written std::out_of_range for a year the calendar does
+// not cover, and std::invalid_argument for reminders of all-day events with
+// no clock for their days to begin by; std::bad_alloc when memory runs out.
+std::optional<QString> WriteICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
+                                          std::string_view version, const ICalendarExtras& extras,
+                                          CalendarFilePrinter& printer, StandardOutput& out);
 
 }  // namespace orvadel

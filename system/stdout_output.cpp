@@ -13,13 +13,31 @@
 
 namespace orvadel {
 
+namespace {
+
+QString CannotWrite(int error) {
+    return Translate("Messages", "cannot write to standard output: %1")
+        .arg(error ? QString::fromLocal8Bit(std::strerror(error)) : Translate("Messages", "write failed"));
+}
+
+}  // namespace
+
 std::optional<QString> StdoutOutput::Write(const QByteArray& bytes) {
     errno = 0;
     const std::size_t size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) return std::nullopt;
-    const int error = errno;
-    return Translate("Messages", "cannot write to standard output: %1")
-        .arg(error ? QString::fromLocal8Bit(std::strerror(error)) : Translate("Messages", "write failed"));
+    return CannotWrite(errno);
+}
+
+std::optional<QString> StdoutOutput::Finish() {
+    errno = 0;
+    if (std::fflush(stdout) != 0) return CannotWrite(errno);
+    // Some file systems (NFS among them) report a write that failed only when
+    // a descriptor of the file is closed: a copy is, the stream stays open.
+    const int copy = dup(fileno(stdout));
+    if (copy < 0) return std::nullopt;  // no descriptor to spare: nothing more to learn
+    if (close(copy) != 0 && errno != EINTR) return CannotWrite(errno);
+    return std::nullopt;
 }
 
 bool StdoutOutput::IsTerminal() const { return isatty(fileno(stdout)) == 1; }

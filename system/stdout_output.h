@@ -9,6 +9,7 @@ namespace orvadel {
 class StdoutOutput final : public StandardOutput {
 public:
     std::optional<QString> Write(const QByteArray& bytes) override;
+    std::optional<QString> Finish() override;
     bool IsTerminal() const override;
     // The window's width as the terminal gives it (TIOCGWINSZ); where it
     // gives none, as a serial line may, $COLUMNS if it holds a number.

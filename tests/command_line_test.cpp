@@ -10,6 +10,7 @@
 
 #include "cli/main_routine.h"
 #include "cli/options.h"
+#include "desktop/module_calendar_file_printer.h"
 #include "tests/doubles/fake_entry.h"
 #include "tests/doubles/fake_host.h"
 #include "tests/doubles/fake_place_finder.h"
@@ -45,6 +46,7 @@ struct Row {
     bool outputTerminal = false;  // stdout is a terminal, where a month grid marks today
     bool clockOutside = false;    // the clock lies outside the years 1 to 9999
     std::optional<QString> placesProblem = {};  // set: the place data cannot be read
+    bool withoutCalendarFileModule = false;  // no module to print a calendar file
     QStringList placesAsked = {};                // names the finder was asked about
     QString zone = QStringLiteral("UTC");        // the system's time zone
     std::optional<astro::Place> zonePlace = {};  // its principal city
@@ -346,6 +348,9 @@ const Row kRows[] = {
     {.name = "holy days after sunset on the eve of Naw Ruz by the stored setting",
      .arguments = {"--feasts", "--at", "2027-03-20 19:00", "--calendar", "fixed"}, .stored = kLondonAtSunset, .status = 0,
      .outputHas = {"Feasts of 184 BE, fixed calendar\n"}},
+    {.name = "ics without a calendar file module", .arguments = {"--ics=183"}, .status = 1,
+     .warnings = {"--ics: the calendar file module cannot be opened: orvadel-calendar-file.so"},
+     .withoutCalendarFileModule = true},
     {.name = "no sunset for one run over the stored setting",
      .arguments = {"--ics", "--no-sunset", "--at", "2027-03-20 19:00"}, .stored = kLondonAtSunset, .status = 0,
      .outputHas = {"UID:183-naw-ruz@orvadel.org\r\n"}},
@@ -837,8 +842,14 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     FakePlaceFinder places;
     places.problem = row.placesProblem;
 
-    const int status =
-        RunCommandLine(row.arguments, fake.host, EntryHost{output, preferences, failures, &places});
+    // The calendar file is printed by this build's module.
+    testing::FixedProcessFacts moduleFolder;
+    moduleFolder.directory = ORVADEL_CALENDAR_FILE_MODULE_DIR;
+    ModuleCalendarFilePrinter calendarFiles(moduleFolder);
+
+    const int status = RunCommandLine(row.arguments, fake.host,
+                                      EntryHost{output, preferences, failures, &places,
+                                                row.withoutCalendarFileModule ? nullptr : &calendarFiles});
 
     EXPECT_EQ(status, row.status);
     if (row.outputHas.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -12,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "calendar/observances.h"
+#include "calendar_file/ical_printer.h"
+#include "desktop/module_calendar_file_printer.h"
 #include "listings/fast_listing.h"
 #include "listings/icalendar.h"
 #include "listings/observance_listing.h"
@@ -32,8 +37,57 @@ constexpr auto RowName = [](const auto& info) {
 };
 
 TEST(ICalendarText, EscapesWhatTextValuesMustEscape) {
-    EXPECT_EQ(EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
-    EXPECT_EQ(EscapeText("Bahá'u'lláh"), "Bahá'u'lláh");
+    EXPECT_EQ(calendar_file::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
+    EXPECT_EQ(calendar_file::EscapeText("Bahá'u'lláh"), "Bahá'u'lláh");
+}
+
+class Folder final : public ProcessFacts {
+public:
+    explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
+    std::filesystem::path ProgramDirectory() const override { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Standard output as a list of the blocks written, which can be made to
+// fail at a given write or at the end.
+class Blocks final : public StandardOutput {
+public:
+    std::optional<QString> Write(const QByteArray& bytes) override {
+        ++writes;
+        if (writes == failAtWrite) return QStringLiteral("cannot write to standard output: No space left on device");
+        blocks.push_back(bytes.toStdString());
+        return std::nullopt;
+    }
+    std::optional<QString> Finish() override {
+        ++finished;
+        if (failFinish) return QStringLiteral("cannot write to standard output: Input/output error");
+        return std::nullopt;
+    }
+    std::string Text() const {
+        std::string text;
+        for (const std::string& block : blocks) text += block;
+        return text;
+    }
+
+    int failAtWrite = 0;  // 0: never
+    bool failFinish = false;
+    int writes = 0;
+    int finished = 0;
+    std::vector<std::string> blocks;
+};
+
+// The file as --ics writes it, through this build's module.
+std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
+                          std::string_view version, const ICalendarExtras& extras = {}) {
+    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    ModuleCalendarFilePrinter printer(folder);
+    Blocks out;
+    if (const auto problem = WriteICalendarFile(first, last, calendar, exported, version, extras, printer, out))
+        ADD_FAILURE() << problem->toStdString();
+    EXPECT_EQ(out.finished, 1) << "the output is finished once, at the end";
+    return out.Text();
 }
 
 const Observance& Named(const std::vector<Observance>& days, std::string_view name) {
@@ -591,6 +645,125 @@ TEST(ICalendarFile, NawRuzAndTheFeastOfBahaAreOneEvent) {
 TEST(ICalendarFile, RefusesAYearTheCalendarDoesNotReach) {
     EXPECT_THROW(ICalendarFile(508, 509, BadiCalendar::Equinox, std::chrono::sys_days{std::chrono::year{2026} / 12 / 13}, "1"),
                  std::out_of_range);
+}
+
+// --- written as it is made ------------------------------------------------------
+
+// A timed file of three centuries at London, some 7 MB.
+ICalendarExtras TimedAtLondon() {
+    ICalendarExtras extras;
+    extras.timedAt = kLondon;
+    extras.remind = std::chrono::hours{1};
+    return extras;
+}
+
+TEST(ICalendarFile, GoesOutInBlocksAsItIsMade) {
+    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    ModuleCalendarFilePrinter printer(folder);
+    Blocks out;
+    ASSERT_EQ(WriteICalendarFile(1, 300, BadiCalendar::Fixed, kExported, "1", TimedAtLondon(), printer, out),
+              std::nullopt);
+    const std::string text = out.Text();
+    EXPECT_GT(text.size(), 5'000'000u);
+    EXPECT_TRUE(text.ends_with("END:VCALENDAR\r\n"));
+    // Never held whole: each block is a little over 64 KiB at most, the
+    // events that overran it.
+    ASSERT_GT(out.blocks.size(), 50u);
+    for (const std::string& block : out.blocks) EXPECT_LE(block.size(), 70'000u);
+    const Parsed parsed(text);
+    EXPECT_EQ(parsed.Errors(), 0u);
+    // Each year's 31 days kept, 5 commemorations and the 19 days of the Fast.
+    EXPECT_EQ(parsed.Count(ICAL_VEVENT_COMPONENT), 300u * 55u);
+}
+
+// What stops a file part way, and what is left of it.
+struct FaultRow {
+    const char* name;
+    enum class Module { Built, Missing, WithoutEntry } module;
+    int failAtWrite;  // 0: never
+    bool failFinish;
+    const char* problem;  // the line's beginning
+    int writes;           // Write calls made, the failing one included
+    bool whole;           // the file ends with its END line
+};
+
+const FaultRow kFaultRows[] = {
+    {"module missing", FaultRow::Module::Missing, 0, false,
+     "the calendar file module cannot be opened: ", 0, false},
+    {"module without its entry point", FaultRow::Module::WithoutEntry, 0, false,
+     "the calendar file module cannot be opened: orvadel_calendar_file_1", 0, false},
+    {"first block refused", FaultRow::Module::Built, 1, false,
+     "cannot write to standard output: No space left on device", 1, false},
+    {"third block refused", FaultRow::Module::Built, 3, false,
+     "cannot write to standard output: No space left on device", 3, false},
+    {"refused at the close", FaultRow::Module::Built, 0, true,
+     "cannot write to standard output: Input/output error", -1, true},
+};
+
+class Faults : public ::testing::TestWithParam<FaultRow> {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("orvadel-ics-test-" + std::to_string(::getpid()) + "-" + RowName(::testing::TestParamInfo<FaultRow>(GetParam(), 0)));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path Module() const {
+        switch (GetParam().module) {
+            case FaultRow::Module::Built: return ORVADEL_CALENDAR_FILE_MODULE_DIR;
+            case FaultRow::Module::Missing: return folder_;
+            case FaultRow::Module::WithoutEntry:
+                std::filesystem::copy_file(ORVADEL_MODULE_WITHOUT_ENTRY, folder_ / kCalendarFileModuleName);
+                return folder_;
+        }
+        return {};
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_P(Faults, EndTheFileWithTheirLine) {
+    const Folder folder(Module());
+    ModuleCalendarFilePrinter printer(folder);
+    Blocks out;
+    out.failAtWrite = GetParam().failAtWrite;
+    out.failFinish = GetParam().failFinish;
+    const auto problem = WriteICalendarFile(1, 300, BadiCalendar::Fixed, kExported, "1", TimedAtLondon(), printer, out);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->startsWith(QString::fromUtf8(GetParam().problem))) << problem->toStdString();
+    if (GetParam().writes >= 0) {
+        EXPECT_EQ(out.writes, GetParam().writes) << "nothing is written after a failure";
+    }
+    EXPECT_EQ(out.Text().ends_with("END:VCALENDAR\r\n"), GetParam().whole);
+    if (!GetParam().failFinish) {
+        EXPECT_EQ(out.finished, 0) << "a file cut short is not finished as if whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Faults, ::testing::ValuesIn(kFaultRows), RowName);
+
+// libical's own refusal (here of an event without a summary) is a line, not
+// a file without the event.
+TEST(ICalendarModule, SaysWhatLibicalRefused) {
+    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    ModuleCalendarFilePrinter printer(folder);
+    std::string text;
+    bool zoned = false;
+    ASSERT_EQ(printer.Opening(OrvadelCalendarOpening{"1", "name", "Europe/London"}, zoned, text), std::nullopt);
+    EXPECT_TRUE(zoned);
+    const std::size_t opening = text.size();
+    OrvadelCalendarEvent event{};
+    event.uid = "1-x@orvadel.org";
+    event.start = {ORVADEL_CALENDAR_DATE, 2026, 3, 20, 0, 0, 0};
+    event.end = {ORVADEL_CALENDAR_DATE, 2026, 3, 21, 0, 0, 0};
+    event.stamp = {ORVADEL_CALENDAR_UTC, 2026, 3, 1, 12, 0, 0};
+    event.description = "text";
+    const auto problem = printer.Event(event, text);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->toStdString(), "the calendar file cannot be printed: BADARG: Bad argument to function");
+    EXPECT_EQ(text.size(), opening) << "nothing of the refused event";
+    event.summary = "summary";
+    EXPECT_EQ(printer.Event(event, text), std::nullopt) << "the next print starts clear";
+    EXPECT_NE(text.find("SUMMARY:summary"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the command line does, from outside: the stamp and --print load no GUI
-# library (and no sound library unless there is a sound), --print needs no display, the original arguments behave as they
+# library (and no sound library unless there is a sound, no libical, which
+# only --ics needs), --print needs no display, the original arguments behave as they
 # always have, the bash completion works, and an X server that never answers
 # costs a few seconds, not a hang.
 source "$(dirname "$0")/lib.sh"
@@ -19,6 +20,7 @@ gui_libraries() {  # gui_libraries ARG...: sets STATUS, and LIBRARIES to the GUI
     LIBRARIES=$(grep -ho 'libQt6\(Gui\|Widgets\)[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
     SOUND_LIBRARIES=$(grep -ho 'lib\(sndfile\|asound\)\.so[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
     PLACE_LIBRARIES=$(grep -ho 'lib\(geonames\|gio-2\.0\)\.so[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
+    CALENDAR_FILE_LIBRARIES=$(grep -ho 'libical[a-z]*\.so[^ ]*' "$log"/trace.* 2>/dev/null | sort -u | tr '\n' ' ')
     # Without this, a trace that was never written would pass for a clean one.
     TRACED=$(grep -qs 'libQt6Core' "$log"/trace.* && echo yes)
 }
@@ -37,6 +39,9 @@ check "the stamp's program links QtCore alone of Qt" "libQt6Core.so.6" \
 check "the stamp's program links no place library" "" \
     "$(ldd "$ORVADEL" | grep -o 'lib\(geonames\|gio-2\.0\)\.so[.0-9]*' | sort -u)"
 check "a stamp maps no place library" "" "$PLACE_LIBRARIES"
+check "a stamp maps no calendar file library" "" "$CALENDAR_FILE_LIBRARIES"
+check "the stamp's program links no calendar file library" "" \
+    "$(ldd "$ORVADEL" | grep -o 'libical[a-z]*\.so[.0-9]*' | sort -u)"
 gui_libraries --print --place Mumbai
 check "a run at a city: status 0" 0 "$STATUS"
 check "a run at a city maps the place libraries to look it up" "libgeonames.so.0 libgio-2.0.so.0 " "$PLACE_LIBRARIES"
@@ -68,6 +73,11 @@ check "a message in German opens the German translation" "orvadel_de.qm " "$OPEN
 gui_libraries --print
 check "--print: the loader's trace shows QtCore loading" yes "$TRACED"
 check "--print maps no QtGui or QtWidgets library" "" "$LIBRARIES"
+check "--print maps no calendar file library" "" "$CALENDAR_FILE_LIBRARIES"
+gui_libraries --ics=183
+check "--ics: status 0" 0 "$STATUS"
+check "--ics maps libical to print its file" "libical.so.3 " "$CALENDAR_FILE_LIBRARIES"
+check "--ics maps no QtGui or QtWidgets library" "" "$LIBRARIES"
 check "--print: status 0" 0 "$STATUS"
 
 # --- --print: no display, no clipboard, any stdout ---------------------------------

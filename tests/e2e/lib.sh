@@ -74,14 +74,14 @@ fresh_settings() {
 }
 
 # copy_program FOLDER: a copy of the program and what it finds beside itself
-# (the selection server, the sound and place modules), in FOLDER.
+# (the selection server, the sound, place and calendar file modules), in FOLDER.
 copy_program() {
     local built
     built=$(dirname "$ORVADEL")
     mkdir -p "$1"
     cp "$ORVADEL" "$1/orvadel"
     cp "$built/orvadel-selection-server" "$built/orvadel-sound.so" "$built/orvadel-places.so" \
-        "$built/orvadel-notify" "$1/"
+        "$built/orvadel-calendar-file.so" "$built/orvadel-notify" "$1/"
 }
 
 # Clipboard servers still serving this display (zombies excluded).

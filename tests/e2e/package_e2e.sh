@@ -35,6 +35,12 @@ check "the sound lies beside the program" yes "$( [ -s /usr/libexec/orvadel/feed
 check "the selection server lies beside the program" yes \
     "$( [ -x /usr/libexec/orvadel/orvadel-selection-server ] && echo yes )"
 check "the notifier lies beside the program" yes "$( [ -x /usr/libexec/orvadel/orvadel-notify ] && echo yes )"
+check "the calendar file module lies beside the program" yes \
+    "$( [ -s /usr/libexec/orvadel/orvadel-calendar-file.so ] && echo yes )"
+check "it depends on libical, which the module loads" yes \
+    "$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | grep -q '^libical3' && echo yes)"
+check "the installed program writes a calendar file" "BEGIN:VCALENDAR END:VCALENDAR" \
+    "$(orvadel --ics=183 | tr -d '\r' | sed -n '1p;$p' | tr '\n' ' ' | sed 's/ $//')"
 check "the installed program finds its translations" "Aufruf: orvadel [OPTION]..." \
     "$(env -u LC_MESSAGES LANG=de_DE.UTF-8 orvadel --help | head -n 1)"
 check "the man page is found" yes "$(man -w orvadel >/dev/null 2>&1 && echo yes)"
