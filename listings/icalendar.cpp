@@ -42,14 +42,24 @@ QString CalendarSentence(BadiCalendar calendar) {
     return Translate("Calendar file", "(%1 calendar).").arg(CalendarTitleWord(calendar));
 }
 
-std::string Description(const Observance& day, BadiCalendar calendar) {
+// How the day begins, as the file's events say it: at sunset, unless the
+// file is timed at a place where the Sun does not set on an eve it spans.
+enum class DayBeginning { AtSunset, SomeByTheClock };
+
+std::string Description(const Observance& day, BadiCalendar calendar, DayBeginning beginning = DayBeginning::AtSunset) {
     const QString first = BadiDateText(day.badi);
     QString text = day.first == day.last
                        ? Translate("Calendar file", "%1 BE").arg(first)
                        : Translate("Calendar file", "%1 BE to %2 BE").arg(first, BadiDateText(ToBadiDate(day.last, calendar)));
     text += QLatin1Char(' ') + CalendarSentence(calendar) + QLatin1Char(' ');
-    text += day.first == day.last ? Translate("Calendar file", "Begins at sunset on the evening before.")
-                                  : Translate("Calendar file", "Each day begins at sunset on the evening before.");
+    if (beginning == DayBeginning::SomeByTheClock)
+        text += day.first == day.last
+                    ? Translate("Calendar file", "Begins at 18:00 on the evening before, the Sun not setting there.")
+                    : Translate("Calendar file",
+                                "Each day begins at sunset on the evening before, or at 18:00 where the Sun does not set.");
+    else
+        text += day.first == day.last ? Translate("Calendar file", "Begins at sunset on the evening before.")
+                                      : Translate("Calendar file", "Each day begins at sunset on the evening before.");
     if (day.kind == ObservanceKind::HolyDay)
         text += QLatin1Char(' ') + (day.workSuspended ? Translate("Calendar file", "Work suspended.")
                                                       : Translate("Calendar file", "Work not suspended."));
@@ -209,20 +219,27 @@ public:
         if (!extras_.held.Holds(day)) return;
         const ListingPlace* place = extras_.timedAt ? &*extras_.timedAt : nullptr;
         std::optional<Span> span;
-        if (place)
+        DayBeginning beginning = DayBeginning::AtSunset;
+        if (place) {
             span = Span{DayBegins(day.first.Days(), place->where, place->offset).at,
                         DayBegins(day.last.PlusDays(1).Days(), place->where, place->offset).at};
+            // Only a real place can lack a sunset: with none known the file is never timed.
+            for (CivilDate date = day.first; date <= day.last; date = date.PlusDays(1))
+                if (place->where && !DayBegins(date.Days(), place->where, place->offset).bySunset)
+                    beginning = DayBeginning::SomeByTheClock;
+        }
         // A CATEGORIES property for each, which RFC 5545 reads as one list;
         // a day kept, not a busy one.
         const std::string community = CommunityCategory();
         std::vector<const char*> categories{community.c_str(), Category(day.kind).data()};
         if (!day.alsoFeast.empty()) categories.push_back(Category(ObservanceKind::Feast).data());
-        Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_), categories);
+        Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_, beginning),
+              categories);
         if (!place) return;
 
         if (const auto hour = CommemorationAt(day, place->where, place->offset, place->standard))
             Event(UidBeside(day, "commemoration"), day.first, day.first, Span{*hour, *hour + std::chrono::hours{1}},
-                  CommemorationSummary(day), Description(day, calendar_));
+                  CommemorationSummary(day), Description(day, calendar_, beginning));
         if (day.kind == ObservanceKind::Fast) {
             int number = 1;
             for (CivilDate date = day.first; date <= day.last; date = date.PlusDays(1), ++number) {

@@ -393,6 +393,31 @@ TEST_P(Alarms, RingBeforeTheDayBegins) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), RowName);
 
+// A timed file says how each day begins there: in the polar day at 18:00.
+TEST(TimedFile, SaysWhereADayBeginsByTheClock) {
+    ICalendarExtras extras;
+    extras.timedAt = kTromso;
+    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
+    const struct {
+        const char* uid;
+        const char* says;
+    } rows[] = {
+        {"183-martyrdom-of-the-bab@orvadel.org", "Begins at 18:00 on the evening before, the Sun not setting there."},
+        {"183-martyrdom-of-the-bab-commemoration@orvadel.org",
+         "Begins at 18:00 on the evening before, the Sun not setting there."},
+        {"183-naw-ruz@orvadel.org", "Begins at sunset on the evening before."},
+        {"183-the-fast@orvadel.org", "Each day begins at sunset on the evening before."},
+    };
+    for (const auto& row : rows) {
+        icalcomponent* event = parsed.Event(row.uid);
+        ASSERT_NE(event, nullptr) << row.uid;
+        const std::string description = icalcomponent_get_description(event);
+        EXPECT_NE(description.find(row.says), std::string::npos) << row.uid << ": " << description;
+        if (std::string_view(row.says).find("18:00") != std::string_view::npos)
+            EXPECT_EQ(description.find("at sunset"), std::string::npos) << row.uid << ": " << description;
+    }
+}
+
 TEST(Alarms, OfAllDayEventsNeedAClockForTheirDays) {
     ICalendarExtras extras;
     extras.remind = std::chrono::hours{1};
