@@ -121,7 +121,8 @@ wait_until 20 clipboard_is "$expected"
 check "a click puts the stamp on the clipboard" "$expected" "$(clipboard)"
 # The menu's "Quit" ends it, and takes nothing along.
 item choose Quit
-check "Quit ends it with status 0" 0 "$(wait_for 20 "$INDICATOR_PID"; echo $?)"
+wait_for 20 "$INDICATOR_PID"
+check "Quit ends it with status 0" 0 "$?"
 
 # --- what the menu starts, and many clicks --------------------------------------------
 # Beside a copy of the indicator, a stand-in orvadel that records how it was
@@ -168,13 +169,14 @@ check "and its item is checked" 1 "$(toggle_state)"
 item choose "Start with the desktop"
 check "chosen again, it removes the entry" no "$([ -e "$entry" ] && echo yes || echo no)"
 check "and its item is not checked" 0 "$(toggle_state)"
-# A folder that cannot be written: one line, and the item stays unchecked.
-mkdir -p "$XDG_CONFIG_HOME/autostart" && chmod 500 "$XDG_CONFIG_HOME/autostart"
+# No folder can be made for it (a file stands in its way): one line, and the
+# item stays unchecked.
+rm -rf "$XDG_CONFIG_HOME/autostart" && : >"$XDG_CONFIG_HOME/autostart"
 : >"$WORK/indicator.err"
 item choose "Start with the desktop"
 check "an entry that cannot be written is said in one line" 1 "$(grep -c 'Start with the desktop' "$WORK/indicator.err")"
 check "and its item stays unchecked" 0 "$(toggle_state)"
-chmod 700 "$XDG_CONFIG_HOME/autostart"
+rm -f "$XDG_CONFIG_HOME/autostart"
 
 # --- the settings saved by the window are read again ----------------------------------
 before=$(tooltip_line)
@@ -188,6 +190,7 @@ check "and was not the one before" yes "$([ "$before" != "$expected" ] && echo y
 printf '[Preferences]\nCalendar=Lunar\n' >"$tmp" && mv "$tmp" "$SETTINGS_FILE"
 damage_said() { grep -q 'Calendar' "$WORK/indicator.err"; }
 wait_until 20 damage_said
+expected=$(at "2027-06-01 12:00:00" "$ORVADEL" --print 2>/dev/null)
 check "a damaged setting is said on stderr, and it keeps running" yes \
     "$(damage_said && ! ended_pid "$INDICATOR_PID" && echo yes)"
 
@@ -209,13 +212,16 @@ stop_indicator
 # The sunset's minute on a date, from the listing's "begins" (rounded to the
 # minute): the faked clock starts 45 s before it, so the turn lies within
 # 75 s of the start whichever way the minute was rounded.
-# name | settings | faked start | the tool tip after the turn
+# name | day begins at sunset | faked start | a moment after the turn
 sunset=$(london; at "2027-05-23 12:00:00" "$ORVADEL" --holy-days 2>/dev/null |
     sed -n "s/.*Declaration of the Báb.*begins [A-Za-z]* \([0-9:]*\).*/\1/p")
 sunsetStart=$(date -d "2027-05-23 $sunset:00 45 seconds ago" '+%Y-%m-%d %H:%M:%S')
-while IFS='|' read -r name sunsetFlag start after; do
+sunsetAfter=$(date -d "2027-05-23 $sunset:00 60 seconds" '+%Y-%m-%d %H:%M:%S')
+while IFS='|' read -r name sunsetFlag start later; do
     london
     [ -n "$sunsetFlag" ] && printf 'Day Starts At Sunset=true\n' >>"$SETTINGS_FILE"
+    after=$(at "$later" "$ORVADEL" --print 2>/dev/null)
+    check "$name: the day before is another" yes "$([ "$(at "$start" "$ORVADEL" --print 2>/dev/null)" != "$after" ] && echo yes)"
     before=$(registrations)
     start_indicator "$start"
     wait_until 30 registered_after "$before"
@@ -223,16 +229,16 @@ while IFS='|' read -r name sunsetFlag start after; do
     check "$name" "$after" "$(tooltip_line)"
     stop_indicator
 done <<ROWS
-at midnight|||2027-03-20 23:59:50|1 Bahá 184 BE
-at sunset, when the day begins at sunset|true|$sunsetStart|8 'Aẓamat 184 BE
+at midnight||2027-03-20 23:59:50|2027-03-21 00:00:30
+at sunset, when the day begins at sunset|true|$sunsetStart|$sunsetAfter
 ROWS
 
 # --- nowhere to show it ---------------------------------------------------------------
 stop_watcher
 fresh_settings </dev/null
 start_indicator "2027-06-01 12:00:00"
-status=$(wait_for 60 "$INDICATOR_PID"; echo $?)
-check "with no tray and no watcher it ends with status 1" 1 "$status"
+wait_for 60 "$INDICATOR_PID"
+check "with no tray and no watcher it ends with status 1" 1 "$?"
 check "in one line" 1 "$(wc -l <"$WORK/indicator.err")"
 check "leaving no process behind" "" "$(pgrep -f "$INDICATOR" | grep -v "^$$\$")"
 

@@ -35,6 +35,7 @@ check "the sound lies beside the program" yes "$( [ -s /usr/libexec/orvadel/feed
 check "the selection server lies beside the program" yes \
     "$( [ -x /usr/libexec/orvadel/orvadel-selection-server ] && echo yes )"
 check "the notifier lies beside the program" yes "$( [ -x /usr/libexec/orvadel/orvadel-notify ] && echo yes )"
+check "the indicator lies beside the program" yes "$( [ -x /usr/libexec/orvadel/orvadel-indicator ] && echo yes )"
 check "the installed program finds its translations" "Aufruf: orvadel [OPTION]..." \
     "$(env -u LC_MESSAGES LANG=de_DE.UTF-8 orvadel --help | head -n 1)"
 check "the man page is found" yes "$(man -w orvadel >/dev/null 2>&1 && echo yes)"

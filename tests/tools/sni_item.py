@@ -10,7 +10,6 @@
 import sys
 
 import dbus
-from dbus.mainloop.glib import DBusGMainLoop
 
 ITEM = "org.kde.StatusNotifierItem"
 MENU = "com.canonical.dbusmenu"
@@ -18,7 +17,6 @@ MENU = "com.canonical.dbusmenu"
 
 def main():
     service, path, what = sys.argv[1:4]
-    DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
     item = bus.get_object(service, path)
     props = dbus.Interface(item, dbus.PROPERTIES_IFACE)
@@ -30,10 +28,9 @@ def main():
     elif what == "icon-sizes":
         print(" ".join(f"{w}x{h}" for w, h, _data in props.Get(ITEM, "IconPixmap")))
     elif what == "activate":
-        # Without waiting for each reply, as fast as a bus takes them.
+        # Asking for no reply, as fast as a bus takes them.
         for _ in range(int(sys.argv[4]) if len(sys.argv) > 4 else 1):
-            dbus.Interface(item, ITEM).Activate(dbus.Int32(0), dbus.Int32(0),
-                                                reply_handler=lambda: None, error_handler=lambda e: None)
+            dbus.Interface(item, ITEM).Activate(dbus.Int32(0), dbus.Int32(0), ignore_reply=True)
         bus.flush()
         props.Get(ITEM, "Id")  # a round trip: every call before it has arrived
     elif what == "choose":
@@ -43,7 +40,10 @@ def main():
         if not chosen:
             sys.exit(f"no item {sys.argv[4]!r}")
         menu.Event(dbus.Int32(chosen[0]), "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
-        props.Get(ITEM, "Id")
+        try:
+            props.Get(ITEM, "Id")  # done once this returns; an item that quit is done too
+        except dbus.exceptions.DBusException:
+            pass
     elif what == "menu":
         menu = bus.get_object(service, props.Get(ITEM, "Menu"))
         print(dbus.Interface(menu, dbus.PROPERTIES_IFACE).Get(MENU, "TextDirection"))
