@@ -49,28 +49,33 @@ Composed Compose(const Host& host, Settings& settings, const StampOptions& optio
 }  // namespace
 
 std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings) {
+    return DaysOfRun(host.store, host.clock, options, warnings);
+}
+
+std::variant<RunDays, QString> DaysOfRun(SettingsStore& store, const Clock& clock, const StampOptions& options,
+                                         QStringList& warnings) {
     if (options.date) return RunDays{*options.date, *options.date};
     bool stored = false;
-    warnings << LoadSunsetFlag(host.store, stored);
+    warnings << LoadSunsetFlag(store, stored);
     const bool atSunset = options.sunset.value_or(stored);
     // A clock set far off (or faked), or a moment at the calendar's very
     // edge, leaves the years CivilDate holds; that is the user's to know, in
     // one line naming which, not an abort.
     try {
         if (!atSunset && !options.at) {
-            const CivilDate today = host.clock.Today();
+            const CivilDate today = clock.Today();
             return RunDays{today, today};
         }
-        const UtcOffsetAt offset = OffsetsOf(host.clock);
+        const UtcOffsetAt offset = OffsetsOf(clock);
         const Instant moment =
             options.at ? InstantOfLocal(std::chrono::local_days{options.at->date.Days().time_since_epoch()} +
                                             std::chrono::minutes{options.at->minuteOfDay},
                                         offset)
-                       : host.clock.Now();
+                       : clock.Now();
         const CivilDate civil(CivilDateAt(moment, offset));
         if (!atSunset) return RunDays{civil, civil};
         warnings << options.placeWarnings;
-        if (!options.place) warnings << NoZoneCityNotice(host.clock, host.store.Location());
+        if (!options.place) warnings << NoZoneCityNotice(clock, store.Location());
         const std::optional<astro::Place> where =
             options.place ? std::optional<astro::Place>(options.place->where) : std::nullopt;
         return RunDays{CivilDate(BadiDayLabel(moment, where, offset)), civil};

@@ -53,6 +53,10 @@ struct RunDays {
 // `warnings`. Instead of the days, the line that names what lies
 // outside the years 1 to 9999: the clock's date, or the day of --at.
 std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& options, QStringList& warnings);
+// The same from the two parts of a host it reads: for a program that reckons
+// today as the stamp does without ever placing it (the indicator).
+std::variant<RunDays, QString> DaysOfRun(SettingsStore& store, const Clock& clock, const StampOptions& options,
+                                         QStringList& warnings);
 
 // The line for a clock that lies outside the years 1 to 9999.
 QString ClockOutsideTheCalendar();

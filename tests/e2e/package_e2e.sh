@@ -41,6 +41,7 @@ check "it depends on libical, which the module loads" yes \
     "$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | grep -q '^libical3' && echo yes)"
 check "the installed program writes a calendar file" "BEGIN:VCALENDAR END:VCALENDAR" \
     "$(orvadel --ics=183 | tr -d '\r' | sed -n '1p;$p' | tr '\n' ' ' | sed 's/ $//')"
+check "the indicator lies beside the program" yes "$( [ -x /usr/libexec/orvadel/orvadel-indicator ] && echo yes )"
 check "the installed program finds its translations" "Aufruf: orvadel [OPTION]..." \
     "$(env -u LC_MESSAGES LANG=de_DE.UTF-8 orvadel --help | head -n 1)"
 check "the man page is found" yes "$(man -w orvadel >/dev/null 2>&1 && echo yes)"

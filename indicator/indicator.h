@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The panel indicator: today's day number as its icon, the stamp's text as
+// its title and tool tip, a click that stamps, and a menu with today's lines
+// and the ways into the rest of the program.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <filesystem>
+
+#include "indicator/clock_watch.h"
+#include "indicator/indicator_day.h"
+#include "indicator/stamp_runner.h"
+#include "indicator/wake_schedule.h"
+#include "interfaces/clock.h"
+
+namespace orvadel {
+
+class Indicator final : public QObject {
+    Q_OBJECT
+public:
+    // `programDirectory` holds the orvadel program that stamps and opens the
+    // windows; `clock` must outlive the indicator.
+    Indicator(const std::filesystem::path& programDirectory, const Clock& clock, QObject* parent = nullptr);
+
+    // The sources of the next wake-up; the turn of the day is the first.
+    WakeSchedule& Schedule() { return schedule_; }
+
+    // Reads the settings and the clock again and shows what they say, then
+    // sleeps until the schedule's next moment.
+    void Refresh();
+
+private:
+    void BuildMenu();
+    void Sleep();
+    void WatchSettingsFolder();
+    void Activated(QSystemTrayIcon::ActivationReason reason);
+    void StartProgram(const QStringList& arguments);
+
+    QString orvadel_;
+    const Clock& clock_;
+    IndicatorDay day_;
+    QSystemTrayIcon tray_;
+    QMenu menu_;
+    QAction* startsWithDesktop_ = nullptr;
+    StampRunner stamper_;
+    WakeSchedule schedule_;
+    QTimer wake_;
+    ClockWatch clockWatch_;
+    QFileSystemWatcher settingsWatch_;
+    QTimer settingsSettle_;
+    QString settingsFolder_;
+    QStringList warned_;  // lines already on stderr, not repeated at each refresh
+};
+
+}  // namespace orvadel

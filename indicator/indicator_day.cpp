@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "indicator/indicator_day.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <variant>
+
+#include "calendar/observances.h"
+#include "compose/compose.h"
+#include "compose/run_place.h"
+#include "compose/settings.h"
+#include "compose/sunset_start.h"
+#include "listings/day_hours_text.h"
+#include "listings/listing_names.h"
+#include "listings/today_block.h"
+#include "stamp/stamp.h"
+#include "system/translation.h"
+#include "system/zone_clock.h"
+
+namespace orvadel {
+namespace {
+
+// The first instant of the civil date after the one `clock` shows at `now`.
+Instant NextMidnight(Instant now, const Clock& clock) {
+    const UtcOffsetAt offset = OffsetsOf(clock);
+    const auto tomorrow = CivilDateAt(now, offset) + std::chrono::days{1};
+    return InstantOfLocal(std::chrono::local_seconds{tomorrow.time_since_epoch()}, offset);
+}
+
+QStringList KeptLines(CivilDate today, BadiCalendar calendar, const std::optional<ListingPlace>& place) {
+    QStringList lines;
+    const BadiDate date = ToBadiDate(today, calendar);
+    for (const Observance& day : ObservancesOf(date.year, calendar)) {
+        if (today < day.first || today > day.last) continue;
+        if (day.kind != ObservanceKind::HolyDay && day.kind != ObservanceKind::Feast) continue;
+        QString line = ObservanceTitle(day);
+        if (place) {
+            line = Translate("Indicator", "%1, %2").arg(line, DayBeginsText(day.first, *place));
+            const QString hour = CommemorationText(day, *place);
+            if (!hour.isEmpty()) line = Translate("Indicator", "%1; commemorated %2").arg(line, hour);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+}  // namespace
+
+IndicatorDay ReadIndicatorDay(SettingsStore& store, const Clock& clock, const std::filesystem::path& tzdata) {
+    IndicatorDay shown;
+    Settings settings;
+    shown.warnings << LoadSettings(store, settings);
+    bool atSunset = false;
+    (void)LoadSunsetFlag(store, atSunset);  // its warning is the reckoning's below
+    const SettingsPlace stored = PlaceOfSettings(store, clock, tzdata);
+    for (const QString& line : stored.damaged)
+        shown.warnings << line + Translate("Messages", "; using the time zone's place");
+
+    // The place's own clock, as a run at the place reads its date and hours.
+    std::optional<ZoneClock> zoneClock;
+    const Clock* own = &clock;
+    if (stored.place && stored.place->source != PlaceSource::ZoneCity && stored.place->zone != clock.ZoneId()) {
+        zoneClock.emplace(clock, stored.place->zone, stored.place->where);
+        own = &*zoneClock;
+    }
+    StampOptions options;
+    options.place = stored.place;
+    const Clock& stampClock = atSunset ? *own : clock;
+
+    try {
+        QStringList dayWarnings;
+        const auto stampDays = DaysOfRun(store, stampClock, options, dayWarnings);
+        shown.warnings << dayWarnings;
+        if (const QString* problem = std::get_if<QString>(&stampDays)) {
+            shown.problem = *problem;
+            return shown;
+        }
+        const RunDays stampRun = std::get<RunDays>(stampDays);
+        const BadiCalendar stampCalendar = CalendarFor(settings, stampRun.badi);
+        if (stampCalendar != settings.calendar) shown.warnings << EquinoxFallbackWarning(stampRun.badi);
+        shown.stamp = ComposeDateText(settings, stampRun.badi, stampRun.civil, stampClock);
+        shown.dayOfMonth = ToBadiDate(stampRun.badi, stampCalendar).day;
+
+        QStringList ignored;  // the same lines as above, once is enough
+        const auto listedDays = DaysOfRun(store, *own, options, ignored);
+        if (const auto* listed = std::get_if<RunDays>(&listedDays)) {
+            std::optional<ListingPlace> place;
+            if (stored.place)
+                place = ListingPlace{stored.place->where, DescribePlace(*stored.place), own->ZoneId(), OffsetsOf(*own)};
+            const BadiCalendar calendar = CalendarFor(settings, listed->badi);
+            const QString block = QString::fromUtf8(TodayBlock(listed->badi, listed->civil, calendar, place));
+            shown.todayLines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            shown.kept = KeptLines(listed->badi, calendar, place);
+        }
+
+        const Instant now = clock.Now();
+        Instant next = std::min(NextMidnight(now, clock), NextMidnight(now, *own));
+        if (atSunset) {
+            const std::optional<astro::Place> where =
+                stored.place ? std::optional<astro::Place>(stored.place->where) : std::nullopt;
+            next = std::min(next, BadiDayEnd(stampRun.badi.Days(), where, OffsetsOf(*own)).at);
+        }
+        shown.nextChange = next;
+    } catch (const std::out_of_range&) {
+        shown.stamp.clear();
+        shown.problem = ClockOutsideTheCalendar();
+        shown.nextChange.reset();
+    }
+    return shown;
+}
+
+}  // namespace orvadel

@@ -1,0 +1,267 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The panel indicator on real hosts: on the private session bus with a
+# stand-in StatusNotifierWatcher, read and clicked over D-Bus as a panel
+# does; and on Openbox under Xvfb in trayer's XEmbed tray, clicked with the
+# pointer. Its day turns at midnight and at sunset under a faked clock; it
+# registers again when the watcher comes back; one runs a session; with
+# nowhere to show it, it ends with status 1.
+source "$(dirname "$0")/lib.sh"
+INDICATOR=${INDICATOR:-$(dirname "$ORVADEL")/orvadel-indicator}
+TOOLS="$(dirname "${BASH_SOURCE[0]}")/../tools"
+PY=/usr/bin/python3
+# libfaketime preloaded itself, not through the faketime wrapper: the
+# indicator's pid is then the one the test holds, and each program started
+# under it (a stamp) starts its own faked clock at the same moment.
+FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
+# at MOMENT COMMAND...: COMMAND with the clock started at MOMENT.
+at() { env FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" "${@:2}"; }
+start_xvfb
+
+# --- a stand-in watcher, and reading the item it was told of --------------------------
+ITEMS="$WORK/items"
+start_watcher() {
+    rm -f "$WORK/watcher.ready"
+    $PY "$TOOLS/sni_watcher.py" "$ITEMS" "$WORK/watcher.ready" 2>>"$WORK/watcher.log" &
+    WATCHER_PID=$!
+    CLEANUP_PIDS+=("$WATCHER_PID")
+    wait_until 30 test -e "$WORK/watcher.ready" || { echo "the stand-in watcher did not start"; exit 1; }
+}
+stop_watcher() {
+    kill "$WATCHER_PID"
+    wait "$WATCHER_PID" 2>/dev/null
+}
+registrations() { cat "$ITEMS" 2>/dev/null | wc -l; }
+item() { read -r service path < <(tail -n 1 "$ITEMS"); $PY "$TOOLS/sni_item.py" "$service" "$path" "$@"; }
+tooltip_line() { item tooltip 2>/dev/null | head -n 1; }
+tooltip_is() { [ "$(tooltip_line)" == "$1" ]; }
+
+# start_indicator MOMENT [PROGRAM]: the indicator with its clock started at
+# MOMENT, in the background (INDICATOR_PID), its stderr in
+# $WORK/indicator.err; in the language of $INDICATOR_LANGUAGE when set.
+start_indicator() {
+    env ${INDICATOR_LANGUAGE:+LC_MESSAGES=$INDICATOR_LANGUAGE} FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" \
+        "${2:-$INDICATOR}" 2>"$WORK/indicator.err" &
+    INDICATOR_PID=$!
+    CLEANUP_PIDS+=("$INDICATOR_PID")
+}
+indicator_name_free() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.orvadel.Orvadel.Indicator 2>/dev/null | grep -q false
+}
+stop_indicator() {
+    kill "$INDICATOR_PID" 2>/dev/null
+    wait_for 10 "$INDICATOR_PID" >/dev/null
+    wait_until 10 indicator_name_free
+}
+# registered_after COUNT: true once more than COUNT items have registered.
+registered_after() { [ "$(registrations)" -gt "$1" ]; }
+
+# The stored place: London, on its own clock.
+london() {
+    fresh_settings <<'INI'
+Place=London
+Latitude=51.5072
+Longitude=-0.1276
+Time Zone=Europe/London
+INI
+}
+export TZ=Europe/London
+start_watcher
+
+# --- what it shows: title, tool tip, icon, menu ---------------------------------------
+# name | faked moment | language
+while IFS='|' read -r name moment language; do
+    london
+    before=$(registrations)
+    INDICATOR_LANGUAGE=$language start_indicator "$moment"
+    wait_until 30 registered_after "$before"
+    check "$name: it registers with the watcher" yes "$(registered_after "$before" && echo yes)"
+    expectedStamp=$(at "$moment" "$ORVADEL" --print 2>/dev/null)
+    mapfile -t todayLines < <(env LC_MESSAGES="${language:-C}" FAKETIME="@$moment" LD_PRELOAD="$FAKETIME_LIBRARY" \
+        "$ORVADEL" --today 2>/dev/null)
+    check "$name: the tool tip begins with the stamp's text" "$expectedStamp" "$(tooltip_line)"
+    check "$name: the icon is drawn for the panels' sizes" "16x16 22x22 24x24 32x32 48x48 64x64" "$(item icon-sizes)"
+    item menu >"$WORK/menu" 2>&1
+    check "$name: the menu's direction" "$([ -n "$language" ] && echo rtl || echo ltr)" "$(head -n 1 "$WORK/menu")"
+    expectedToday=$(printf '%s|disabled|-\n' "${todayLines[@]}")
+    check "$name: today's lines, as --today gives them, read-only" "$expectedToday" \
+        "$(sed -n "3,$((2 + ${#todayLines[@]}))p" "$WORK/menu")"
+    check "$name: the menu's items around them" 6 "$(($(wc -l <"$WORK/menu") - ${#todayLines[@]}))"
+    check "$name: says nothing on stderr" "" "$(cat "$WORK/indicator.err")"
+    case $name in
+        "a Holy Day")
+            check "$name: the tool tip names the day and its hours" \
+                "Declaration of the Báb, begins Sun 20:57; commemorated about 22:57 Sun (2 h 00 min after sunset)" \
+                "$(item tooltip | sed -n 2p)"
+            ;;
+        "an ordinary day")
+            check "$name: the tool tip is the stamp alone" 1 "$(item tooltip | wc -l)"
+            check "$name: the menu's own items" \
+                "Stamp|enabled|-"$'\n'"This month…|enabled|-"$'\n'"Preferences…|enabled|-"$'\n'"Start with the desktop|enabled|0"$'\n'"Quit|enabled|-" \
+                "$(sed -n "2p;$((3 + ${#todayLines[@]})),\$p" "$WORK/menu")"
+            ;;
+    esac
+    stop_indicator
+done <<'ROWS'
+a Holy Day|2027-05-24 12:00:00|
+an ordinary day|2027-06-01 12:00:00|
+in Persian|2027-06-01 12:00:00|fa_IR.UTF-8
+ROWS
+
+# --- a click stamps, as the hotkey does ----------------------------------------------
+london
+before=$(registrations)
+start_indicator "2027-06-01 12:00:00"
+wait_until 30 registered_after "$before"
+expected=$(at "2027-06-01 12:00:00" "$ORVADEL" --print 2>/dev/null)
+item activate
+clipboard_is() { [ "$(clipboard)" == "$1" ]; }
+wait_until 20 clipboard_is "$expected"
+check "a click puts the stamp on the clipboard" "$expected" "$(clipboard)"
+# The menu's "Quit" ends it, and takes nothing along.
+item choose Quit
+wait_for 20 "$INDICATOR_PID"
+check "Quit ends it with status 0" 0 "$?"
+
+# --- what the menu starts, and many clicks --------------------------------------------
+# Beside a copy of the indicator, a stand-in orvadel that records how it was
+# started and how many of it ran at once.
+mkdir -p "$WORK/stand-in"
+cp "$INDICATOR" "$WORK/stand-in/"
+RUNS="$WORK/runs"
+cat >"$WORK/stand-in/orvadel" <<SH
+#!/bin/sh
+echo "start \$*" >>"$RUNS"
+sleep 0.5
+echo "end" >>"$RUNS"
+SH
+chmod +x "$WORK/stand-in/orvadel"
+fresh_settings </dev/null
+before=$(registrations)
+start_indicator "2027-06-01 12:00:00" "$WORK/stand-in/orvadel-indicator"
+wait_until 30 registered_after "$before"
+runs_ended() { [ "$(grep -c '^start' "$RUNS" 2>/dev/null)" == "$1" ] && [ "$(grep -c '^end' "$RUNS")" == "$1" ]; }
+item activate 1000
+wait_until 20 runs_ended 1
+most_at_once() { awk '/^start/ {n++; if (n > m) m = n} /^end/ {n--} END {print m + 0}' "$RUNS"; }
+stamps_started=$(grep -c '^start' "$RUNS")
+check "1,000 clicks: one stamp at a time" 1 "$(most_at_once)"
+check "1,000 clicks: the clicks during a stamp make no more" yes "$([ "$stamps_started" -le 3 ] && echo yes)"
+# name | item | the stand-in's arguments
+while IFS='|' read -r name label arguments; do
+    rm -f "$RUNS"
+    item choose "$label"
+    wait_until 20 runs_ended 1
+    check "$name" "start $arguments" "$(grep '^start' "$RUNS")"
+done <<'ROWS'
+Stamp in the menu stamps|Stamp|
+This month… opens the month view|This month…|--month-view
+Preferences… opens the window|Preferences…|/s
+ROWS
+
+# "Start with the desktop" writes the autostart entry and removes it.
+entry="$XDG_CONFIG_HOME/autostart/orvadel-indicator.desktop"
+toggle_state() { item menu | grep '^Start with the desktop|' | cut -d'|' -f3; }
+item choose "Start with the desktop"
+check "Start with the desktop writes the entry" "Exec=orvadel --indicator" "$(grep '^Exec=' "$entry" 2>/dev/null)"
+check "and its item is checked" 1 "$(toggle_state)"
+item choose "Start with the desktop"
+check "chosen again, it removes the entry" no "$([ -e "$entry" ] && echo yes || echo no)"
+check "and its item is not checked" 0 "$(toggle_state)"
+# No folder can be made for it (a file stands in its way): one line, and the
+# item stays unchecked.
+rm -rf "$XDG_CONFIG_HOME/autostart" && : >"$XDG_CONFIG_HOME/autostart"
+: >"$WORK/indicator.err"
+item choose "Start with the desktop"
+check "an entry that cannot be written is said in one line" 1 "$(grep -c 'Start with the desktop' "$WORK/indicator.err")"
+check "and its item stays unchecked" 0 "$(toggle_state)"
+rm -f "$XDG_CONFIG_HOME/autostart"
+
+# --- the settings saved by the window are read again ----------------------------------
+before=$(tooltip_line)
+tmp="$SETTINGS_FILE.tmp"
+# As QSettings saves: a new file renamed over the old.
+printf '[Preferences]\nBE%%20Date%%20Format=d mmmm y\n' >"$tmp" && mv "$tmp" "$SETTINGS_FILE"
+expected=$(at "2027-06-01 12:00:00" "$ORVADEL" --print 2>/dev/null)
+wait_until 20 tooltip_is "$expected"
+check "a pattern saved meanwhile is shown" "$expected" "$(tooltip_line)"
+check "and was not the one before" yes "$([ "$before" != "$expected" ] && echo yes)"
+printf '[Preferences]\nCalendar=Lunar\n' >"$tmp" && mv "$tmp" "$SETTINGS_FILE"
+damage_said() { grep -q 'Calendar' "$WORK/indicator.err"; }
+wait_until 20 damage_said
+expected=$(at "2027-06-01 12:00:00" "$ORVADEL" --print 2>/dev/null)
+check "a damaged setting is said on stderr, and it keeps running" yes \
+    "$(damage_said && ! ended_pid "$INDICATOR_PID" && echo yes)"
+
+# --- one a session --------------------------------------------------------------------
+second=$(timeout 20 "$WORK/stand-in/orvadel-indicator" 2>&1)
+check "a second start says so in one line, with status 0" "0|orvadel: the indicator is already running in this session" \
+    "$?|$second"
+
+# --- the watcher goes away and comes back ---------------------------------------------
+stop_watcher
+before=$(registrations)
+start_watcher
+wait_until 30 registered_after "$before"
+check "a watcher that comes back is told of the item again" yes "$(registered_after "$before" && echo yes)"
+check "the item it is told of answers" "$expected" "$(tooltip_line)"
+stop_indicator
+
+# --- the day turns --------------------------------------------------------------------
+# The sunset's minute on a date, from the listing's "begins" (rounded to the
+# minute): the faked clock starts 45 s before it, so the turn lies within
+# 75 s of the start whichever way the minute was rounded.
+# name | day begins at sunset | faked start | a moment after the turn
+sunset=$(london; at "2027-05-23 12:00:00" "$ORVADEL" --holy-days 2>/dev/null |
+    sed -n "s/.*Declaration of the Báb.*begins [A-Za-z]* \([0-9:]*\).*/\1/p")
+sunsetStart=$(date -d "2027-05-23 $sunset:00 45 seconds ago" '+%Y-%m-%d %H:%M:%S')
+sunsetAfter=$(date -d "2027-05-23 $sunset:00 60 seconds" '+%Y-%m-%d %H:%M:%S')
+while IFS='|' read -r name sunsetFlag start later; do
+    london
+    [ -n "$sunsetFlag" ] && printf 'Day Starts At Sunset=true\n' >>"$SETTINGS_FILE"
+    after=$(at "$later" "$ORVADEL" --print 2>/dev/null)
+    check "$name: the day before is another" yes "$([ "$(at "$start" "$ORVADEL" --print 2>/dev/null)" != "$after" ] && echo yes)"
+    before=$(registrations)
+    start_indicator "$start"
+    wait_until 30 registered_after "$before"
+    wait_until 100 tooltip_is "$after"
+    check "$name" "$after" "$(tooltip_line)"
+    stop_indicator
+done <<ROWS
+at midnight||2027-03-20 23:59:50|2027-03-21 00:00:30
+at sunset, when the day begins at sunset|true|$sunsetStart|$sunsetAfter
+ROWS
+
+# --- nowhere to show it ---------------------------------------------------------------
+stop_watcher
+fresh_settings </dev/null
+start_indicator "2027-06-01 12:00:00"
+wait_for 60 "$INDICATOR_PID"
+check "with no tray and no watcher it ends with status 1" 1 "$?"
+check "in one line" 1 "$(wc -l <"$WORK/indicator.err")"
+check "leaving no process behind" "" "$(pgrep -f "$INDICATOR" | grep -v "^$$\$")"
+
+# --- the XEmbed tray: Openbox and trayer ----------------------------------------------
+openbox --sm-disable >/dev/null 2>&1 &
+CLEANUP_PIDS+=($!)
+tray_manager() { xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && xdotool search --classname trayer >/dev/null 2>&1; }
+# The tray starts after the indicator, as a panel may at login.
+london
+start_indicator "2027-06-01 12:00:00"
+trayer --edge bottom --align right --widthtype pixel --width 200 --height 32 --transparent false \
+    >/dev/null 2>&1 &
+CLEANUP_PIDS+=($!)
+icon_window() { xdotool search --classname '^orvadel-indicator$' 2>/dev/null | head -n 1; }
+embedded() { local id; id=$(icon_window) && [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+wait_until 30 embedded
+check "in an XEmbed tray that came up after it, the icon is shown" yes "$(embedded && echo yes)"
+printf '' | xclip -selection clipboard
+xdotool mousemove --window "$(icon_window)" 8 8 click 1
+expected=$(at "2027-06-01 12:00:00" "$ORVADEL" --print 2>/dev/null)
+wait_until 20 clipboard_is "$expected"
+check "a click on it stamps" "$expected" "$(clipboard)"
+[ -n "${INDICATOR_SCREENSHOT:-}" ] && import -window root "$INDICATOR_SCREENSHOT"
+stop_indicator
+
+summary
