@@ -86,9 +86,14 @@ IndicatorDay ReadIndicatorDay(SettingsStore& store, const Clock& clock, const st
         if (const auto* listed = std::get_if<RunDays>(&listedDays)) {
             std::optional<ListingPlace> place;
             if (stored.place)
-                place = ListingPlace{stored.place->where, DescribePlace(*stored.place), own->ZoneId(), OffsetsOf(*own)};
+                place = ListingPlace{stored.place->where, DescribePlace(*stored.place), own->ZoneId(), OffsetsOf(*own),
+                                     StandardOffsetsOf(*own)};
+            // With no place, today's lines go by the clock alone, as --today's do.
+            const ListingPlace clockAlone{std::nullopt, DescribeDayPlace({}), own->ZoneId(), OffsetsOf(*own),
+                                          StandardOffsetsOf(*own)};
             const BadiCalendar calendar = CalendarFor(settings, listed->badi);
-            const QString block = QString::fromUtf8(TodayBlock(listed->badi, listed->civil, calendar, place));
+            const QString block =
+                QString::fromUtf8(TodayBlock(listed->badi, listed->civil, calendar, place ? *place : clockAlone));
             shown.todayLines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             shown.kept = KeptLines(listed->badi, calendar, place);
         }
