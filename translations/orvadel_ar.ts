@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>no home folder is known, so there is no autostart folder to write to</source>
+        <translation>لا يُعرف مجلد منزلي، لذا لا يوجد مجلد تشغيل تلقائي للكتابة فيه</translation>
+    </message>
+</context>
+<context>
     <name>Badí&apos; month meanings</name>
     <message>
         <source>Splendor</source>
@@ -1110,6 +1117,132 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source> (by the clock: the Sun does not rise or set there that day)</source>
+        <translation> (حسب الساعة: لا تشرق الشمس أو لا تغرب هناك في ذلك اليوم)</translation>
+    </message>
+    <message>
+        <source> (by the clock: no place is known)</source>
+        <translation> (حسب الساعة: لا يُعرف مكان)</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2</source>
+        <translation>بداية ⁨%1⁩ الساعة ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>The Fast, day %1 of %2</source>
+        <translation>الصيام، اليوم ⁨%1⁩ من ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Sunrise at %1: the day&apos;s fast begins%2</source>
+        <translation>الشروق الساعة ⁨%1⁩: يبدأ صوم اليوم⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Sunset at %1: the day&apos;s fast ends%2</source>
+        <translation>الغروب الساعة ⁨%1⁩: ينتهي صوم اليوم⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>بعد ⁨%1⁩ د</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>بعد ⁨%1⁩ س</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>بعد ⁨%1⁩ س ⁨%2⁩ د</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2, %3</source>
+        <translation>بداية ⁨%1⁩ الساعة ⁨%2⁩، ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>%1 begins tomorrow at %2</source>
+        <translation>بداية ⁨%1⁩ غدًا الساعة ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>%1 begins on %2 at %3</source>
+        <translation>بداية ⁨%1⁩ في ⁨%2⁩ الساعة ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>the record of notices given, %1, is refused (%2); it is taken as empty</source>
+        <translation>سجل التنبيهات المُعطاة، ⁨%1⁩، مرفوض (⁨%2⁩)؛ يُعامَل على أنه فارغ</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>حجمه أكبر من ⁨%1⁩ KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read without waiting</source>
+        <translation>لا يمكن قراءته دون انتظار</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot; or does not end a line</source>
+        <translation>لا يبدأ بـ &quot;⁨%1⁩&quot; أو لا ينتهي بنهاية سطر</translation>
+    </message>
+    <message>
+        <source>line %1 is not an entry</source>
+        <translation>السطر ⁨%1⁩ ليس مُدخلًا</translation>
+    </message>
+    <message>
+        <source>cannot write the record of notices given, %1: %2</source>
+        <translation>لا يمكن كتابة سجل التنبيهات المُعطاة، ⁨%1⁩: ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>لا يمكن إنشاء المجلد ⁨%1⁩</translation>
+    </message>
+</context>
+<context>
+    <name>NoticesDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>15 minutes before, and as it begins</source>
+        <translation>قبل 15 دقيقة، وعند البداية</translation>
+    </message>
+    <message>
+        <source>1 hour before, and as it begins</source>
+        <translation>قبل ساعة، وعند البداية</translation>
+    </message>
+    <message>
+        <source>1 day before, and as it begins</source>
+        <translation>قبل يوم، وعند البداية</translation>
+    </message>
+    <message>
+        <source>As it begins</source>
+        <translation>عند البداية</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>التنبيهات</translation>
+    </message>
+    <message>
+        <source>Tell me when a &amp;Holy Day or a Feast begins:</source>
+        <translation>نبّهني عند بداية أحد الأيام المحرمة أو ضيافة (&amp;H):</translation>
+    </message>
+    <message>
+        <source>During the &amp;Fast, at each sunrise and sunset too</source>
+        <translation>خلال الصيام، عند كل شروق وغروب أيضًا (&amp;F)</translation>
+    </message>
+    <message>
+        <source>Start the indicator &amp;with the desktop</source>
+        <translation>تشغيل المؤشر مع سطح المكتب (&amp;W)</translation>
+    </message>
+    <message>
+        <source>The indicator shows today&apos;s date in the panel and gives the notices while it runs.</source>
+        <translation>يعرض المؤشر تاريخ اليوم في اللوحة ويقدّم التنبيهات ما دام يعمل.</translation>
+    </message>
+</context>
+<context>
     <name>Observances</name>
     <message>
         <source>Naw-Rúz</source>
@@ -1755,6 +1888,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>Latin, Persian nor Arabic</source>
         <translation>Latin ولا Persian ولا Arabic</translation>
     </message>
+    <message>
+        <source>Off, At Start, 15 Minutes, 1 Hour nor 1 Day</source>
+        <translation>Off ولا At Start ولا 15 Minutes ولا 1 Hour ولا 1 Day</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1976,6 +2113,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
         <translation>Naw-Rúz والأيام المباركة كما يحتفل بها العالم البهائي منذ 2015: فمنذ 172 BE تبدأ كل سنة في يوم الاعتدال الربيعي في طهران. أزل العلامة لاستخدام التقويم الذي كان متبعًا في الغرب قبل ذلك، حيث Naw-Rúz دائمًا في 21 مارس.</translation>
+    </message>
+    <message>
+        <source>&amp;Notices…</source>
+        <translation>التنبيهات (&amp;N)…</translation>
+    </message>
+    <message>
+        <source>When the indicator tells of a Holy Day or a Feast, and whether it starts with the desktop.</source>
+        <translation>متى ينبّه المؤشر إلى بداية أحد الأيام المحرمة أو ضيافة، وهل يبدأ مع سطح المكتب.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>no home folder is known, so there is no autostart folder to write to</source>
+        <translation>kein Home-Ordner bekannt, daher gibt es keinen Autostart-Ordner, in den geschrieben werden kann</translation>
+    </message>
+</context>
+<context>
     <name>Badí&apos; month meanings</name>
     <message>
         <source>Splendor</source>
@@ -1130,6 +1137,132 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source> (by the clock: the Sun does not rise or set there that day)</source>
+        <translation> (nach der Uhr: die Sonne geht dort an diesem Tag nicht auf oder nicht unter)</translation>
+    </message>
+    <message>
+        <source> (by the clock: no place is known)</source>
+        <translation> (nach der Uhr: kein Ort bekannt)</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2</source>
+        <translation>%1 beginnt um %2</translation>
+    </message>
+    <message>
+        <source>The Fast, day %1 of %2</source>
+        <translation>Das Fasten, Tag %1 von %2</translation>
+    </message>
+    <message>
+        <source>Sunrise at %1: the day&apos;s fast begins%2</source>
+        <translation>Sonnenaufgang um %1: das Fasten des Tages beginnt%2</translation>
+    </message>
+    <message>
+        <source>Sunset at %1: the day&apos;s fast ends%2</source>
+        <translation>Sonnenuntergang um %1: das Fasten des Tages endet%2</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>in %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>in %1 h</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>in %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2, %3</source>
+        <translation>%1 beginnt um %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 begins tomorrow at %2</source>
+        <translation>%1 beginnt morgen um %2</translation>
+    </message>
+    <message>
+        <source>%1 begins on %2 at %3</source>
+        <translation>%1 beginnt am %2 um %3</translation>
+    </message>
+    <message>
+        <source>the record of notices given, %1, is refused (%2); it is taken as empty</source>
+        <translation>die Aufzeichnung der gegebenen Hinweise, %1, wird abgewiesen (%2); sie gilt als leer</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>sie ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read without waiting</source>
+        <translation>sie kann nicht ohne Warten gelesen werden</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot; or does not end a line</source>
+        <translation>sie beginnt nicht mit &quot;%1&quot; oder endet nicht mit einem Zeilenende</translation>
+    </message>
+    <message>
+        <source>line %1 is not an entry</source>
+        <translation>Zeile %1 ist kein Eintrag</translation>
+    </message>
+    <message>
+        <source>cannot write the record of notices given, %1: %2</source>
+        <translation>kann die Aufzeichnung der gegebenen Hinweise, %1, nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>kann den Ordner %1 nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>NoticesDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>15 minutes before, and as it begins</source>
+        <translation>15 Minuten vorher und bei Beginn</translation>
+    </message>
+    <message>
+        <source>1 hour before, and as it begins</source>
+        <translation>1 Stunde vorher und bei Beginn</translation>
+    </message>
+    <message>
+        <source>1 day before, and as it begins</source>
+        <translation>1 Tag vorher und bei Beginn</translation>
+    </message>
+    <message>
+        <source>As it begins</source>
+        <translation>Bei Beginn</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Tell me when a &amp;Holy Day or a Feast begins:</source>
+        <translation>Benachrichtigen, wenn ein &amp;Heiliger Tag oder ein Fest beginnt:</translation>
+    </message>
+    <message>
+        <source>During the &amp;Fast, at each sunrise and sunset too</source>
+        <translation>Während des &amp;Fastens auch bei jedem Sonnenauf- und -untergang</translation>
+    </message>
+    <message>
+        <source>Start the indicator &amp;with the desktop</source>
+        <translation>Anzeige mit dem &amp;Desktop starten</translation>
+    </message>
+    <message>
+        <source>The indicator shows today&apos;s date in the panel and gives the notices while it runs.</source>
+        <translation>Die Anzeige zeigt das heutige Datum im Panel und gibt die Hinweise, solange sie läuft.</translation>
+    </message>
+</context>
+<context>
     <name>Observances</name>
     <message>
         <source>Naw-Rúz</source>
@@ -1775,6 +1908,10 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>Latin, Persian nor Arabic</source>
         <translation>Latin, Persian noch Arabic</translation>
     </message>
+    <message>
+        <source>Off, At Start, 15 Minutes, 1 Hour nor 1 Day</source>
+        <translation>Off, At Start, 15 Minutes, 1 Hour noch 1 Day</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1996,6 +2133,14 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
         <translation>Naw-Rúz und die Heiligen Tage, wie die Bahá&apos;í-Welt sie seit 2015 begeht: ab 172 BE beginnt jedes Jahr am Tag der März-Tagundnachtgleiche in Teheran. Abwählen für den Kalender, der zuvor im Westen galt, mit Naw-Rúz immer am 21. März.</translation>
+    </message>
+    <message>
+        <source>&amp;Notices…</source>
+        <translation>&amp;Hinweise…</translation>
+    </message>
+    <message>
+        <source>When the indicator tells of a Holy Day or a Feast, and whether it starts with the desktop.</source>
+        <translation>Wann die Anzeige auf einen Heiligen Tag oder ein Fest hinweist, und ob sie mit dem Desktop startet.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>no home folder is known, so there is no autostart folder to write to</source>
+        <translation>no se conoce ninguna carpeta personal, así que no hay carpeta de inicio automático donde escribir</translation>
+    </message>
+</context>
+<context>
     <name>Badí&apos; month meanings</name>
     <message>
         <source>Splendor</source>
@@ -1124,6 +1131,132 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source> (by the clock: the Sun does not rise or set there that day)</source>
+        <translation> (según el reloj: el Sol no sale o no se pone allí ese día)</translation>
+    </message>
+    <message>
+        <source> (by the clock: no place is known)</source>
+        <translation> (según el reloj: no se conoce ningún lugar)</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2</source>
+        <translation>%1 empieza a las %2</translation>
+    </message>
+    <message>
+        <source>The Fast, day %1 of %2</source>
+        <translation>El Ayuno, día %1 de %2</translation>
+    </message>
+    <message>
+        <source>Sunrise at %1: the day&apos;s fast begins%2</source>
+        <translation>Salida del sol a las %1: empieza el ayuno del día%2</translation>
+    </message>
+    <message>
+        <source>Sunset at %1: the day&apos;s fast ends%2</source>
+        <translation>Puesta del sol a las %1: termina el ayuno del día%2</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>dentro de %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>dentro de %1 h</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>dentro de %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2, %3</source>
+        <translation>%1 empieza a las %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 begins tomorrow at %2</source>
+        <translation>%1 empieza mañana a las %2</translation>
+    </message>
+    <message>
+        <source>%1 begins on %2 at %3</source>
+        <translation>%1 empieza el %2 a las %3</translation>
+    </message>
+    <message>
+        <source>the record of notices given, %1, is refused (%2); it is taken as empty</source>
+        <translation>se rechaza el registro de avisos dados, %1 (%2); se toma como vacío</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>ocupa más de %1 KiB</translation>
+    </message>
+    <message>
+        <source>it cannot be read without waiting</source>
+        <translation>no se puede leer sin esperar</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot; or does not end a line</source>
+        <translation>no empieza por &quot;%1&quot; o no termina en fin de línea</translation>
+    </message>
+    <message>
+        <source>line %1 is not an entry</source>
+        <translation>la línea %1 no es una entrada</translation>
+    </message>
+    <message>
+        <source>cannot write the record of notices given, %1: %2</source>
+        <translation>no se puede escribir el registro de avisos dados, %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoticesDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>15 minutes before, and as it begins</source>
+        <translation>15 minutos antes, y al empezar</translation>
+    </message>
+    <message>
+        <source>1 hour before, and as it begins</source>
+        <translation>1 hora antes, y al empezar</translation>
+    </message>
+    <message>
+        <source>1 day before, and as it begins</source>
+        <translation>1 día antes, y al empezar</translation>
+    </message>
+    <message>
+        <source>As it begins</source>
+        <translation>Al empezar</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Tell me when a &amp;Holy Day or a Feast begins:</source>
+        <translation>Avisarme cuando empiece un &amp;Día Sagrado o una Fiesta:</translation>
+    </message>
+    <message>
+        <source>During the &amp;Fast, at each sunrise and sunset too</source>
+        <translation>Durante el &amp;Ayuno, también en cada salida y puesta del sol</translation>
+    </message>
+    <message>
+        <source>Start the indicator &amp;with the desktop</source>
+        <translation>Iniciar el indicador con el &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>The indicator shows today&apos;s date in the panel and gives the notices while it runs.</source>
+        <translation>El indicador muestra la fecha de hoy en el panel y da los avisos mientras se ejecuta.</translation>
+    </message>
+</context>
+<context>
     <name>Observances</name>
     <message>
         <source>Naw-Rúz</source>
@@ -1769,6 +1902,10 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>Latin, Persian nor Arabic</source>
         <translation>ni Latin, ni Persian, ni Arabic</translation>
     </message>
+    <message>
+        <source>Off, At Start, 15 Minutes, 1 Hour nor 1 Day</source>
+        <translation>ni Off, ni At Start, ni 15 Minutes, ni 1 Hour, ni 1 Day</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1990,6 +2127,14 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
         <translation>Naw-Rúz y los Días Sagrados como los celebra el mundo bahá&apos;í desde 2015: desde 172 BE, cada año empieza el día del equinoccio de marzo en Teherán. Desmárquelo para usar el calendario que se seguía antes en Occidente, con Naw-Rúz siempre el 21 de marzo.</translation>
+    </message>
+    <message>
+        <source>&amp;Notices…</source>
+        <translation>&amp;Avisos…</translation>
+    </message>
+    <message>
+        <source>When the indicator tells of a Holy Day or a Feast, and whether it starts with the desktop.</source>
+        <translation>Cuándo avisa el indicador de un Día Sagrado o una Fiesta, y si se inicia con el escritorio.</translation>
     </message>
 </context>
 </TS>

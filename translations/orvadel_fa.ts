@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>no home folder is known, so there is no autostart folder to write to</source>
+        <translation>هیچ پوشهٔ خانگی شناخته نیست، پس پوشهٔ راه‌اندازی خودکاری برای نوشتن نیست</translation>
+    </message>
+</context>
+<context>
     <name>Badí&apos; month meanings</name>
     <message>
         <source>Splendor</source>
@@ -1115,6 +1122,132 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source> (by the clock: the Sun does not rise or set there that day)</source>
+        <translation> (بر پایهٔ ساعت: خورشید در آن روز آنجا طلوع یا غروب نمی‌کند)</translation>
+    </message>
+    <message>
+        <source> (by the clock: no place is known)</source>
+        <translation> (بر پایهٔ ساعت: مکانی معلوم نیست)</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2</source>
+        <translation>⁨%1⁩ ساعت ⁨%2⁩ آغاز می‌شود</translation>
+    </message>
+    <message>
+        <source>The Fast, day %1 of %2</source>
+        <translation>صیام، روز ⁨%1⁩ از ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Sunrise at %1: the day&apos;s fast begins%2</source>
+        <translation>طلوع آفتاب ساعت ⁨%1⁩: روزهٔ امروز آغاز می‌شود⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>Sunset at %1: the day&apos;s fast ends%2</source>
+        <translation>غروب آفتاب ساعت ⁨%1⁩: روزهٔ امروز پایان می‌یابد⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>⁨%1⁩ دقیقهٔ دیگر</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>⁨%1⁩ ساعت دیگر</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>⁨%1⁩ ساعت و ⁨%2⁩ دقیقهٔ دیگر</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2, %3</source>
+        <translation>⁨%1⁩ ساعت ⁨%2⁩ آغاز می‌شود، ⁨%3⁩</translation>
+    </message>
+    <message>
+        <source>%1 begins tomorrow at %2</source>
+        <translation>⁨%1⁩ فردا ساعت ⁨%2⁩ آغاز می‌شود</translation>
+    </message>
+    <message>
+        <source>%1 begins on %2 at %3</source>
+        <translation>⁨%1⁩ در ⁨%2⁩ ساعت ⁨%3⁩ آغاز می‌شود</translation>
+    </message>
+    <message>
+        <source>the record of notices given, %1, is refused (%2); it is taken as empty</source>
+        <translation>سابقهٔ اعلان‌های داده‌شده، ⁨%1⁩، پذیرفته نشد (⁨%2⁩)؛ خالی در نظر گرفته می‌شود</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>یک فایل معمولی نیست</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>بزرگ‌تر از ⁨%1⁩ KiB است</translation>
+    </message>
+    <message>
+        <source>it cannot be read without waiting</source>
+        <translation>بدون انتظار خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot; or does not end a line</source>
+        <translation>با &quot;⁨%1⁩&quot; آغاز نمی‌شود یا با پایان سطر تمام نمی‌شود</translation>
+    </message>
+    <message>
+        <source>line %1 is not an entry</source>
+        <translation>سطر ⁨%1⁩ یک مدخل نیست</translation>
+    </message>
+    <message>
+        <source>cannot write the record of notices given, %1: %2</source>
+        <translation>نمی‌توان سابقهٔ اعلان‌های داده‌شده، ⁨%1⁩، را نوشت: ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>نمی‌توان پوشهٔ ⁨%1⁩ را ساخت</translation>
+    </message>
+</context>
+<context>
+    <name>NoticesDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message>
+        <source>15 minutes before, and as it begins</source>
+        <translation>15 دقیقه زودتر، و هنگام آغاز</translation>
+    </message>
+    <message>
+        <source>1 hour before, and as it begins</source>
+        <translation>یک ساعت زودتر، و هنگام آغاز</translation>
+    </message>
+    <message>
+        <source>1 day before, and as it begins</source>
+        <translation>یک روز زودتر، و هنگام آغاز</translation>
+    </message>
+    <message>
+        <source>As it begins</source>
+        <translation>هنگام آغاز</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>اعلان‌ها</translation>
+    </message>
+    <message>
+        <source>Tell me when a &amp;Holy Day or a Feast begins:</source>
+        <translation>وقتی یکی از ایّام محرّمه یا ضیافتی آغاز می‌شود خبرم کن (&amp;H):</translation>
+    </message>
+    <message>
+        <source>During the &amp;Fast, at each sunrise and sunset too</source>
+        <translation>در صیام، هنگام هر طلوع و غروب آفتاب نیز (&amp;F)</translation>
+    </message>
+    <message>
+        <source>Start the indicator &amp;with the desktop</source>
+        <translation>راه‌اندازی نشانگر همراه با میزکار (&amp;W)</translation>
+    </message>
+    <message>
+        <source>The indicator shows today&apos;s date in the panel and gives the notices while it runs.</source>
+        <translation>نشانگر تاریخ امروز را در پنل نشان می‌دهد و تا وقتی در حال اجراست اعلان‌ها را می‌دهد.</translation>
+    </message>
+</context>
+<context>
     <name>Observances</name>
     <message>
         <source>Naw-Rúz</source>
@@ -1760,6 +1893,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>Latin, Persian nor Arabic</source>
         <translation>هیچ‌یک از Latin، Persian یا Arabic</translation>
     </message>
+    <message>
+        <source>Off, At Start, 15 Minutes, 1 Hour nor 1 Day</source>
+        <translation>هیچ‌یک از Off، At Start، 15 Minutes، 1 Hour یا 1 Day</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1981,6 +2118,14 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
         <translation>Naw-Rúz و ایام متبرکه، چنان‌که جامعهٔ جهانی بهائی از 2015 برگزار کرده است: از 172 BE هر سال در روز اعتدال بهاری در تهران آغاز می‌شود. برای تقویمی که پیش از آن در غرب برگزار می‌شد، با Naw-Rúz همیشه در 21 مارس، تیک را بردارید.</translation>
+    </message>
+    <message>
+        <source>&amp;Notices…</source>
+        <translation>اعلان‌ها (&amp;N)…</translation>
+    </message>
+    <message>
+        <source>When the indicator tells of a Holy Day or a Feast, and whether it starts with the desktop.</source>
+        <translation>نشانگر کی از آغاز یکی از ایّام محرّمه یا ضیافتی خبر دهد، و آیا همراه با میزکار راه‌اندازی شود.</translation>
     </message>
 </context>
 </TS>

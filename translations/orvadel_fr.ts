@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>no home folder is known, so there is no autostart folder to write to</source>
+        <translation>aucun dossier personnel n&apos;est connu, il n&apos;y a donc pas de dossier de démarrage automatique où écrire</translation>
+    </message>
+</context>
+<context>
     <name>Badí&apos; month meanings</name>
     <message>
         <source>Splendor</source>
@@ -1126,6 +1133,132 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Notices</name>
+    <message>
+        <source> (by the clock: the Sun does not rise or set there that day)</source>
+        <translation> (selon l&apos;horloge&#xa0;: le Soleil ne s&apos;y lève pas ou ne s&apos;y couche pas ce jour-là)</translation>
+    </message>
+    <message>
+        <source> (by the clock: no place is known)</source>
+        <translation> (selon l&apos;horloge&#xa0;: aucun lieu n&apos;est connu)</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2</source>
+        <translation>%1 commence à %2</translation>
+    </message>
+    <message>
+        <source>The Fast, day %1 of %2</source>
+        <translation>Le Jeûne, jour %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sunrise at %1: the day&apos;s fast begins%2</source>
+        <translation>Lever du soleil à %1&#xa0;: le jeûne du jour commence%2</translation>
+    </message>
+    <message>
+        <source>Sunset at %1: the day&apos;s fast ends%2</source>
+        <translation>Coucher du soleil à %1&#xa0;: le jeûne du jour prend fin%2</translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation>dans %1 min</translation>
+    </message>
+    <message>
+        <source>in %1 h</source>
+        <translation>dans %1 h</translation>
+    </message>
+    <message>
+        <source>in %1 h %2 min</source>
+        <translation>dans %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 begins at %2, %3</source>
+        <translation>%1 commence à %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 begins tomorrow at %2</source>
+        <translation>%1 commence demain à %2</translation>
+    </message>
+    <message>
+        <source>%1 begins on %2 at %3</source>
+        <translation>%1 commence le %2 à %3</translation>
+    </message>
+    <message>
+        <source>the record of notices given, %1, is refused (%2); it is taken as empty</source>
+        <translation>le registre des rappels donnés, %1, est refusé (%2)&#xa0;; il est considéré comme vide</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 KiB</source>
+        <translation>il dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <source>it cannot be read without waiting</source>
+        <translation>il ne peut pas être lu sans attendre</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot; or does not end a line</source>
+        <translation>il ne commence pas par «&#xa0;%1&#xa0;» ou ne se termine pas par une fin de ligne</translation>
+    </message>
+    <message>
+        <source>line %1 is not an entry</source>
+        <translation>la ligne %1 n&apos;est pas une entrée</translation>
+    </message>
+    <message>
+        <source>cannot write the record of notices given, %1: %2</source>
+        <translation>impossible d&apos;écrire le registre des rappels donnés, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoticesDialog</name>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>15 minutes before, and as it begins</source>
+        <translation>15 minutes avant, et au début</translation>
+    </message>
+    <message>
+        <source>1 hour before, and as it begins</source>
+        <translation>1 heure avant, et au début</translation>
+    </message>
+    <message>
+        <source>1 day before, and as it begins</source>
+        <translation>1 jour avant, et au début</translation>
+    </message>
+    <message>
+        <source>As it begins</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>Notices</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Tell me when a &amp;Holy Day or a Feast begins:</source>
+        <translation>Me prévenir quand un jour &amp;saint ou une fête commence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>During the &amp;Fast, at each sunrise and sunset too</source>
+        <translation>Pendant le &amp;Jeûne, aussi à chaque lever et coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Start the indicator &amp;with the desktop</source>
+        <translation>Démarrer l&apos;&amp;indicateur avec le bureau</translation>
+    </message>
+    <message>
+        <source>The indicator shows today&apos;s date in the panel and gives the notices while it runs.</source>
+        <translation>L&apos;indicateur affiche la date du jour dans le tableau de bord et donne les rappels tant qu&apos;il fonctionne.</translation>
+    </message>
+</context>
+<context>
     <name>Observances</name>
     <message>
         <source>Naw-Rúz</source>
@@ -1771,6 +1904,10 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>Latin, Persian nor Arabic</source>
         <translation>Latin, ni Persian, ni Arabic</translation>
     </message>
+    <message>
+        <source>Off, At Start, 15 Minutes, 1 Hour nor 1 Day</source>
+        <translation>Off, ni At Start, ni 15 Minutes, ni 1 Hour, ni 1 Day</translation>
+    </message>
 </context>
 <context>
     <name>Weekdays</name>
@@ -1992,6 +2129,14 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>Naw-Rúz and the Holy Days as the Bahá&apos;í world has kept them since 2015: from 172 BE each year begins on the day of the March equinox at Tehran. Untick for the calendar kept in the West before then, Naw-Rúz always on 21 March.</source>
         <translation>Naw-Rúz et les jours saints tels que le monde bahá&apos;í les observe depuis 2015&#xa0;: à partir de 172 BE, chaque année commence le jour de l&apos;équinoxe de mars à Téhéran. Décochez pour le calendrier observé auparavant en Occident, avec Naw-Rúz toujours le 21 mars.</translation>
+    </message>
+    <message>
+        <source>&amp;Notices…</source>
+        <translation>&amp;Rappels…</translation>
+    </message>
+    <message>
+        <source>When the indicator tells of a Holy Day or a Feast, and whether it starts with the desktop.</source>
+        <translation>Quand l&apos;indicateur prévient d&apos;un jour saint ou d&apos;une fête, et s&apos;il démarre avec le bureau.</translation>
     </message>
 </context>
 </TS>
