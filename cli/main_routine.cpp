@@ -63,6 +63,14 @@ int OpenMonthView(const OptionRequest& request, const Host& host, const EntryHos
     return 0;
 }
 
+int OpenIndicator(const Host& host, const EntryHost& entry) {
+    if (const auto problem = entry.preferences.OpenIndicator()) {
+        host.messages.Warn(Translate("Messages", "cannot start the indicator: ") + *problem);
+        return 1;
+    }
+    return 0;
+}
+
 // The stamp of a bare run or of options. Its user may be a hotkey's, who
 // reads no stderr; output for a terminal or a pipe (--print) is not a stamp,
 // and its caller sees the line.
@@ -245,6 +253,7 @@ int RunActions(const OptionRequest& request, const Host& host, const EntryHost& 
         }
         case OptionRequest::Action::Preferences: return OpenPreferences(host, entry);
         case OptionRequest::Action::MonthView: return OpenMonthView(request, host, entry);
+        case OptionRequest::Action::Indicator: return OpenIndicator(host, entry);
         case OptionRequest::Action::Help: return Write(HelpText(), host, entry);
         case OptionRequest::Action::Version: return Write(VersionText(), host, entry);
         case OptionRequest::Action::ToGregorian: {

@@ -38,6 +38,7 @@ struct OptionRequest {
         Places,       // list the cities called `placesQuery`
         SetPlace,     // store the place `placesQuery` names (a name or numbers), or clear it when empty
         MonthView,    // show month `month` of `years` in a window (none: this month)
+        Indicator,    // start the panel indicator
         HolyDays,     // list the Holy Days of `years`
         Feasts,       // list the Feasts, Ayyám-i-Há and the Fast of `years`
         ICalendar,    // write all of them for `years` as an iCalendar file

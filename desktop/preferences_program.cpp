@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "process/child_process.h"
+#include "desktop/indicator_program.h"
 #include "desktop/x11_display_check.h"
 #include "system/translation.h"
 
@@ -70,5 +71,7 @@ std::optional<QString> ExecPreferencesWindow::OpenMonthView(const QString& month
     ExecInstead(path.c_str(), argv);
     return CannotRun(path, errno);
 }
+
+std::optional<QString> ExecPreferencesWindow::OpenIndicator() { return ExecIndicator(process_); }
 
 }  // namespace orvadel

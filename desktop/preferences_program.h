@@ -44,6 +44,7 @@ public:
     explicit ExecPreferencesWindow(const ProcessFacts& process) : process_(process) {}
     std::optional<QString> Open() override;
     std::optional<QString> OpenMonthView(const QString& month) override;
+    std::optional<QString> OpenIndicator() override;
 
 private:
     const ProcessFacts& process_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening the preferences window from the command line.
+// Opening the program's windows, and its panel indicator, from the command line.
 #pragma once
 
 #include <QString>
@@ -19,6 +19,9 @@ public:
     // Shows the window of a Badí' month, "YEAR-MONTH" (checked already), or
     // of this month when `month` is empty; as Open, it owns the rest of the run.
     virtual std::optional<QString> OpenMonthView(const QString& month) = 0;
+
+    // Starts the panel indicator, which as Open owns the rest of the run.
+    virtual std::optional<QString> OpenIndicator() = 0;
 };
 
 }  // namespace orvadel

@@ -37,6 +37,7 @@ struct Row {
     std::vector<Selections> selections = {};
     int preferencesOpened = 0;
     QStringList monthViews = {};     // the month of each month view opened, "" for this one
+    int indicators = 0;              // indicators started
     bool sounded = false;            // a sound or a beep after the stamp
     std::optional<QString> outputFailure = {};
     std::optional<QString> preferencesFailure = {};
@@ -520,6 +521,16 @@ const Row kRows[] = {
      .warnings = {"--pattern cannot be used with --month-view"}},
     {.name = "month view and a listing", .arguments = {"--month-view", "--holy-days"}, .status = 2,
      .warnings = {"--month-view and --holy-days cannot be used together"}},
+    {.name = "the indicator", .arguments = {"--indicator"}, .status = 0, .indicators = 1},
+    {.name = "the indicator takes no value", .arguments = {"--indicator=x"}, .status = 2,
+     .warnings = {"Unexpected value after '--indicator'."}},
+    {.name = "the indicator takes no place", .arguments = {"--indicator", "--place", "Haifa"}, .status = 2,
+     .warnings = {"--place cannot be used with --indicator"}},
+    {.name = "the indicator and the month view", .arguments = {"--month-view", "--indicator"}, .status = 2,
+     .warnings = {"--month-view and --indicator cannot be used together"}},
+    {.name = "the indicator that cannot start", .arguments = {"--indicator"}, .status = 1,
+     .warnings = {"cannot start the indicator: no such program"}, .indicators = 1,
+     .preferencesFailure = "no such program"},
     {.name = "month view without a display", .arguments = {"--month-view"}, .status = 1,
      .warnings = {"cannot open the month view: no display"}, .monthViews = {""}, .preferencesFailure = "no display"},
     {.name = "print and preferences together", .arguments = {"--print", "--preferences"}, .status = 2,
@@ -864,6 +875,7 @@ TEST_P(CommandLineTable, DoesWhatTheArgumentsAsk) {
     EXPECT_EQ(fake.clipboard.asked, row.selections);
     EXPECT_EQ(preferences.opens, row.preferencesOpened);
     EXPECT_EQ(preferences.monthViews, row.monthViews);
+    EXPECT_EQ(preferences.indicators, row.indicators);
     EXPECT_EQ(failures.shown, row.reported);
     const bool sounded = !fake.sound.played.empty() || fake.beeper.beeps > 0 || fake.clipboard.bells > 0;
     EXPECT_EQ(sounded, row.sounded);

@@ -38,7 +38,12 @@ public:
         monthViews << month;
         return failure;
     }
+    std::optional<QString> OpenIndicator() override {
+        ++indicators;
+        return failure;
+    }
     int opens = 0;
+    int indicators = 0;              // how often the indicator was started
     QStringList monthViews;          // the month of each month view opened, "" for this one
     std::optional<QString> failure;  // set when no window can be shown
 };
