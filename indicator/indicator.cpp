@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "indicator/day_icon.h"
+#include "notices/notice_plan_source.h"
 #include "system/autostart_entry.h"
 #include "system/qt_settings_store.h"
 #include "system/stderr_line.h"
@@ -24,12 +25,19 @@ constexpr int kSettleMilliseconds = 200;
 
 }  // namespace
 
-Indicator::Indicator(const std::filesystem::path& programDirectory, const Clock& clock, QObject* parent)
+Indicator::Indicator(const ProcessFacts& process, const Clock& clock, QObject* parent)
     : QObject(parent),
-      orvadel_(QString::fromStdString((programDirectory / "orvadel").string())),
+      orvadel_(QString::fromStdString((process.ProgramDirectory() / "orvadel").string())),
       clock_(clock),
-      stamper_(orvadel_) {
+      stamper_(orvadel_),
+      messages_(process),
+      noticeSender_(process, messages_),
+      noticeRecord_(NoticeRecordPath()),
+      notices_(noticeSender_, noticeRecord_, messages_) {
     schedule_.Add([this](Instant) { return day_.nextChange; });
+    // Asked at every wake: it gives what has fallen due since, once, and
+    // says when the next is.
+    schedule_.Add([this](Instant now) { return notices_.Tick(now); });
     wake_.setSingleShot(true);
     // A coarse timer may be late by a twentieth of its interval: hours.
     wake_.setTimerType(Qt::PreciseTimer);
@@ -59,9 +67,14 @@ Indicator::Indicator(const std::filesystem::path& programDirectory, const Clock&
 void Indicator::Refresh() {
     QtSettingsStore store;
     day_ = ReadIndicatorDay(store, clock_, TzdataFolder());
-    for (const QString& line : day_.warnings)
+    NoticePlanRead plan = ReadNoticePlan(store, clock_, TzdataFolder());
+    notices_.SetPlan(std::move(plan.plan));
+    QStringList warnings = day_.warnings;
+    for (const QString& line : plan.warnings)
+        if (!warnings.contains(line)) warnings << line;
+    for (const QString& line : warnings)
         if (!warned_.contains(line)) WriteStderrLine(line.toLocal8Bit());
-    warned_ = day_.warnings;
+    warned_ = warnings;
 
     const QString title = day_.stamp.isEmpty() ? day_.problem : day_.stamp;
     // A StatusNotifierItem's Title is the application's display name.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel indicator: today's day number as its icon, the stamp's text as
 // its title and tool tip, a click that stamps, and a menu with today's lines
-// and the ways into the rest of the program.
+// and the ways into the rest of the program; while it runs, a notice when
+// each Holy Day and Feast begins.
 #pragma once
 
 #include <QFileSystemWatcher>
@@ -16,17 +17,23 @@
 #include "indicator/stamp_runner.h"
 #include "indicator/wake_schedule.h"
 #include "interfaces/clock.h"
+#include "interfaces/process_facts.h"
+#include "desktop/program_notice_sender.h"
+#include "desktop/terminal_messages.h"
+#include "notices/notice_keeper.h"
+#include "notices/notice_record.h"
 
 namespace orvadel {
 
 class Indicator final : public QObject {
     Q_OBJECT
 public:
-    // `programDirectory` holds the orvadel program that stamps and opens the
-    // windows; `clock` must outlive the indicator.
-    Indicator(const std::filesystem::path& programDirectory, const Clock& clock, QObject* parent = nullptr);
+    // `process` names the folder of the orvadel program that stamps and
+    // opens the windows, and of the notifier; it and `clock` must outlive
+    // the indicator.
+    Indicator(const ProcessFacts& process, const Clock& clock, QObject* parent = nullptr);
 
-    // The sources of the next wake-up; the turn of the day is the first.
+    // The sources of the next wake-up: the turn of the day, the next notice.
     WakeSchedule& Schedule() { return schedule_; }
 
     // Reads the settings and the clock again and shows what they say, then
@@ -54,6 +61,10 @@ private:
     QTimer settingsSettle_;
     QString settingsFolder_;
     QStringList warned_;  // lines already on stderr, not repeated at each refresh
+    TerminalMessages messages_;
+    ProgramNoticeSender noticeSender_;
+    NoticeRecord noticeRecord_;
+    NoticeKeeper notices_;
 };
 
 }  // namespace orvadel

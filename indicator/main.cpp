@@ -64,6 +64,6 @@ int main(int argc, char** argv) {
     }
     SystemClock clock;
     LinuxProcessFacts process;
-    Indicator indicator(process.ProgramDirectory(), clock);
+    Indicator indicator(process, clock);
     return app.exec();
 }
