@@ -65,6 +65,8 @@ phase "plain build: the looks"
 # The window's cases run a shard of them to a process, and wait on Qt's
 # timers a good part of it: four at a time keep both cores busy.
 ctest --test-dir build --output-on-failure -j"$((2 * jobs))" -L look
+phase "plain build: what the sanitizers cannot run"
+ctest --test-dir build --output-on-failure -L unsanitized
 phase "plain build: the package"
 # Installs the package into this system: alone, after the others.
 ctest --test-dir build --output-on-failure -L package

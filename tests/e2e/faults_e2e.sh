@@ -445,8 +445,14 @@ ics_under_a_memory_limit() {
     return "$LIMITED_STATUS"
 }
 
+# The memory-limit row has a test of its own, e2e.ics_memory_limit (ONLY_ROW
+# names it), which a build with the sanitizers lacks: their shadow memory
+# takes more address space than any such limit leaves.
 # name | row | status | stderr line | seconds | clipboard afterwards
 while IFS='|' read -r name row status line BOUND expected; do
+    if [ -n "${ONLY_ROW:-}" ]; then [ "$row" = "$ONLY_ROW" ] || continue
+    elif [ "$row" = ics_under_a_memory_limit ]; then continue
+    fi
     echo "untouched" | xclip -selection clipboard
     : >"$WORK/stderr"
     rm -f "$WORK/started"
