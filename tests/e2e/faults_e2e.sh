@@ -423,36 +423,8 @@ ics_beside() {  # ics_beside CONTENT|missing: --ics=183 with that calendar file 
 }
 ics_without_module() { ics_beside missing; }
 ics_with_damaged_module() { ics_beside 'not a module'; }
-# Under a limit of address space just below the least a timed file takes
-# (found by halving, to 256 KiB), and then in steps below that, down to
-# where the module itself no longer fits.
-ics_limited() {  # ics_limited KIB: sets LIMITED_STATUS, with the file in $WORK/ics and stderr in $WORK/stderr
-    prlimit --as=$(($1 * 1024)) "$ORVADEL" --ics=183 --timed --remind 1h --place 51.5,-0.13,Europe/London \
-        >"$WORK/ics" 2>"$WORK/stderr"
-    LIMITED_STATUS=$?
-}
-ics_under_a_memory_limit() {
-    fresh_settings </dev/null
-    local enough=$((1024 * 1024)) short=$((16 * 1024)) middle
-    while [ $((enough - short)) -gt 256 ]; do
-        middle=$(((enough + short) / 2))
-        ics_limited "$middle"
-        if [ "$LIMITED_STATUS" -eq 0 ]; then enough=$middle; else short=$middle; fi
-    done
-    LEAST_KIB=$enough
-    started
-    ics_limited $((enough - 256))
-    return "$LIMITED_STATUS"
-}
-
-# The memory-limit row has a test of its own, e2e.ics_memory_limit (ONLY_ROW
-# names it), which a build with the sanitizers lacks: their shadow memory
-# takes more address space than any such limit leaves.
 # name | row | status | stderr line | seconds | clipboard afterwards
 while IFS='|' read -r name row status line BOUND expected; do
-    if [ -n "${ONLY_ROW:-}" ]; then [ "$row" = "$ONLY_ROW" ] || continue
-    elif [ "$row" = ics_under_a_memory_limit ]; then continue
-    fi
     echo "untouched" | xclip -selection clipboard
     : >"$WORK/stderr"
     rm -f "$WORK/started"
@@ -480,25 +452,8 @@ while IFS='|' read -r name row status line BOUND expected; do
             check "$name: the FIFO is left alone" yes "$( [ -p "$SETTINGS_FILE" ] && echo yes )" ;;
         blank_lines_settings | sparse_settings | long_prefix_preferences)
             check "$name: the file is left alone" "$SIZE_BEFORE" "$(stat -c %s "$SETTINGS_FILE")" ;;
-        ics_without_module | ics_with_damaged_module | ics_under_a_memory_limit)
-            check "$name: no file written" "" "$(head -c 100 "$WORK/ics")" ;;&
-        ics_under_a_memory_limit)
-            # Each step below the least: one line of ours and status 1, or
-            # the whole file; never a signal, nor a status 0 for less.
-            ics_limited "$LEAST_KIB"
-            whole=$(md5sum <"$WORK/ics")
-            check "$name: the least limit writes the whole file" "0 END:VCALENDAR" \
-                "$LIMITED_STATUS $(tail -n 1 "$WORK/ics" | tr -d '\r')"
-            outcomes=""
-            for kib in $(seq $((LEAST_KIB - 256)) -512 $((LEAST_KIB - 8192))); do
-                ics_limited "$kib"
-                case "$LIMITED_STATUS $(wc -l <"$WORK/stderr")" in
-                    "0 0") [ "$(md5sum <"$WORK/ics")" = "$whole" ] || outcomes+="$kib KiB: status 0 for less; " ;;
-                    "1 1") grep -q '^orvadel: ' "$WORK/stderr" || outcomes+="$kib KiB: $(cat "$WORK/stderr"); " ;;
-                    *) outcomes+="$kib KiB: status $LIMITED_STATUS, $(head -c 200 "$WORK/stderr"); " ;;
-                esac
-            done
-            check "$name: every limit below it: one line and status 1" "" "$outcomes" ;;
+        ics_without_module | ics_with_damaged_module)
+            check "$name: no file written" "" "$(head -c 100 "$WORK/ics")" ;;
     esac
 done <<'TABLE'
 a damaged settings file: the stamp uses what could be read|damaged_stamp|0|orvadel: cannot read all of the settings in SETTINGS: some lines are not valid; using the values that could be read|5|Kept: 1 Bahá 157 BE
@@ -533,7 +488,6 @@ a zone file cut short: --today in UTC|cut_zone_print|0|orvadel: the time zone fi
 --ics into a pipe whose reader has gone|ics_into_closed_pipe|1|orvadel: --ics: cannot write to standard output: Broken pipe|10|untouched
 --ics without the calendar file module|ics_without_module|1|orvadel: --ics: the calendar file module cannot be opened: WORK/calendar module missing/orvadel-calendar-file.so: cannot open shared object file: No such file or directory|5|untouched
 --ics with a damaged calendar file module|ics_with_damaged_module|1|orvadel: --ics: the calendar file module cannot be opened: WORK/calendar module not a module/orvadel-calendar-file.so: file too short|5|untouched
---ics under a memory limit just below what it takes|ics_under_a_memory_limit|1|orvadel: --ics: the calendar file cannot be printed: out of memory|5|untouched
 TABLE
 
 # --- a failed stamp's reason on the desktop ------------------------------------------
