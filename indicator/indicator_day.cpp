@@ -12,10 +12,10 @@
 #include "compose/sunset_start.h"
 #include "listings/day_hours_text.h"
 #include "listings/listing_names.h"
+#include "listings/stored_place.h"
 #include "listings/today_block.h"
 #include "stamp/stamp.h"
 #include "system/translation.h"
-#include "system/zone_clock.h"
 
 namespace orvadel {
 namespace {
@@ -52,17 +52,10 @@ IndicatorDay ReadIndicatorDay(SettingsStore& store, const Clock& clock, const st
     shown.warnings << LoadSettings(store, settings);
     bool atSunset = false;
     (void)LoadSunsetFlag(store, atSunset);  // its warning is the reckoning's below
-    const SettingsPlace stored = PlaceOfSettings(store, clock, tzdata);
-    for (const QString& line : stored.damaged)
-        shown.warnings << line + Translate("Messages", "; using the time zone's place");
-
     // The place's own clock, as a run at the place reads its date and hours.
-    std::optional<ZoneClock> zoneClock;
-    const Clock* own = &clock;
-    if (stored.place && stored.place->source != PlaceSource::ZoneCity && stored.place->zone != clock.ZoneId()) {
-        zoneClock.emplace(clock, stored.place->zone, stored.place->where);
-        own = &*zoneClock;
-    }
+    const StoredPlace stored = ReadStoredPlace(store, clock, tzdata);
+    shown.warnings << stored.warnings;
+    const Clock* own = stored.clock.get();
     StampOptions options;
     options.place = stored.place;
     const Clock& stampClock = atSunset ? *own : clock;
@@ -84,16 +77,11 @@ IndicatorDay ReadIndicatorDay(SettingsStore& store, const Clock& clock, const st
         QStringList ignored;  // the same lines as above, once is enough
         const auto listedDays = DaysOfRun(store, *own, options, ignored);
         if (const auto* listed = std::get_if<RunDays>(&listedDays)) {
-            std::optional<ListingPlace> place;
-            if (stored.place)
-                place = ListingPlace{stored.place->where, DescribePlace(*stored.place), own->ZoneId(), OffsetsOf(*own),
-                                     StandardOffsetsOf(*own)};
             // With no place, today's lines go by the clock alone, as --today's do.
-            const ListingPlace clockAlone{std::nullopt, DescribeDayPlace({}), own->ZoneId(), OffsetsOf(*own),
-                                          StandardOffsetsOf(*own)};
+            std::optional<ListingPlace> place;
+            if (stored.place) place = stored.listing;
             const BadiCalendar calendar = CalendarFor(settings, listed->badi);
-            const QString block =
-                QString::fromUtf8(TodayBlock(listed->badi, listed->civil, calendar, place ? *place : clockAlone));
+            const QString block = QString::fromUtf8(TodayBlock(listed->badi, listed->civil, calendar, stored.listing));
             shown.todayLines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             shown.kept = KeptLines(listed->badi, calendar, place);
         }

@@ -5,11 +5,9 @@
 #include <stdexcept>
 
 #include "compose/compose.h"
-#include "compose/run_place.h"
 #include "compose/settings.h"
 #include "compose/sunset_start.h"
-#include "system/translation.h"
-#include "system/zone_clock.h"
+#include "listings/stored_place.h"
 
 namespace orvadel {
 
@@ -20,21 +18,13 @@ MonthViewFacts ReadMonthViewFacts(SettingsStore& store, const Clock& clock, cons
     facts.calendar = settings.calendar;
     bool atSunset = false;
     facts.warnings << LoadSunsetFlag(store, atSunset);
-    const SettingsPlace stored = PlaceOfSettings(store, clock, tzdata);
-    for (const QString& line : stored.damaged)
-        facts.warnings << line + Translate("Messages", "; using the time zone's place");
-
     // The place's own clock, as a run at the place reads its date and hours.
-    std::shared_ptr<const Clock> own(std::shared_ptr<const Clock>{}, &clock);
-    if (stored.place && stored.place->source != PlaceSource::ZoneCity && stored.place->zone != clock.ZoneId())
-        own = std::make_shared<ZoneClock>(clock, stored.place->zone, stored.place->where);
-    const UtcOffsetAt offset = [own](Instant moment) { return own->UtcOffsetAt(moment); };
-    const StandardOffsetAt standard = [own](Instant moment) { return own->StandardOffsetAt(moment); };
-    std::optional<astro::Place> where;
-    if (stored.place) {
-        where = stored.place->where;
-        facts.place = ListingPlace{where, DescribePlace(*stored.place), own->ZoneId(), offset, standard};
-    }
+    const StoredPlace stored = ReadStoredPlace(store, clock, tzdata);
+    facts.warnings << stored.warnings;
+    const std::shared_ptr<const Clock> own = stored.clock;
+    const UtcOffsetAt offset = stored.listing.offset;
+    const std::optional<astro::Place> where = stored.listing.where;
+    if (stored.place) facts.place = stored.listing;
     facts.today = [own, offset, where, atSunset]() -> std::optional<CivilDate> {
         try {
             if (!atSunset) return own->Today();
