@@ -49,7 +49,7 @@ run_packages=(
   # window manager, and DejaVu (the fixed-pitch font that the example's
   # fitting is measured in, and the sans serif of a desktop without Liberation)
   adwaita-qt6 openbox fonts-dejavu-core
-  # the indicator's end-to-end test: an XEmbed system tray
+  # the indicator's end-to-end test and README pictures: an XEmbed system tray
   trayer
   # the calendar file's end-to-end test: a parser and a calendar client
   python3-icalendar khal

@@ -44,6 +44,10 @@ check "the installed program writes a calendar file" "BEGIN:VCALENDAR END:VCALEN
 check "the indicator lies beside the program" yes "$( [ -x /usr/libexec/orvadel/orvadel-indicator ] && echo yes )"
 check "the installed program finds its translations" "Aufruf: orvadel [OPTION]..." \
     "$(env -u LC_MESSAGES LANG=de_DE.UTF-8 orvadel --help | head -n 1)"
+for entry in org.orvadel.Orvadel org.orvadel.Orvadel.Preferences org.orvadel.Orvadel.Indicator; do
+    check "the desktop entry $entry is installed" yes \
+        "$(cmp -s "$SOURCE_DIR/data/$entry.desktop" "/usr/share/applications/$entry.desktop" && echo yes)"
+done
 check "the man page is found" yes "$(man -w orvadel >/dev/null 2>&1 && echo yes)"
 check "the icon is installed" yes \
     "$( [ -s /usr/share/icons/hicolor/scalable/apps/org.orvadel.Orvadel.svg ] && echo yes )"
