@@ -259,6 +259,14 @@
         <source>Fasting from sunrise to sunset.</source>
         <translation>الصيام من شروق الشمس إلى غروبها.</translation>
     </message>
+    <message>
+        <source>Begins at 18:00 on the evening before, the Sun not setting there.</source>
+        <translation>يبدأ في الساعة 18:00 في الليلة السابقة، إذ لا تغرب الشمس هناك.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before, or at 18:00 where the Sun does not set.</source>
+        <translation>يبدأ كل يوم عند غروب الشمس في الليلة السابقة، أو في الساعة 18:00 حيث لا تغرب الشمس.</translation>
+    </message>
 </context>
 <context>
     <name>Clipboard</name>
@@ -580,6 +588,53 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Indicator</name>
+    <message>
+        <source>cannot watch the clock (%1); a suspend or a change of the clock shows only at the next change of the day</source>
+        <translation>لا يمكن مراقبة الساعة (⁨%1⁩)؛ لا يظهر تعليق الجهاز أو تغيير الساعة إلا عند تبدّل اليوم التالي</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>نسخ التاريخ</translation>
+    </message>
+    <message>
+        <source>This month…</source>
+        <translation>هذا الشهر…</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>التفضيلات…</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>التشغيل مع سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Start with the desktop: %1</source>
+        <translation>التشغيل مع سطح المكتب: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>⁨%1⁩، ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>%1; commemorated %2</source>
+        <translation>⁨%1⁩؛ يُحتفل به ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>the indicator is already running in this session</source>
+        <translation>المؤشر يعمل بالفعل في هذه الجلسة</translation>
+    </message>
+    <message>
+        <source>no panel shows indicators here: there is neither a system tray nor a StatusNotifierItem host</source>
+        <translation>لا توجد هنا لوحة تعرض المؤشرات: لا علبة نظام ولا مضيف StatusNotifierItem</translation>
+    </message>
+</context>
+<context>
     <name>Listings</name>
     <message>
         <source>The Fast</source>
@@ -723,7 +778,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>tomorrow</source>
-        <translation>غدًا</translation>
+        <translation type="vanished">غدًا</translation>
     </message>
     <message>
         <source>in %1 days</source>
@@ -764,6 +819,54 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Next: %1, %2 %3 (%4), %5</source>
         <translation>التالي: ⁨%1⁩، ⁨%2⁩ ⁨%3⁩ (⁨%4⁩)، ⁨%5⁩</translation>
+    </message>
+    <message>
+        <source> (no place known)</source>
+        <translation> (لا يُعرف مكان)</translation>
+    </message>
+    <message>
+        <source> (sunrise)</source>
+        <translation> (شروق الشمس)</translation>
+    </message>
+    <message>
+        <source> (no sunrise)</source>
+        <translation> (بلا شروق)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, the Sun not setting)</source>
+        <translation> (⁨%1⁩ س ⁨%2⁩ د بعد الساعة 18:00، إذ لا تغرب الشمس)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, no place being known)</source>
+        <translation> (⁨%1⁩ س ⁨%2⁩ د بعد الساعة 18:00، إذ لا يُعرف مكان)</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1</source>
+        <translation>يبدأ الليلة الساعة ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, the Sun not setting</source>
+        <translation>يبدأ الليلة الساعة ⁨%1⁩، إذ لا تغرب الشمس</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, no place being known</source>
+        <translation>يبدأ الليلة الساعة ⁨%1⁩، إذ لا يُعرف مكان</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>يُحتفل به ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>, before sunset</source>
+        <translation>، قبل الغروب</translation>
+    </message>
+    <message>
+        <source>, after 18:00, the Sun not setting</source>
+        <translation>، بعد الساعة 18:00، إذ لا تغرب الشمس</translation>
+    </message>
+    <message>
+        <source>, after 18:00, no place being known</source>
+        <translation>، بعد الساعة 18:00، إذ لا يُعرف مكان</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1078,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>cannot open the month view: </source>
         <translation>لا يمكن فتح عرض الشهر: </translation>
+    </message>
+    <message>
+        <source>cannot start the indicator: </source>
+        <translation>لا يمكن تشغيل المؤشر: </translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>نفدت الذاكرة</translation>
+    </message>
+    <message>
+        <source>the calendar file module cannot be opened: %1</source>
+        <translation>تعذّر فتح وحدة ملف التقويم: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the calendar file cannot be printed: %1</source>
+        <translation>تعذّرت طباعة ملف التقويم: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>orvadel-indicator takes no arguments; use &quot;orvadel --indicator&quot;</source>
+        <translation>لا يقبل orvadel-indicator أي وسيط؛ استخدم &quot;⁦orvadel --indicator⁩&quot;</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1753,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>show a Badí&apos; month in a window, to stamp its days</source>
         <translation>يعرض شهر Badí&apos; في نافذة، لنسخ تواريخ أيامه</translation>
+    </message>
+    <message>
+        <source>show today in the panel, to stamp and open the month</source>
+        <translation>يعرض اليوم في اللوحة، لنسخ التاريخ وفتح الشهر</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,14 @@
         <source>Fasting from sunrise to sunset.</source>
         <translation>Fasten von Sonnenaufgang bis Sonnenuntergang.</translation>
     </message>
+    <message>
+        <source>Begins at 18:00 on the evening before, the Sun not setting there.</source>
+        <translation>Beginnt um 18:00 Uhr am Vorabend, da die Sonne dort nicht untergeht.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before, or at 18:00 where the Sun does not set.</source>
+        <translation>Jeder Tag beginnt mit dem Sonnenuntergang am Vorabend, oder um 18:00 Uhr, wo die Sonne nicht untergeht.</translation>
+    </message>
 </context>
 <context>
     <name>Clipboard</name>
@@ -600,6 +608,53 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Indicator</name>
+    <message>
+        <source>cannot watch the clock (%1); a suspend or a change of the clock shows only at the next change of the day</source>
+        <translation>kann die Uhr nicht beobachten (%1); ein Ruhezustand oder eine Umstellung der Uhr zeigt sich erst beim nächsten Tageswechsel</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Datum kopieren</translation>
+    </message>
+    <message>
+        <source>This month…</source>
+        <translation>Dieser Monat…</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Mit dem Desktop starten</translation>
+    </message>
+    <message>
+        <source>Start with the desktop: %1</source>
+        <translation>Mit dem Desktop starten: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; commemorated %2</source>
+        <translation>%1; Gedenken %2</translation>
+    </message>
+    <message>
+        <source>the indicator is already running in this session</source>
+        <translation>die Anzeige läuft in dieser Sitzung bereits</translation>
+    </message>
+    <message>
+        <source>no panel shows indicators here: there is neither a system tray nor a StatusNotifierItem host</source>
+        <translation>hier zeigt kein Panel Anzeigen: es gibt weder einen Systemabschnitt noch einen StatusNotifierItem-Host</translation>
+    </message>
+</context>
+<context>
     <name>Listings</name>
     <message>
         <source>The Fast</source>
@@ -743,7 +798,7 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>tomorrow</source>
-        <translation>morgen</translation>
+        <translation type="vanished">morgen</translation>
     </message>
     <message>
         <source>in %1 days</source>
@@ -784,6 +839,54 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>Next: %1, %2 %3 (%4), %5</source>
         <translation>Nächster: %1, %2 %3 (%4), %5</translation>
+    </message>
+    <message>
+        <source> (no place known)</source>
+        <translation> (kein Ort bekannt)</translation>
+    </message>
+    <message>
+        <source> (sunrise)</source>
+        <translation> (Sonnenaufgang)</translation>
+    </message>
+    <message>
+        <source> (no sunrise)</source>
+        <translation> (kein Sonnenaufgang)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, the Sun not setting)</source>
+        <translation> (%1 h %2 min nach 18:00, da die Sonne nicht untergeht)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, no place being known)</source>
+        <translation> (%1 h %2 min nach 18:00, da kein Ort bekannt ist)</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1</source>
+        <translation>beginnt heute Abend um %1</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, the Sun not setting</source>
+        <translation>beginnt heute Abend um %1, da die Sonne nicht untergeht</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, no place being known</source>
+        <translation>beginnt heute Abend um %1, da kein Ort bekannt ist</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>Gedenken %1</translation>
+    </message>
+    <message>
+        <source>, before sunset</source>
+        <translation>, vor Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>, after 18:00, the Sun not setting</source>
+        <translation>, nach 18:00, da die Sonne nicht untergeht</translation>
+    </message>
+    <message>
+        <source>, after 18:00, no place being known</source>
+        <translation>, nach 18:00, da kein Ort bekannt ist</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1098,26 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>cannot open the month view: </source>
         <translation>kann die Monatsansicht nicht öffnen: </translation>
+    </message>
+    <message>
+        <source>cannot start the indicator: </source>
+        <translation>kann die Anzeige nicht starten: </translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>the calendar file module cannot be opened: %1</source>
+        <translation>das Kalenderdatei-Modul kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>the calendar file cannot be printed: %1</source>
+        <translation>die Kalenderdatei kann nicht ausgegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>orvadel-indicator takes no arguments; use &quot;orvadel --indicator&quot;</source>
+        <translation>orvadel-indicator nimmt keine Argumente; verwenden Sie &quot;orvadel --indicator&quot;</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1773,10 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
     <message>
         <source>show a Badí&apos; month in a window, to stamp its days</source>
         <translation>einen Badí&apos;-Monat im Fenster, um Tage zu kopieren</translation>
+    </message>
+    <message>
+        <source>show today in the panel, to stamp and open the month</source>
+        <translation>heutiges Datum im Panel: kopieren, Monat öffnen</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,14 @@
         <source>Fasting from sunrise to sunset.</source>
         <translation>Ayuno desde la salida hasta la puesta del sol.</translation>
     </message>
+    <message>
+        <source>Begins at 18:00 on the evening before, the Sun not setting there.</source>
+        <translation>Comienza a las 18:00 de la víspera, al no ponerse allí el Sol.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before, or at 18:00 where the Sun does not set.</source>
+        <translation>Cada día comienza con la puesta del sol de la víspera, o a las 18:00 donde el Sol no se pone.</translation>
+    </message>
 </context>
 <context>
     <name>Clipboard</name>
@@ -594,6 +602,53 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Indicator</name>
+    <message>
+        <source>cannot watch the clock (%1); a suspend or a change of the clock shows only at the next change of the day</source>
+        <translation>no se puede vigilar el reloj (%1); una suspensión o un cambio del reloj solo se nota en el próximo cambio de día</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Copiar la fecha</translation>
+    </message>
+    <message>
+        <source>This month…</source>
+        <translation>Este mes…</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Iniciar con el escritorio</translation>
+    </message>
+    <message>
+        <source>Start with the desktop: %1</source>
+        <translation>Iniciar con el escritorio: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; commemorated %2</source>
+        <translation>%1; se conmemora %2</translation>
+    </message>
+    <message>
+        <source>the indicator is already running in this session</source>
+        <translation>el indicador ya se está ejecutando en esta sesión</translation>
+    </message>
+    <message>
+        <source>no panel shows indicators here: there is neither a system tray nor a StatusNotifierItem host</source>
+        <translation>ningún panel muestra indicadores aquí: no hay bandeja del sistema ni anfitrión StatusNotifierItem</translation>
+    </message>
+</context>
+<context>
     <name>Listings</name>
     <message>
         <source>The Fast</source>
@@ -737,7 +792,7 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>tomorrow</source>
-        <translation>mañana</translation>
+        <translation type="vanished">mañana</translation>
     </message>
     <message>
         <source>in %1 days</source>
@@ -778,6 +833,54 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>Next: %1, %2 %3 (%4), %5</source>
         <translation>Próximo: %1, %2 %3 (%4), %5</translation>
+    </message>
+    <message>
+        <source> (no place known)</source>
+        <translation> (ningún lugar conocido)</translation>
+    </message>
+    <message>
+        <source> (sunrise)</source>
+        <translation> (salida del sol)</translation>
+    </message>
+    <message>
+        <source> (no sunrise)</source>
+        <translation> (sin salida del sol)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, the Sun not setting)</source>
+        <translation> (%1 h %2 min tras las 18:00, al no ponerse el Sol)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, no place being known)</source>
+        <translation> (%1 h %2 min tras las 18:00, al no conocerse ningún lugar)</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1</source>
+        <translation>empieza esta noche a las %1</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, the Sun not setting</source>
+        <translation>empieza esta noche a las %1, al no ponerse el Sol</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, no place being known</source>
+        <translation>empieza esta noche a las %1, al no conocerse ningún lugar</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>Se conmemora %1</translation>
+    </message>
+    <message>
+        <source>, before sunset</source>
+        <translation>, antes de la puesta del sol</translation>
+    </message>
+    <message>
+        <source>, after 18:00, the Sun not setting</source>
+        <translation>, tras las 18:00, al no ponerse el Sol</translation>
+    </message>
+    <message>
+        <source>, after 18:00, no place being known</source>
+        <translation>, tras las 18:00, al no conocerse ningún lugar</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1092,26 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>cannot open the month view: </source>
         <translation>no se puede abrir la vista del mes: </translation>
+    </message>
+    <message>
+        <source>cannot start the indicator: </source>
+        <translation>no se puede iniciar el indicador: </translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria agotada</translation>
+    </message>
+    <message>
+        <source>the calendar file module cannot be opened: %1</source>
+        <translation>no se puede abrir el módulo del archivo de calendario: %1</translation>
+    </message>
+    <message>
+        <source>the calendar file cannot be printed: %1</source>
+        <translation>no se puede escribir el archivo de calendario: %1</translation>
+    </message>
+    <message>
+        <source>orvadel-indicator takes no arguments; use &quot;orvadel --indicator&quot;</source>
+        <translation>orvadel-indicator no admite argumentos; use &quot;orvadel --indicator&quot;</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1767,10 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
     <message>
         <source>show a Badí&apos; month in a window, to stamp its days</source>
         <translation>muestra un mes Badí&apos; en ventana para copiar sus días</translation>
+    </message>
+    <message>
+        <source>show today in the panel, to stamp and open the month</source>
+        <translation>muestra hoy en el panel, para copiar y abrir el mes</translation>
     </message>
 </context>
 <context>

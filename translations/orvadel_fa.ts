@@ -259,6 +259,14 @@
         <source>Fasting from sunrise to sunset.</source>
         <translation>روزه از طلوع تا غروب آفتاب.</translation>
     </message>
+    <message>
+        <source>Begins at 18:00 on the evening before, the Sun not setting there.</source>
+        <translation>از ساعت 18:00 در شب قبل آغاز می‌شود، چون خورشید آنجا غروب نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before, or at 18:00 where the Sun does not set.</source>
+        <translation>هر روز با غروب آفتاب در شب قبل آغاز می‌شود، یا از ساعت 18:00 در جایی که خورشید غروب نمی‌کند.</translation>
+    </message>
 </context>
 <context>
     <name>Clipboard</name>
@@ -585,6 +593,53 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Indicator</name>
+    <message>
+        <source>cannot watch the clock (%1); a suspend or a change of the clock shows only at the next change of the day</source>
+        <translation>نمی‌توان ساعت را زیر نظر گرفت (⁨%1⁩)؛ تعلیق سیستم یا تغییر ساعت تنها با تغییر بعدی روز نمایان می‌شود</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>کپی تاریخ</translation>
+    </message>
+    <message>
+        <source>This month…</source>
+        <translation>این ماه…</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>ترجیحات…</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>راه‌اندازی همراه با میزکار</translation>
+    </message>
+    <message>
+        <source>Start with the desktop: %1</source>
+        <translation>راه‌اندازی همراه با میزکار: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>⁨%1⁩، ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>%1; commemorated %2</source>
+        <translation>⁨%1⁩؛ یادبود ⁨%2⁩</translation>
+    </message>
+    <message>
+        <source>the indicator is already running in this session</source>
+        <translation>نشانگر در این نشست از پیش در حال اجراست</translation>
+    </message>
+    <message>
+        <source>no panel shows indicators here: there is neither a system tray nor a StatusNotifierItem host</source>
+        <translation>اینجا هیچ پنلی نشانگرها را نشان نمی‌دهد: نه سینی سیستم هست و نه میزبان StatusNotifierItem</translation>
+    </message>
+</context>
+<context>
     <name>Listings</name>
     <message>
         <source>The Fast</source>
@@ -728,7 +783,7 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>tomorrow</source>
-        <translation>فردا</translation>
+        <translation type="vanished">فردا</translation>
     </message>
     <message>
         <source>in %1 days</source>
@@ -769,6 +824,54 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>Next: %1, %2 %3 (%4), %5</source>
         <translation>بعدی: ⁨%1⁩، ⁨%2⁩ ⁨%3⁩ (⁨%4⁩)، ⁨%5⁩</translation>
+    </message>
+    <message>
+        <source> (no place known)</source>
+        <translation> (مکانی معلوم نیست)</translation>
+    </message>
+    <message>
+        <source> (sunrise)</source>
+        <translation> (طلوع آفتاب)</translation>
+    </message>
+    <message>
+        <source> (no sunrise)</source>
+        <translation> (بدون طلوع)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, the Sun not setting)</source>
+        <translation> (⁨%1⁩ ساعت و ⁨%2⁩ دقیقه پس از ساعت 18:00، چون خورشید غروب نمی‌کند)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, no place being known)</source>
+        <translation> (⁨%1⁩ ساعت و ⁨%2⁩ دقیقه پس از ساعت 18:00، چون مکانی معلوم نیست)</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1</source>
+        <translation>امشب ساعت ⁨%1⁩ آغاز می‌شود</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, the Sun not setting</source>
+        <translation>امشب ساعت ⁨%1⁩ آغاز می‌شود، چون خورشید غروب نمی‌کند</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, no place being known</source>
+        <translation>امشب ساعت ⁨%1⁩ آغاز می‌شود، چون مکانی معلوم نیست</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>یادبود ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>, before sunset</source>
+        <translation>، پیش از غروب</translation>
+    </message>
+    <message>
+        <source>, after 18:00, the Sun not setting</source>
+        <translation>، پس از ساعت 18:00، چون خورشید غروب نمی‌کند</translation>
+    </message>
+    <message>
+        <source>, after 18:00, no place being known</source>
+        <translation>، پس از ساعت 18:00، چون مکانی معلوم نیست</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1083,26 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>cannot open the month view: </source>
         <translation>نمی‌توان نمای ماه را باز کرد: </translation>
+    </message>
+    <message>
+        <source>cannot start the indicator: </source>
+        <translation>نمی‌توان نشانگر را راه‌اندازی کرد: </translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>حافظه تمام شده است</translation>
+    </message>
+    <message>
+        <source>the calendar file module cannot be opened: %1</source>
+        <translation>ماژول فایل تقویم باز نمی‌شود: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>the calendar file cannot be printed: %1</source>
+        <translation>فایل تقویم چاپ نمی‌شود: ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>orvadel-indicator takes no arguments; use &quot;orvadel --indicator&quot;</source>
+        <translation>orvadel-indicator آرگومانی نمی‌پذیرد؛ از &quot;⁦orvadel --indicator⁩&quot; استفاده کنید</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1758,10 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
     <message>
         <source>show a Badí&apos; month in a window, to stamp its days</source>
         <translation>نمایش یک ماه Badí&apos; در پنجره، برای کپی تاریخ روزها</translation>
+    </message>
+    <message>
+        <source>show today in the panel, to stamp and open the month</source>
+        <translation>نمایش امروز در پنل، برای کپی تاریخ و باز کردن ماه</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,14 @@
         <source>Fasting from sunrise to sunset.</source>
         <translation>Jeûne du lever au coucher du soleil.</translation>
     </message>
+    <message>
+        <source>Begins at 18:00 on the evening before, the Sun not setting there.</source>
+        <translation>Commence à 18:00 la veille, le Soleil ne s&apos;y couchant pas.</translation>
+    </message>
+    <message>
+        <source>Each day begins at sunset on the evening before, or at 18:00 where the Sun does not set.</source>
+        <translation>Chaque jour commence au coucher du soleil la veille, ou à 18:00 là où le Soleil ne se couche pas.</translation>
+    </message>
 </context>
 <context>
     <name>Clipboard</name>
@@ -596,6 +604,53 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
 </context>
 <context>
+    <name>Indicator</name>
+    <message>
+        <source>cannot watch the clock (%1); a suspend or a change of the clock shows only at the next change of the day</source>
+        <translation>impossible de surveiller l&apos;horloge (%1)&#xa0;; une mise en veille ou un changement de l&apos;horloge n&apos;apparaît qu&apos;au prochain changement de jour</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Copier la date</translation>
+    </message>
+    <message>
+        <source>This month…</source>
+        <translation>Ce mois-ci…</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Préférences…</translation>
+    </message>
+    <message>
+        <source>Start with the desktop</source>
+        <translation>Démarrer avec le bureau</translation>
+    </message>
+    <message>
+        <source>Start with the desktop: %1</source>
+        <translation>Démarrer avec le bureau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; commemorated %2</source>
+        <translation>%1&#xa0;; commémoré %2</translation>
+    </message>
+    <message>
+        <source>the indicator is already running in this session</source>
+        <translation>l&apos;indicateur fonctionne déjà dans cette session</translation>
+    </message>
+    <message>
+        <source>no panel shows indicators here: there is neither a system tray nor a StatusNotifierItem host</source>
+        <translation>aucun tableau de bord n&apos;affiche d&apos;indicateurs ici&#xa0;: il n&apos;y a ni zone de notification ni hôte StatusNotifierItem</translation>
+    </message>
+</context>
+<context>
     <name>Listings</name>
     <message>
         <source>The Fast</source>
@@ -739,7 +794,7 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     </message>
     <message>
         <source>tomorrow</source>
-        <translation>demain</translation>
+        <translation type="vanished">demain</translation>
     </message>
     <message>
         <source>in %1 days</source>
@@ -780,6 +835,54 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>Next: %1, %2 %3 (%4), %5</source>
         <translation>Prochain : %1, %2 %3 (%4), %5</translation>
+    </message>
+    <message>
+        <source> (no place known)</source>
+        <translation> (aucun lieu connu)</translation>
+    </message>
+    <message>
+        <source> (sunrise)</source>
+        <translation> (lever du soleil)</translation>
+    </message>
+    <message>
+        <source> (no sunrise)</source>
+        <translation> (pas de lever du soleil)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, the Sun not setting)</source>
+        <translation> (%1 h %2 min après 18:00, le Soleil ne se couchant pas)</translation>
+    </message>
+    <message>
+        <source> (%1 h %2 min after 18:00, no place being known)</source>
+        <translation> (%1 h %2 min après 18:00, aucun lieu n&apos;étant connu)</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1</source>
+        <translation>commence ce soir à %1</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, the Sun not setting</source>
+        <translation>commence ce soir à %1, le Soleil ne se couchant pas</translation>
+    </message>
+    <message>
+        <source>begins tonight at %1, no place being known</source>
+        <translation>commence ce soir à %1, aucun lieu n&apos;étant connu</translation>
+    </message>
+    <message>
+        <source>Commemorated %1</source>
+        <translation>Commémoré %1</translation>
+    </message>
+    <message>
+        <source>, before sunset</source>
+        <translation>, avant le coucher du soleil</translation>
+    </message>
+    <message>
+        <source>, after 18:00, the Sun not setting</source>
+        <translation>, après 18:00, le Soleil ne se couchant pas</translation>
+    </message>
+    <message>
+        <source>, after 18:00, no place being known</source>
+        <translation>, après 18:00, aucun lieu n&apos;étant connu</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1094,26 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>cannot open the month view: </source>
         <translation>impossible d&apos;ouvrir la vue du mois&#xa0;: </translation>
+    </message>
+    <message>
+        <source>cannot start the indicator: </source>
+        <translation>impossible de lancer l&apos;indicateur&#xa0;: </translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire épuisée</translation>
+    </message>
+    <message>
+        <source>the calendar file module cannot be opened: %1</source>
+        <translation>le module du fichier de calendrier ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the calendar file cannot be printed: %1</source>
+        <translation>le fichier de calendrier ne peut pas être écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>orvadel-indicator takes no arguments; use &quot;orvadel --indicator&quot;</source>
+        <translation>orvadel-indicator ne prend pas d&apos;arguments&#xa0;; utilisez &quot;orvadel --indicator&quot;</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1769,10 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
     <message>
         <source>show a Badí&apos; month in a window, to stamp its days</source>
         <translation>un mois badí&apos; en fenêtre, pour copier ses dates</translation>
+    </message>
+    <message>
+        <source>show today in the panel, to stamp and open the month</source>
+        <translation>aujourd&apos;hui au tableau de bord, copier, voir le mois</translation>
     </message>
 </context>
 <context>
