@@ -26,7 +26,12 @@ description=$("$inventory")
 
 work=$(mktemp -d)
 pids=()
+wrappers=()
 cleanup() {
+    # A faketime wrapper removes its files in /dev/shm when it ends of itself,
+    # after its program, and leaves them when it is killed: its program is
+    # ended instead.
+    for wrapper in "${wrappers[@]}"; do pkill -P "$wrapper" || true; done
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -76,7 +81,7 @@ Time%20Zone=Asia/Jerusalem
 SETTINGS
 
 LANGUAGE= LC_ALL="$locale" faketime "2026-06-15 10:00:00" "$program" /s 2>"$work/program.log" &
-pids+=("$!")
+wrappers+=("$!")
 # Found by its program, since its title is in the locale's language.
 window=$(timeout 10 xdotool search --sync --onlyvisible --class '^org\.orvadel\.Orvadel\.Preferences$' | head -n 1)
 [ -n "$window" ] || { echo "the window did not appear" >&2; cat "$work/program.log" >&2; exit 1; }

@@ -10,12 +10,17 @@ source "$(dirname "$0")/lib.sh"
 INDICATOR=${INDICATOR:-$(dirname "$ORVADEL")/orvadel-indicator}
 TOOLS="$(dirname "${BASH_SOURCE[0]}")/../tools"
 PY=/usr/bin/python3
-# libfaketime preloaded itself, not through the faketime wrapper: the
-# indicator's pid is then the one the test holds, and each program started
-# under it (a stamp) starts its own faked clock at the same moment.
+# The faked clock is libfaketime preloaded. The first process that loads it
+# keeps the clock's shared state in /dev/shm, named by its pid, for the
+# programs it starts, and removes it only when it ends through exit(): one
+# that is killed, or ends with _exit as orvadel does, leaves it there, and
+# the faketime wrapper that a later test is given that pid by fails to start
+# ("sem_open: File exists"). So every program here runs as the child of a
+# bash that holds that state, ends through exit() with the program's status,
+# and is never signalled itself.
 FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 # at MOMENT COMMAND...: COMMAND with the clock started at MOMENT.
-at() { env FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" "${@:2}"; }
+at() { env FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" /bin/bash -c '"$@"; exit "$?"' bash "${@:2}"; }
 start_xvfb
 
 # --- a stand-in watcher, and reading the item it was told of --------------------------
@@ -38,12 +43,28 @@ tooltip_is() { [ "$(tooltip_line)" == "$1" ]; }
 
 # start_indicator MOMENT [PROGRAM]: the indicator with its clock started at
 # MOMENT, in the background (INDICATOR_PID), its stderr in
-# $WORK/indicator.err; in the language of $INDICATOR_LANGUAGE when set.
+# $WORK/indicator.err; in the language of $INDICATOR_LANGUAGE when set. The
+# bash around it (INDICATOR_HOLDER) ends with its status.
 start_indicator() {
+    local pidFile="$WORK/indicator.pid"
+    rm -f "$pidFile"
     env ${INDICATOR_LANGUAGE:+LC_MESSAGES=$INDICATOR_LANGUAGE} FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" \
-        "${2:-$INDICATOR}" 2>"$WORK/indicator.err" &
-    INDICATOR_PID=$!
+        /bin/bash -c 'stderr=$0 pidFile=$1; shift; "$@" 2>"$stderr" & echo "$!" >"$pidFile"; wait "$!"' \
+        "$WORK/indicator.err" "$pidFile" "${2:-$INDICATOR}" &
+    INDICATOR_HOLDER=$!
+    wait_until 10 test -s "$pidFile"
+    INDICATOR_PID=$(cat "$pidFile")
     CLEANUP_PIDS+=("$INDICATOR_PID")
+}
+# indicator_status SECONDS: the indicator's status once it has ended; at the
+# deadline it is killed, and 124.
+indicator_status() {
+    if ! wait_until "$1" ended_pid "$INDICATOR_PID"; then
+        kill -KILL "$INDICATOR_PID" 2>/dev/null
+        wait "$INDICATOR_HOLDER" 2>/dev/null
+        return 124
+    fi
+    wait "$INDICATOR_HOLDER"
 }
 indicator_name_free() {
     dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -51,7 +72,7 @@ indicator_name_free() {
 }
 stop_indicator() {
     kill "$INDICATOR_PID" 2>/dev/null
-    wait_for 10 "$INDICATOR_PID" >/dev/null
+    indicator_status 10 >/dev/null
     wait_until 10 indicator_name_free
 }
 # registered_after COUNT: true once more than COUNT items have registered.
@@ -78,8 +99,7 @@ while IFS='|' read -r name moment language; do
     wait_until 30 registered_after "$before"
     check "$name: it registers with the watcher" yes "$(registered_after "$before" && echo yes)"
     expectedStamp=$(at "$moment" "$ORVADEL" --print 2>/dev/null)
-    mapfile -t todayLines < <(env LC_MESSAGES="${language:-C}" FAKETIME="@$moment" LD_PRELOAD="$FAKETIME_LIBRARY" \
-        "$ORVADEL" --today 2>/dev/null)
+    mapfile -t todayLines < <(LC_MESSAGES="${language:-C}" at "$moment" "$ORVADEL" --today 2>/dev/null)
     check "$name: the tool tip begins with the stamp's text" "$expectedStamp" "$(tooltip_line)"
     check "$name: the icon is drawn for the panels' sizes" "16x16 22x22 24x24 32x32 48x48 64x64" "$(item icon-sizes)"
     item menu >"$WORK/menu" 2>&1
@@ -121,7 +141,7 @@ wait_until 20 clipboard_is "$expected"
 check "a click puts the stamp on the clipboard" "$expected" "$(clipboard)"
 # The menu's "Quit" ends it, and takes nothing along.
 item choose Quit
-wait_for 20 "$INDICATOR_PID"
+indicator_status 20
 check "Quit ends it with status 0" 0 "$?"
 
 # --- what the menu starts, and many clicks --------------------------------------------
@@ -237,7 +257,7 @@ ROWS
 stop_watcher
 fresh_settings </dev/null
 start_indicator "2027-06-01 12:00:00"
-wait_for 60 "$INDICATOR_PID"
+indicator_status 60
 check "with no tray and no watcher it ends with status 1" 1 "$?"
 check "in one line" 1 "$(wc -l <"$WORK/indicator.err")"
 check "leaving no process behind" "" "$(pgrep -f "$INDICATOR" | grep -v "^$$\$")"
