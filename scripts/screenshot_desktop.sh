@@ -20,10 +20,7 @@ program=${ORVADEL:-$root/build/orvadel}
 output=${1:-$root/docs}
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 [ -x "$(dirname "$program")/orvadel-indicator" ] || { echo "no orvadel-indicator beside $program: build first" >&2; exit 1; }
-# The faketime wrapper leaves its shared memory behind when the program it
-# runs is killed; the library itself, preloaded, does not.
-faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
-[ -e "$faketime_library" ] || { echo "no $faketime_library: install faketime" >&2; exit 1; }
+command -v faketime >/dev/null || { echo "no faketime: install it" >&2; exit 1; }
 moment="2026-05-23 12:00:00"
 
 source "$root/scripts/screenshot_session.sh"
@@ -102,12 +99,11 @@ picture() {
     local locale=$1 suffix=$2
     rm -rf "$XDG_STATE_HOME"
     # Checked in the menu: the entry "Start with the desktop" writes.
-    printf '[Desktop Entry]\nType=Application\nName=Orvadel indicator\nExec=orvadel --indicator\n' \
+    printf '[Desktop Entry]\nType=Application\nName=Orvadel Indicator\nExec=orvadel --indicator\n' \
         >"$XDG_CONFIG_HOME/autostart/orvadel-indicator.desktop"
-    LANGUAGE= LC_ALL="$locale" FAKETIME="@$moment" LD_PRELOAD="$faketime_library" \
-        "$program" --indicator 2>"$work/indicator-$suffix.log" &
+    LANGUAGE= LC_ALL="$locale" faketime "$moment" "$program" --indicator 2>"$work/indicator-$suffix.log" &
     local indicator=$!
-    pids+=("$indicator")
+    wrappers+=("$indicator")
     local icon
     embedded() {
         icon=$(xdotool search --classname '^orvadel-indicator$' 2>/dev/null | head -n 1)
@@ -145,13 +141,13 @@ picture() {
     settle root_picture || { echo "the menu did not settle" >&2; exit 1; }
     store "$work/current.png" "$output/indicator-menu$suffix.png"
     xdotool key Escape
-    kill "$indicator"
+    # The program ends, and the faketime wrapper after it, taking its files in /dev/shm along.
+    pkill -P "$indicator"
     wait "$indicator" 2>/dev/null || true
 
-    LANGUAGE= LC_ALL="$locale" FAKETIME="@$moment" LD_PRELOAD="$faketime_library" \
-        "$program" --month-view 2>"$work/month-$suffix.log" &
+    LANGUAGE= LC_ALL="$locale" faketime "$moment" "$program" --month-view 2>"$work/month-$suffix.log" &
     local view=$!
-    pids+=("$view")
+    wrappers+=("$view")
     local window
     # Found by its program, since its title is in the locale's language.
     window=$(timeout 10 xdotool search --sync --onlyvisible --classname '^orvadel$' | head -n 1) || true
@@ -160,7 +156,7 @@ picture() {
     window_picture() { import -display "$DISPLAY" -frame -window "$window" "$1"; }
     settle window_picture || { echo "the month view did not settle" >&2; exit 1; }
     store "$work/current.png" "$output/month-view$suffix.png"
-    kill "$view"
+    pkill -P "$view"
     wait "$view" 2>/dev/null || true
 }
 

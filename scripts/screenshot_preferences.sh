@@ -45,7 +45,7 @@ Time%20Zone=Asia/Jerusalem
 SETTINGS
 
 LANGUAGE= LC_ALL="$locale" faketime "2026-06-15 10:00:00" "$program" /s 2>"$work/program.log" &
-pids+=("$!")
+wrappers+=("$!")
 # Found by its program, since its title is in the locale's language.
 window=$(timeout 10 xdotool search --sync --onlyvisible --class '^org\.orvadel\.Orvadel\.Preferences$' | head -n 1)
 [ -n "$window" ] || { echo "the window did not appear" >&2; cat "$work/program.log" >&2; exit 1; }

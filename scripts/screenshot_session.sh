@@ -1,13 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The private X session the README's pictures are taken in, sourced by the
 # screenshot scripts: a work folder that goes at exit with every process
-# started into `pids`, a private Xvfb of 800 × 600 on DISPLAY, and openbox
+# started into `pids` (or, run by the faketime wrapper, into `wrappers`), a private Xvfb of 800 × 600 on DISPLAY, and openbox
 # drawing title bars as desktops that honour a window's own hints do (no
 # minimise and maximise buttons, which openbox puts on every window).
 
 work=$(mktemp -d)
 pids=()
+wrappers=()
 cleanup() {
+    # A faketime wrapper removes its files in /dev/shm when it ends of itself,
+    # after its program, and leaves them when it is killed: its program is
+    # ended instead.
+    for wrapper in "${wrappers[@]}"; do pkill -P "$wrapper" || true; done
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"

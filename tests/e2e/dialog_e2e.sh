@@ -247,7 +247,9 @@ while IFS='|' read -r name locale title x y; do
     check "$name: a click on Save and Exit at its place ends the program" 0 "$?"
     check "$name: and stores the settings" yes "$(grep -qxF 'Dual%20Dates=False' "$SETTINGS_FILE" && echo yes)"
     check "$name: and says nothing" "" "$(grep -v XDG_RUNTIME_DIR "$WORK/stderr")"
-    ended "$PROGRAM" || { kill "$PROGRAM" 2>/dev/null; wait "$PROGRAM" 2>/dev/null; }
+    # Its program is ended, not the faketime wrapper: a wrapper killed leaves
+    # its files in /dev/shm, and a later wrapper given its pid cannot start.
+    ended "$PROGRAM" || { pkill -P "$PROGRAM"; wait "$PROGRAM" 2>/dev/null; }
 done <<'TABLE'
 German|de_DE.UTF-8|Datumseinstellungen|326|342
 French|fr_FR.UTF-8|Préférences de date|326|342

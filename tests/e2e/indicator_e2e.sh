@@ -4,18 +4,24 @@
 # stand-in StatusNotifierWatcher, read and clicked over D-Bus as a panel
 # does; and on Openbox under Xvfb in trayer's XEmbed tray, clicked with the
 # pointer. Its day turns at midnight and at sunset under a faked clock; it
+# tells the stand-in notification service when a Holy Day begins, once; it
 # registers again when the watcher comes back; one runs a session; with
 # nowhere to show it, it ends with status 1.
 source "$(dirname "$0")/lib.sh"
 INDICATOR=${INDICATOR:-$(dirname "$ORVADEL")/orvadel-indicator}
 TOOLS="$(dirname "${BASH_SOURCE[0]}")/../tools"
 PY=/usr/bin/python3
-# libfaketime preloaded itself, not through the faketime wrapper: the
-# indicator's pid is then the one the test holds, and each program started
-# under it (a stamp) starts its own faked clock at the same moment.
+# The faked clock is libfaketime preloaded. The first process that loads it
+# keeps the clock's shared state in /dev/shm, named by its pid, for the
+# programs it starts, and removes it only when it ends through exit(): one
+# that is killed, or ends with _exit as orvadel does, leaves it there, and
+# the faketime wrapper that a later test is given that pid by fails to start
+# ("sem_open: File exists"). So every program here runs as the child of a
+# bash that holds that state, ends through exit() with the program's status,
+# and is never signalled itself.
 FAKETIME_LIBRARY=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1
 # at MOMENT COMMAND...: COMMAND with the clock started at MOMENT.
-at() { env FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" "${@:2}"; }
+at() { env FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" /bin/bash -c '"$@"; exit "$?"' bash "${@:2}"; }
 start_xvfb
 
 # --- a stand-in watcher, and reading the item it was told of --------------------------
@@ -36,14 +42,32 @@ item() { read -r service path < <(tail -n 1 "$ITEMS"); $PY "$TOOLS/sni_item.py" 
 tooltip_line() { item tooltip 2>/dev/null | head -n 1; }
 tooltip_is() { [ "$(tooltip_line)" == "$1" ]; }
 
-# start_indicator MOMENT [PROGRAM]: the indicator with its clock started at
-# MOMENT, in the background (INDICATOR_PID), its stderr in
-# $WORK/indicator.err; in the language of $INDICATOR_LANGUAGE when set.
+# start_indicator MOMENT [PROGRAM [ARGUMENT...]]: the indicator with its
+# clock started at MOMENT, in the background (INDICATOR_PID, started at
+# INDICATOR_STARTED milliseconds), its stderr in $WORK/indicator.err; in the
+# language of $INDICATOR_LANGUAGE when set. The bash around it
+# (INDICATOR_HOLDER) ends with its status.
 start_indicator() {
+    local pidFile="$WORK/indicator.pid"
+    rm -f "$pidFile"
+    INDICATOR_STARTED=$(milliseconds)
     env ${INDICATOR_LANGUAGE:+LC_MESSAGES=$INDICATOR_LANGUAGE} FAKETIME="@$1" LD_PRELOAD="$FAKETIME_LIBRARY" \
-        "${2:-$INDICATOR}" 2>"$WORK/indicator.err" &
-    INDICATOR_PID=$!
+        /bin/bash -c 'stderr=$0 pidFile=$1; shift; "$@" 2>"$stderr" & echo "$!" >"$pidFile"; wait "$!"' \
+        "$WORK/indicator.err" "$pidFile" "${2:-$INDICATOR}" "${@:3}" &
+    INDICATOR_HOLDER=$!
+    wait_until 10 test -s "$pidFile"
+    INDICATOR_PID=$(cat "$pidFile")
     CLEANUP_PIDS+=("$INDICATOR_PID")
+}
+# indicator_status SECONDS: the indicator's status once it has ended; at the
+# deadline it is killed, and 124.
+indicator_status() {
+    if ! wait_until "$1" ended_pid "$INDICATOR_PID"; then
+        kill -KILL "$INDICATOR_PID" 2>/dev/null
+        wait "$INDICATOR_HOLDER" 2>/dev/null
+        return 124
+    fi
+    wait "$INDICATOR_HOLDER"
 }
 indicator_name_free() {
     dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -51,7 +75,7 @@ indicator_name_free() {
 }
 stop_indicator() {
     kill "$INDICATOR_PID" 2>/dev/null
-    wait_for 10 "$INDICATOR_PID" >/dev/null
+    indicator_status 10 >/dev/null
     wait_until 10 indicator_name_free
 }
 # registered_after COUNT: true once more than COUNT items have registered.
@@ -78,8 +102,7 @@ while IFS='|' read -r name moment language; do
     wait_until 30 registered_after "$before"
     check "$name: it registers with the watcher" yes "$(registered_after "$before" && echo yes)"
     expectedStamp=$(at "$moment" "$ORVADEL" --print 2>/dev/null)
-    mapfile -t todayLines < <(env LC_MESSAGES="${language:-C}" FAKETIME="@$moment" LD_PRELOAD="$FAKETIME_LIBRARY" \
-        "$ORVADEL" --today 2>/dev/null)
+    mapfile -t todayLines < <(LC_MESSAGES="${language:-C}" at "$moment" "$ORVADEL" --today 2>/dev/null)
     check "$name: the tool tip begins with the stamp's text" "$expectedStamp" "$(tooltip_line)"
     check "$name: the icon is drawn for the panels' sizes" "16x16 22x22 24x24 32x32 48x48 64x64" "$(item icon-sizes)"
     item menu >"$WORK/menu" 2>&1
@@ -121,7 +144,7 @@ wait_until 20 clipboard_is "$expected"
 check "a click puts the stamp on the clipboard" "$expected" "$(clipboard)"
 # The menu's "Quit" ends it, and takes nothing along.
 item choose Quit
-wait_for 20 "$INDICATOR_PID"
+indicator_status 20
 check "Quit ends it with status 0" 0 "$?"
 
 # --- what the menu starts, and many clicks --------------------------------------------
@@ -233,11 +256,125 @@ at midnight||2027-03-20 23:59:50|2027-03-21 00:00:30
 at sunset, when the day begins at sunset|true|$sunsetStart|$sunsetAfter
 ROWS
 
+# --- a notice when a day begins -------------------------------------------------------
+# The hours as the listings print them at London: when the Declaration of
+# the Báb begins in 2027 and when it is commemorated; the last day of the
+# Fast of 183 BE, its sunrise and sunset, which is also when Naw-Rúz begins.
+# Each faked clock starts a few seconds before the moment awaited.
+bab="Declaration of the Báb"
+babListed=$(london; at "2027-05-23 12:00:00" "$ORVADEL" --holy-days 2>/dev/null | grep -F "$bab")
+commemorated=$(sed -n 's/.*; \(commemorated .*\)$/\1/p' <<<"$babListed")
+fastListed=$(london; at "2027-03-01 12:00:00" "$ORVADEL" --fast 183 2>/dev/null | grep '^[0-9]\{4\}-')
+fastDays=$(wc -l <<<"$fastListed")
+firstFastDay=$(head -n 1 <<<"$fastListed" | cut -d' ' -f1)
+lastFastDay=$(tail -n 1 <<<"$fastListed" | cut -d' ' -f1)
+firstSunrise=$(awk 'NR == 1 {print $6}' <<<"$fastListed")
+lastSunset=$(awk 'END {print $7}' <<<"$fastListed")
+nawRuz=$(london; at "$lastFastDay 12:00:00" "$ORVADEL" --holy-days 184 2>/dev/null | grep -F "Naw-Rúz" |
+    sed -n 's/.*begins [A-Za-z]* \([0-9:]*\).*/\1/p')
+check "the listings: the Fast's last sunset is when Naw-Rúz begins" "$lastSunset" "$nawRuz"
+dayStart="2027-05-23 $sunset:00"
+# moment TIME SECONDS: the local time that many seconds after TIME (before it when negative).
+moment() { date -d "@$(($(date -d "$1" +%s) + $2))" '+%F %T'; }
+babBegins="$bab: $bab begins at $sunset\n$commemorated"
+
+# Each notice the service was given, "SUMMARY: BODY", a body's lines
+# joined by "\n".
+given() { cut -f4,5 "$NOTIFICATIONS" 2>/dev/null | sed 's/\t/: /'; }
+was_given() { given | grep -qxF "$1"; }
+# wait_given NOTICE: true once it was given; GIVEN_AFTER is then the
+# milliseconds from the indicator's start to that.
+wait_given() { wait_until 20 was_given "$1" && GIVEN_AFTER=$(($(milliseconds) - INDICATOR_STARTED)); }
+# True once the indicator has registered, its first look at the notices done
+# by then, and no notifier it started still runs: whatever it has handed
+# over by then has reached the service.
+settled() { registered_after "$before" && ! pgrep -P "$INDICATOR_PID" >/dev/null; }
+# A notifier of an indicator ended earlier, still on this bus.
+notifier_here() {
+    local pid
+    for pid in $(pgrep -x orvadel-notify); do
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
+            grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" && return 0
+    done
+    return 1
+}
+no_notifier_here() { ! notifier_here; }
+wait_until 20 no_notifier_here
+
+# A record "fresh" is a new one; "kept", the row before's. A notice waited for
+# at a moment comes at its minute, not before it: the keeper wakes at most a
+# second early. "in all": the notices given since the record was fresh (at
+# the Fast's last sunset, the day's sunrise too, missed and given at the
+# start, as its day still runs).
+# name | settings | record | faked start | started by | the notice waited for | at its moment | in all
+while IFS='|' read -r name settings record start by notice atMoment inAll; do
+    london
+    [ -n "$settings" ] && tr ';' '\n' <<<"$settings" >>"$SETTINGS_FILE"
+    if [ "$record" = fresh ]; then
+        export XDG_STATE_HOME="$WORK/state.$RANDOM$RANDOM"
+        : >"$NOTIFICATIONS"
+    fi
+    before=$(registrations)
+    if [ "$by" = "orvadel --indicator" ]; then start_indicator "$start" "$ORVADEL" --indicator; else start_indicator "$start"; fi
+    wait_until 30 registered_after "$before"
+    GIVEN_AFTER=""
+    if [ -n "$notice" ]; then
+        wait_given "$notice"
+        check "$name: the notice" "$notice" "$(given | grep -xF "$notice")"
+        [ -n "$atMoment" ] && check "$name: not before its minute (given ${GIVEN_AFTER:-?} ms after a start 4 s before)" \
+            yes "$([ -n "$GIVEN_AFTER" ] && [ "$GIVEN_AFTER" -ge 3000 ] && echo yes)"
+    fi
+    wait_until 30 settled
+    check "$name: notices in all" "$inAll" "$(given | wc -l)"
+    case $name in
+        "Notice=Off"*)
+            check "$name: no day's beginning told" "" "$(given | grep ' begins at ')" ;;
+        "started 10 minutes"*)
+            second=$(timeout 20 "$ORVADEL" --indicator 2>&1)
+            check "orvadel --indicator a second time: one line, status 0" \
+                "0|orvadel: the indicator is already running in this session" "$?|$second"
+            # The settings saved meanwhile wake it again: the notice stays given.
+            { cat "$SETTINGS_FILE"; printf 'BE%%20Date%%20Format=d mmmm y\n'; } >"$SETTINGS_FILE.tmp" &&
+                mv "$SETTINGS_FILE.tmp" "$SETTINGS_FILE"
+            expected=$(at "$start" "$ORVADEL" --print 2>/dev/null)
+            wait_until 20 tooltip_is "$expected"
+            wait_until 30 settled
+            check "$name: woken again by the settings, still once" "$expected|1" "$(tooltip_line)|$(given | wc -l)" ;;
+    esac
+    check "$name: says nothing on stderr" "" "$(cat "$WORK/indicator.err")"
+    stop_indicator
+done <<ROWS
+an hour ahead: not yet the day's own|Notice=1 Hour|fresh|$(moment "$dayStart" -3604)||$bab: $bab begins at $sunset, in 1 h|yes|1
+at its start, and the notice ahead not again after a restart|Notice=1 Hour|kept|$(moment "$dayStart" -4)||$babBegins|yes|2
+restarted while the day runs: its notice not again|Notice=1 Hour|kept|$(moment "$dayStart" 20)||||2
+started 10 minutes into the day, by orvadel --indicator: given once|Notice=At Start|fresh|$(moment "$dayStart" 600)|orvadel --indicator|$babBegins||1
+Fast Notices during the Fast: its first sunrise|Notice=Off;Fast Notices=true|fresh|$(moment "$firstFastDay $firstSunrise:00" -4)||The Fast, day 1 of $fastDays: Sunrise at $firstSunrise: the day's fast begins|yes|1
+Notice=Off: the Fast's last sunset, and Naw-Rúz untold|Notice=Off;Fast Notices=true|fresh|$(moment "$lastFastDay $lastSunset:00" -4)||The Fast, day $fastDays of $fastDays: Sunset at $lastSunset: the day's fast ends|yes|2
+ROWS
+
+# No notification service: the notice is one line on stderr, and the
+# indicator goes on.
+stop_notification_service
+london
+export XDG_STATE_HOME="$WORK/state.$RANDOM$RANDOM"
+before=$(registrations)
+start_indicator "$(moment "$dayStart" 600)"
+wait_until 30 registered_after "$before"
+told_on_stderr() { grep -qF "begins at $sunset" "$WORK/indicator.err"; }
+wait_until 20 told_on_stderr
+check "no notification service: the notice on stderr, in one line" \
+    "orvadel: $bab: $bab begins at $sunset; $commemorated" "$(cat "$WORK/indicator.err")"
+expected=$(at "$dayStart" "$ORVADEL" --print 2>/dev/null)
+check "and the indicator goes on, and answers" "running|$expected" \
+    "$(ended_pid "$INDICATOR_PID" || echo running)|$(tooltip_line)"
+stop_indicator
+start_notification_service
+
 # --- nowhere to show it ---------------------------------------------------------------
 stop_watcher
 fresh_settings </dev/null
 start_indicator "2027-06-01 12:00:00"
-wait_for 60 "$INDICATOR_PID"
+indicator_status 60
 check "with no tray and no watcher it ends with status 1" 1 "$?"
 check "in one line" 1 "$(wc -l <"$WORK/indicator.err")"
 check "leaving no process behind" "" "$(pgrep -f "$INDICATOR" | grep -v "^$$\$")"

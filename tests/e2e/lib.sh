@@ -15,6 +15,8 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The place module's cache of cities is the run's own, made by its first lookup.
 export XDG_CACHE_HOME="$WORK/cache"
+# And its own state: the indicator's record of the notices it gave.
+export XDG_STATE_HOME="$WORK/state"
 unset WAYLAND_DISPLAY
 # The program's texts are checked in English, its own language, whatever the
 # caller's locale; a test that wants another language sets it for one run.

@@ -3,6 +3,8 @@
 # it owns org.freedesktop.Notifications on the session bus and appends each
 # Notify call to a file, one line of tab-separated fields:
 #   app name, replaced id, icon, summary, body, urgency, expiry
+# with a newline inside a field written as the two characters "\n", so that
+# a body of two lines is still one record.
 # Run: python3 notification_recorder.py RECORD READY-FILE [CAPABILITY...]
 # [--answer-after=SECONDS] (the option anywhere); READY-FILE is made once the
 # name is owned. The capabilities default to "body" alone (no markup). With
@@ -37,6 +39,7 @@ class Recorder(dbus.service.Object):
     def Notify(self, app, replaces, icon, summary, body, actions, hints, expiry, reply, error):
         urgency = int(hints["urgency"]) if "urgency" in hints else ""
         fields = [app, str(int(replaces)), icon, summary, body, str(urgency), str(int(expiry))]
+        fields = [field.replace("\n", "\\n") for field in fields]
         with open(self.record, "a", encoding="utf-8") as out:
             out.write("\t".join(fields) + "\n")
         self.last_id += 1
