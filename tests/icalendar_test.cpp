@@ -393,28 +393,73 @@ TEST_P(Alarms, RingBeforeTheDayBegins) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), RowName);
 
-// A timed file says how each day begins there: in the polar day at 18:00.
-TEST(TimedFile, SaysWhereADayBeginsByTheClock) {
+// The files that know where their days begin at Tromsø: timed there, or
+// all-day with its reminders counting back from the days' beginnings there.
+std::string TromsoFile(bool timed) {
     ICalendarExtras extras;
-    extras.timedAt = kTromso;
-    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
-    const struct {
-        const char* uid;
-        const char* says;
-    } rows[] = {
-        {"183-martyrdom-of-the-bab@orvadel.org", "Begins at 18:00 on the evening before, the Sun not setting there."},
-        {"183-martyrdom-of-the-bab-commemoration@orvadel.org",
-         "Begins at 18:00 on the evening before, the Sun not setting there."},
-        {"183-naw-ruz@orvadel.org", "Begins at sunset on the evening before."},
-        {"183-the-fast@orvadel.org", "Each day begins at sunset on the evening before."},
-    };
-    for (const auto& row : rows) {
-        icalcomponent* event = parsed.Event(row.uid);
-        ASSERT_NE(event, nullptr) << row.uid;
-        const std::string description = icalcomponent_get_description(event);
-        EXPECT_NE(description.find(row.says), std::string::npos) << row.uid << ": " << description;
-        if (std::string_view(row.says).find("18:00") != std::string_view::npos)
-            EXPECT_EQ(description.find("at sunset"), std::string::npos) << row.uid << ": " << description;
+    if (timed) extras.timedAt = kTromso;
+    return ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras);
+}
+
+struct BeginningRow {
+    const char* name;
+    bool timed;
+    const char* uid;
+    std::vector<std::string> says;
+};
+
+void PrintTo(const BeginningRow& row, std::ostream* out) { *out << row.name; }
+
+// In 183 the Sun does not set at Tromsø from 18 May to 24 July: on the eves
+// of the Declaration (22 May) and of the Martyrdom (8 July) 18:00 begins the
+// day, and the Declaration's two hours are counted from it.
+const BeginningRow kBeginningRows[] = {
+    {"the Martyrdom in the polar day", true, "183-martyrdom-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there."}},
+    {"its commemoration", true, "183-martyrdom-of-the-bab-commemoration@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there."}},
+    {"the Declaration counted from 18:00", true, "183-declaration-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there.",
+      "Commemorated about 20:00 Fri (2 h 00 min after 18:00, the Sun not setting)."}},
+    {"the Declaration's commemoration", true, "183-declaration-of-the-bab-commemoration@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there.",
+      "Commemorated about 20:00 Fri (2 h 00 min after 18:00, the Sun not setting)."}},
+    {"Naw-Ruz at a real sunset", true, "183-naw-ruz@orvadel.org", {"Begins at sunset on the evening before."}},
+    {"the Fast at real sunsets", true, "183-the-fast@orvadel.org",
+     {"Each day begins at sunset on the evening before."}},
+};
+
+class DayBeginning : public ::testing::TestWithParam<BeginningRow> {};
+
+// A file that knows its place says how each day begins there, and where
+// 18:00 began it, nothing counts from a sunset.
+TEST_P(DayBeginning, IsSaidAsItIsAtThePlace) {
+    const Parsed parsed(TromsoFile(GetParam().timed));
+    icalcomponent* event = parsed.Event(GetParam().uid);
+    ASSERT_NE(event, nullptr);
+    const std::string description = icalcomponent_get_description(event);
+    for (const std::string& says : GetParam().says)
+        EXPECT_NE(description.find(says), std::string::npos) << description;
+    if (description.find("Begins at 18:00") != std::string::npos) {
+        EXPECT_EQ(description.find("sunset"), std::string::npos) << description;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DayBeginning, ::testing::ValuesIn(kBeginningRows), RowName);
+
+// Every day of the polar day and night, not only the rows'.
+TEST(DayBeginning, ByTheClockNeverSaysSunset) {
+    for (const bool timed : {true}) {
+        const Parsed parsed(TromsoFile(timed));
+        int byTheClock = 0;
+        for (icalcomponent* event = icalcomponent_get_first_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT);
+             event; event = icalcomponent_get_next_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT)) {
+            const std::string description = icalcomponent_get_description(event);
+            if (description.find("Begins at 18:00") == std::string::npos) continue;
+            ++byTheClock;
+            EXPECT_EQ(description.find("sunset"), std::string::npos) << icalcomponent_get_uid(event) << ": " << description;
+        }
+        EXPECT_GE(byTheClock, 3) << (timed ? "timed" : "reminded");
     }
 }
 
