@@ -239,7 +239,9 @@ public:
         if (place)
             span = Span{DayBegins(day.first.Days(), place->where, place->offset).at,
                         DayBegins(day.last.PlusDays(1).Days(), place->where, place->offset).at};
-        const ListingPlace* beginsAt = place;
+        // The words follow the place the event's hours or its alarm count
+        // from: a day said to begin at sunset never rings at 18:00.
+        const ListingPlace* beginsAt = place ? place : daysBeginAt_;
         // A CATEGORIES property for each, which RFC 5545 reads as one list;
         // a day kept, not a busy one.
         const std::string community = CommunityCategory();

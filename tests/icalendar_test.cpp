@@ -398,6 +398,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), RowName)
 std::string TromsoFile(bool timed) {
     ICalendarExtras extras;
     if (timed) extras.timedAt = kTromso;
+    else {
+        extras.remind = std::chrono::hours{1};
+        extras.daysBeginAt = kTromso;
+    }
     return ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras);
 }
 
@@ -427,6 +431,13 @@ const BeginningRow kBeginningRows[] = {
     {"Naw-Ruz at a real sunset", true, "183-naw-ruz@orvadel.org", {"Begins at sunset on the evening before."}},
     {"the Fast at real sunsets", true, "183-the-fast@orvadel.org",
      {"Each day begins at sunset on the evening before."}},
+    {"reminded: the Declaration as its alarm counts", false, "183-declaration-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there.",
+      "Commemorated about 20:00 Fri (2 h 00 min after 18:00, the Sun not setting)."}},
+    {"reminded: the Martyrdom", false, "183-martyrdom-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there."}},
+    {"reminded: Naw-Ruz at a real sunset", false, "183-naw-ruz@orvadel.org",
+     {"Begins at sunset on the evening before."}},
 };
 
 class DayBeginning : public ::testing::TestWithParam<BeginningRow> {};
@@ -449,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DayBeginning, ::testing::ValuesIn(kBeginningRows)
 
 // Every day of the polar day and night, not only the rows'.
 TEST(DayBeginning, ByTheClockNeverSaysSunset) {
-    for (const bool timed : {true}) {
+    for (const bool timed : {true, false}) {
         const Parsed parsed(TromsoFile(timed));
         int byTheClock = 0;
         for (icalcomponent* event = icalcomponent_get_first_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT);
