@@ -22,7 +22,8 @@ using std::chrono::minutes;
 // Every word of an event's summary, description and categories comes from
 // here, so that the file speaks whatever language these few functions do.
 
-std::string_view Category(ObservanceKind kind) {
+// A literal, handed to the printer as the C string it is.
+const char* Category(ObservanceKind kind) {
     switch (kind) {
         case ObservanceKind::HolyDay: return "Holy Day";
         case ObservanceKind::Feast: return "Feast";
@@ -245,8 +246,8 @@ public:
         // A CATEGORIES property for each, which RFC 5545 reads as one list;
         // a day kept, not a busy one.
         const std::string community = CommunityCategory();
-        std::vector<const char*> categories{community.c_str(), Category(day.kind).data()};
-        if (!day.alsoFeast.empty()) categories.push_back(Category(ObservanceKind::Feast).data());
+        std::vector<const char*> categories{community.c_str(), Category(day.kind)};
+        if (!day.alsoFeast.empty()) categories.push_back(Category(ObservanceKind::Feast));
         Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_, beginsAt),
               categories);
         if (!place) return;
