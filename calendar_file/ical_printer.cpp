@@ -91,16 +91,6 @@ icalcomponent* NamedVTimezone(icaltimezone* zone, const char* name) {
 
 }  // namespace
 
-std::string EscapeText(std::string_view text) {
-    const std::string value(text);
-    icalvalue* escaped = icalvalue_new_text(value.c_str());
-    char* printed = icalvalue_as_ical_string_r(escaped);
-    std::string result = printed ? printed : "";
-    std::free(printed);
-    icalvalue_free(escaped);
-    return result;
-}
-
 char* PrintOpening(const OrvadelCalendarOpening& opening, int& zoned, const char*& problem) noexcept {
     const Errors errors;
     zoned = 0;

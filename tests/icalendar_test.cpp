@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include "calendar/observances.h"
-#include "calendar_file/ical_printer.h"
 #include "desktop/module_calendar_file_printer.h"
 #include "listings/fast_listing.h"
 #include "listings/icalendar.h"
@@ -35,11 +34,6 @@ constexpr auto RowName = [](const auto& info) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 };
-
-TEST(ICalendarText, EscapesWhatTextValuesMustEscape) {
-    EXPECT_EQ(calendar_file::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
-    EXPECT_EQ(calendar_file::EscapeText("Bahá'u'lláh"), "Bahá'u'lláh");
-}
 
 class Folder final : public ProcessFacts {
 public:
@@ -183,6 +177,12 @@ TEST(ICalendarFile, WritesEachDayAsAnAllDayEvent) {
     EXPECT_EQ(Property(ascension, ICAL_DESCRIPTION_PROPERTY),
               "DESCRIPTION:13 'Azamat 183 BE (fixed calendar). Begins at sunset on the evening before. "
               "Work suspended. Commemorated at 3 a.m.\\, local standard time.");
+    // The comma escaped in the file as written, and a comma again when read.
+    std::string unfolded = file;
+    for (std::size_t fold; (fold = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(fold, 3);
+    EXPECT_NE(unfolded.find("Commemorated at 3 a.m.\\, local standard time.\r\n"), std::string::npos);
+    EXPECT_TRUE(std::string_view(icalcomponent_get_description(ascension))
+                    .ends_with("Commemorated at 3 a.m., local standard time."));
     EXPECT_EQ(Categories(ascension), "Bahá'í,Holy Day");
     EXPECT_EQ(Property(ascension, ICAL_TRANSP_PROPERTY), "TRANSP:TRANSPARENT");
     EXPECT_EQ(icalcomponent_count_components(ascension, ICAL_VALARM_COMPONENT), 0);
