@@ -20,6 +20,7 @@
 #include "listings/fast_listing.h"
 #include "listings/icalendar.h"
 #include "listings/observance_listing.h"
+#include "tests/doubles/fixed_process_facts.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -33,15 +34,6 @@ constexpr auto RowName = [](const auto& info) {
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
-};
-
-class Folder final : public ProcessFacts {
-public:
-    explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
-    std::filesystem::path ProgramDirectory() const override { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Standard output as a list of the blocks written, which can be made to
@@ -75,7 +67,7 @@ public:
 // The file as --ics writes it, through this build's module.
 std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
                           std::string_view version, const ICalendarExtras& extras = {}) {
-    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    const testing::FixedProcessFacts folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
     ModuleCalendarFilePrinter printer(folder);
     Blocks out;
     if (const auto problem = WriteICalendarFile(first, last, calendar, exported, version, extras, printer, out))
@@ -739,7 +731,7 @@ ICalendarExtras TimedAtLondon() {
 }
 
 TEST(ICalendarFile, GoesOutInBlocksAsItIsMade) {
-    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    const testing::FixedProcessFacts folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
     ModuleCalendarFilePrinter printer(folder);
     Blocks out;
     ASSERT_EQ(WriteICalendarFile(1, 300, BadiCalendar::Fixed, kExported, "1", TimedAtLondon(), printer, out),
@@ -803,7 +795,7 @@ protected:
 };
 
 TEST_P(Faults, EndTheFileWithTheirLine) {
-    const Folder folder(Module());
+    const testing::FixedProcessFacts folder(Module());
     ModuleCalendarFilePrinter printer(folder);
     Blocks out;
     out.failAtWrite = GetParam().failAtWrite;
@@ -825,7 +817,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Faults, ::testing::ValuesIn(kFaultRows), RowName)
 // libical's own refusal (here of an event without a summary) is a line, not
 // a file without the event.
 TEST(ICalendarModule, SaysWhatLibicalRefused) {
-    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    const testing::FixedProcessFacts folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
     ModuleCalendarFilePrinter printer(folder);
     std::string text;
     bool zoned = false;
