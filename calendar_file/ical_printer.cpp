@@ -31,10 +31,14 @@ public:
 };
 
 // libical 3.0 leaves some of its allocations unchecked (those of its lists
-// of properties and components among them) and would crash where memory
-// runs out: each print first makes sure that far more than it takes is
-// there, and fails as out of memory otherwise. The program is single
-// threaded, so what is found free stays free for the print that follows.
+// of properties and components among them) and would crash on a null from
+// malloc. Before each print a block far larger than the print takes is
+// allocated and freed again, and the print fails as out of memory when that
+// fails. A heuristic, not a reservation: it finds an address-space limit
+// (RLIMIT_AS, `ulimit -v`), under which malloc returns null, while the
+// margin is not yet used up. It cannot see a cgroup's memory limit: memory
+// not yet touched does not count against it, and there no malloc fails, the
+// kernel's OOM killer ends the process instead.
 constexpr std::size_t kOpeningTakes = 8 << 20;  // the zone's rules read from the zone data
 constexpr std::size_t kEventTakes = 1 << 20;    // an event takes a few kilobytes
 bool MemoryFor(std::size_t bytes) {
@@ -90,16 +94,6 @@ icalcomponent* NamedVTimezone(icaltimezone* zone, const char* name) {
 }
 
 }  // namespace
-
-std::string EscapeText(std::string_view text) {
-    const std::string value(text);
-    icalvalue* escaped = icalvalue_new_text(value.c_str());
-    char* printed = icalvalue_as_ical_string_r(escaped);
-    std::string result = printed ? printed : "";
-    std::free(printed);
-    icalvalue_free(escaped);
-    return result;
-}
 
 char* PrintOpening(const OrvadelCalendarOpening& opening, int& zoned, const char*& problem) noexcept {
     const Errors errors;

@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar file's text as libical prints it: the opening of the
-// VCALENDAR, one VEVENT at a time, and the escaping of a TEXT value. Each
-// part is printed as a component of its own, so that the parts put together
-// are the file libical would print of the whole, byte for byte.
+// VCALENDAR and one VEVENT at a time. Each part is printed as a component of
+// its own, so that the parts put together are the file libical would print
+// of the whole, byte for byte.
 #pragma once
-
-#include <string>
-#include <string_view>
 
 #include "interfaces/calendar_file_module.h"
 
 namespace orvadel::calendar_file {
-
-// A TEXT value as the file writes it: backslashes, semicolons, commas and
-// line breaks escaped.
-std::string EscapeText(std::string_view text);
 
 // As the module's functions of the same names (interfaces/calendar_file_module.h):
 // text to hand to Release, or null with `problem` set. Never throw.

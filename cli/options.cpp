@@ -53,7 +53,7 @@ std::variant<std::chrono::minutes, QString> ParseReminder(const QString& text) {
     return length;
 }
 
-// "holy-days,fast": the kinds of day named, each at most once, or why not.
+// "holy-days,fast": the kinds of day named (one named twice is held once), or why not.
 std::variant<KindsHeld, QString> ParseKindsHeld(const QString& text) {
     KindsHeld held = KindsHeld::None();
     for (const QString& word : text.split(QLatin1Char(','))) {

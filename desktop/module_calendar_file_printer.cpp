@@ -40,8 +40,7 @@ std::optional<QString> ModuleCalendarFilePrinter::Load() {
         const char* error = dlerror();
         return CannotOpen(error ? QString::fromLocal8Bit(error) : QString::fromLatin1(kCalendarFileModuleName));
     }
-    // A symbol may be null without error: only dlerror tells the two apart.
-    dlerror();
+    // A missing symbol and a null one are refused alike, by its name.
     const auto table = reinterpret_cast<CalendarFileFunctionsFunction>(dlsym(module, kCalendarFileFunctionsSymbol));
     const OrvadelCalendarFileFunctions* functions = table ? table() : nullptr;
     if (!functions || !functions->opening || !functions->event || !functions->closing || !functions->release)

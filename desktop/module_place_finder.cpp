@@ -42,7 +42,6 @@ std::variant<QList<FoundPlace>, QString> ModulePlaceFinder::Find(const QString& 
         return Translate("Messages", "the place module cannot be opened: %1")
             .arg(error ? QString::fromLocal8Bit(error) : QString::fromLatin1(kPlacesModuleName));
     }
-    dlerror();
     const auto find = reinterpret_cast<FindPlacesFunction>(dlsym(module, kFindPlacesSymbol));
     if (!find) return Translate("Messages", "the place module cannot be opened: %1").arg(QString::fromLatin1(kFindPlacesSymbol));
     QList<FoundPlace> found;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/day_hours.h"
+#include "listings/day_hours_text.h"
 #include "listings/listing_names.h"
 #include "listings/listing_words.h"
 #include "system/translation.h"
@@ -21,7 +22,8 @@ using std::chrono::minutes;
 // Every word of an event's summary, description and categories comes from
 // here, so that the file speaks whatever language these few functions do.
 
-std::string_view Category(ObservanceKind kind) {
+// A literal, handed to the printer as the C string it is.
+const char* Category(ObservanceKind kind) {
     switch (kind) {
         case ObservanceKind::HolyDay: return "Holy Day";
         case ObservanceKind::Feast: return "Feast";
@@ -42,17 +44,27 @@ QString CalendarSentence(BadiCalendar calendar) {
     return Translate("Calendar file", "(%1 calendar).").arg(CalendarTitleWord(calendar));
 }
 
-// How the day begins, as the file's events say it: at sunset, unless the
-// file is timed at a place where the Sun does not set on an eve it spans.
-enum class DayBeginning { AtSunset, SomeByTheClock };
+// Whether 18:00 begins some day of `day` at `place`, the Sun not setting on
+// its eve there. Only a real place can lack a sunset: where none is known
+// 18:00 stands in everywhere, and the days are said to begin at sunset, the
+// rule they keep.
+bool SomeDayBeginsByTheClock(const Observance& day, const ListingPlace* place) {
+    if (!place || !place->where) return false;
+    for (CivilDate date = day.first; date <= day.last; date = date.PlusDays(1))
+        if (!DayBegins(date.Days(), place->where, place->offset).bySunset) return true;
+    return false;
+}
 
-std::string Description(const Observance& day, BadiCalendar calendar, DayBeginning beginning = DayBeginning::AtSunset) {
+// How the day begins and when it is commemorated as they are at `place`,
+// where the file knows where its days begin; null: as the rule has them.
+std::string Description(const Observance& day, BadiCalendar calendar, const ListingPlace* place) {
     const QString first = BadiDateText(day.badi);
     QString text = day.first == day.last
                        ? Translate("Calendar file", "%1 BE").arg(first)
                        : Translate("Calendar file", "%1 BE to %2 BE").arg(first, BadiDateText(ToBadiDate(day.last, calendar)));
     text += QLatin1Char(' ') + CalendarSentence(calendar) + QLatin1Char(' ');
-    if (beginning == DayBeginning::SomeByTheClock)
+    const bool byTheClock = SomeDayBeginsByTheClock(day, place);
+    if (byTheClock)
         text += day.first == day.last
                     ? Translate("Calendar file", "Begins at 18:00 on the evening before, the Sun not setting there.")
                     : Translate("Calendar file",
@@ -63,8 +75,14 @@ std::string Description(const Observance& day, BadiCalendar calendar, DayBeginni
     if (day.kind == ObservanceKind::HolyDay)
         text += QLatin1Char(' ') + (day.workSuspended ? Translate("Calendar file", "Work suspended.")
                                                       : Translate("Calendar file", "Work not suspended."));
-    if (!day.commemoration.empty())
-        text += QLatin1Char(' ') + Translate("Calendar file", "Commemorated %1.").arg(CommemorationWords(day));
+    if (!day.commemoration.empty()) {
+        // An hour counted from the sunset is counted from the 18:00 that
+        // stood in for it, in the listings' words for that.
+        const QString when = byTheClock && day.hour.from == CommemorationHour::From::Sunset
+                                 ? CommemorationText(day, *place)
+                                 : CommemorationWords(day);
+        text += QLatin1Char(' ') + Translate("Calendar file", "Commemorated %1.").arg(when);
+    }
     if (day.provisional)
         text += QLatin1Char(' ') + Translate("Calendar file", "Computed by Orvadel; provisional until officially published.");
     return Text(text);
@@ -219,27 +237,24 @@ public:
         if (!extras_.held.Holds(day)) return;
         const ListingPlace* place = extras_.timedAt ? &*extras_.timedAt : nullptr;
         std::optional<Span> span;
-        DayBeginning beginning = DayBeginning::AtSunset;
-        if (place) {
+        if (place)
             span = Span{DayBegins(day.first.Days(), place->where, place->offset).at,
                         DayBegins(day.last.PlusDays(1).Days(), place->where, place->offset).at};
-            // Only a real place can lack a sunset: with none known the file is never timed.
-            for (CivilDate date = day.first; date <= day.last; date = date.PlusDays(1))
-                if (place->where && !DayBegins(date.Days(), place->where, place->offset).bySunset)
-                    beginning = DayBeginning::SomeByTheClock;
-        }
+        // The words follow the place the event's hours or its alarm count
+        // from: a day said to begin at sunset never rings at 18:00.
+        const ListingPlace* beginsAt = place ? place : daysBeginAt_;
         // A CATEGORIES property for each, which RFC 5545 reads as one list;
         // a day kept, not a busy one.
         const std::string community = CommunityCategory();
-        std::vector<const char*> categories{community.c_str(), Category(day.kind).data()};
-        if (!day.alsoFeast.empty()) categories.push_back(Category(ObservanceKind::Feast).data());
-        Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_, beginning),
+        std::vector<const char*> categories{community.c_str(), Category(day.kind)};
+        if (!day.alsoFeast.empty()) categories.push_back(Category(ObservanceKind::Feast));
+        Event(EventUid(day), day.first, day.last, span, Summary(day), Description(day, calendar_, beginsAt),
               categories);
         if (!place) return;
 
         if (const auto hour = CommemorationAt(day, place->where, place->offset, place->standard))
             Event(UidBeside(day, "commemoration"), day.first, day.first, Span{*hour, *hour + std::chrono::hours{1}},
-                  CommemorationSummary(day), Description(day, calendar_, beginning));
+                  CommemorationSummary(day), Description(day, calendar_, beginsAt));
         if (day.kind == ObservanceKind::Fast) {
             int number = 1;
             for (CivilDate date = day.first; date <= day.last; date = date.PlusDays(1), ++number) {

@@ -47,9 +47,10 @@ struct ICalendarExtras {
     // moment of its own (a trigger relative to an all-day start would count
     // back from midnight, hours after the day began).
     std::optional<std::chrono::minutes> remind;
-    // Where the days of all-day events begin, for their alarms: the sunset
-    // of the eve there, or 18:00 on the eve by its clocks where it has no
-    // place or the Sun does not set. None: `timedAt`.
+    // Where the days of all-day events begin, for their alarms and for the
+    // words that say when they begin: the sunset of the eve there, or 18:00
+    // on the eve by its clocks where it has no place or the Sun does not
+    // set. None: `timedAt`.
     std::optional<ListingPlace> daysBeginAt;
     // The kinds of day the file holds; the reminders go with them.
     KindsHeld held = KindsHeld::All();

@@ -16,11 +16,11 @@
 #include <unistd.h>
 
 #include "calendar/observances.h"
-#include "calendar_file/ical_printer.h"
 #include "desktop/module_calendar_file_printer.h"
 #include "listings/fast_listing.h"
 #include "listings/icalendar.h"
 #include "listings/observance_listing.h"
+#include "tests/doubles/fixed_process_facts.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -34,20 +34,6 @@ constexpr auto RowName = [](const auto& info) {
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
-};
-
-TEST(ICalendarText, EscapesWhatTextValuesMustEscape) {
-    EXPECT_EQ(calendar_file::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
-    EXPECT_EQ(calendar_file::EscapeText("Bahá'u'lláh"), "Bahá'u'lláh");
-}
-
-class Folder final : public ProcessFacts {
-public:
-    explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
-    std::filesystem::path ProgramDirectory() const override { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Standard output as a list of the blocks written, which can be made to
@@ -81,7 +67,7 @@ public:
 // The file as --ics writes it, through this build's module.
 std::string ICalendarFile(BadiYear first, BadiYear last, BadiCalendar calendar, Instant exported,
                           std::string_view version, const ICalendarExtras& extras = {}) {
-    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    const testing::FixedProcessFacts folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
     ModuleCalendarFilePrinter printer(folder);
     Blocks out;
     if (const auto problem = WriteICalendarFile(first, last, calendar, exported, version, extras, printer, out))
@@ -183,6 +169,12 @@ TEST(ICalendarFile, WritesEachDayAsAnAllDayEvent) {
     EXPECT_EQ(Property(ascension, ICAL_DESCRIPTION_PROPERTY),
               "DESCRIPTION:13 'Azamat 183 BE (fixed calendar). Begins at sunset on the evening before. "
               "Work suspended. Commemorated at 3 a.m.\\, local standard time.");
+    // The comma escaped in the file as written, and a comma again when read.
+    std::string unfolded = file;
+    for (std::size_t fold; (fold = unfolded.find("\r\n ")) != std::string::npos;) unfolded.erase(fold, 3);
+    EXPECT_NE(unfolded.find("Commemorated at 3 a.m.\\, local standard time.\r\n"), std::string::npos);
+    EXPECT_TRUE(std::string_view(icalcomponent_get_description(ascension))
+                    .ends_with("Commemorated at 3 a.m., local standard time."));
     EXPECT_EQ(Categories(ascension), "Bahá'í,Holy Day");
     EXPECT_EQ(Property(ascension, ICAL_TRANSP_PROPERTY), "TRANSP:TRANSPARENT");
     EXPECT_EQ(icalcomponent_count_components(ascension, ICAL_VALARM_COMPONENT), 0);
@@ -393,28 +385,84 @@ TEST_P(Alarms, RingBeforeTheDayBegins) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, Alarms, ::testing::ValuesIn(kAlarmRows), RowName);
 
-// A timed file says how each day begins there: in the polar day at 18:00.
-TEST(TimedFile, SaysWhereADayBeginsByTheClock) {
+// The files that know where their days begin at Tromsø: timed there, or
+// all-day with its reminders counting back from the days' beginnings there.
+std::string TromsoFile(bool timed) {
     ICalendarExtras extras;
-    extras.timedAt = kTromso;
-    const Parsed parsed(ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras));
-    const struct {
-        const char* uid;
-        const char* says;
-    } rows[] = {
-        {"183-martyrdom-of-the-bab@orvadel.org", "Begins at 18:00 on the evening before, the Sun not setting there."},
-        {"183-martyrdom-of-the-bab-commemoration@orvadel.org",
-         "Begins at 18:00 on the evening before, the Sun not setting there."},
-        {"183-naw-ruz@orvadel.org", "Begins at sunset on the evening before."},
-        {"183-the-fast@orvadel.org", "Each day begins at sunset on the evening before."},
-    };
-    for (const auto& row : rows) {
-        icalcomponent* event = parsed.Event(row.uid);
-        ASSERT_NE(event, nullptr) << row.uid;
-        const std::string description = icalcomponent_get_description(event);
-        EXPECT_NE(description.find(row.says), std::string::npos) << row.uid << ": " << description;
-        if (std::string_view(row.says).find("18:00") != std::string_view::npos)
-            EXPECT_EQ(description.find("at sunset"), std::string::npos) << row.uid << ": " << description;
+    if (timed) extras.timedAt = kTromso;
+    else {
+        extras.remind = std::chrono::hours{1};
+        extras.daysBeginAt = kTromso;
+    }
+    return ICalendarFile(183, 183, BadiCalendar::Fixed, kExported, "1", extras);
+}
+
+struct BeginningRow {
+    const char* name;
+    bool timed;
+    const char* uid;
+    std::vector<std::string> says;
+};
+
+void PrintTo(const BeginningRow& row, std::ostream* out) { *out << row.name; }
+
+// In 183 the Sun does not set at Tromsø from 18 May to 24 July: on the eves
+// of the Declaration (22 May) and of the Martyrdom (8 July) 18:00 begins the
+// day, and the Declaration's two hours are counted from it.
+const BeginningRow kBeginningRows[] = {
+    {"the Martyrdom in the polar day", true, "183-martyrdom-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there."}},
+    {"its commemoration", true, "183-martyrdom-of-the-bab-commemoration@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there."}},
+    {"the Declaration counted from 18:00", true, "183-declaration-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there.",
+      "Commemorated about 20:00 Fri (2 h 00 min after 18:00, the Sun not setting)."}},
+    {"the Declaration's commemoration", true, "183-declaration-of-the-bab-commemoration@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there.",
+      "Commemorated about 20:00 Fri (2 h 00 min after 18:00, the Sun not setting)."}},
+    {"Naw-Ruz at a real sunset", true, "183-naw-ruz@orvadel.org", {"Begins at sunset on the evening before."}},
+    {"the Fast at real sunsets", true, "183-the-fast@orvadel.org",
+     {"Each day begins at sunset on the evening before."}},
+    {"reminded: the Declaration as its alarm counts", false, "183-declaration-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there.",
+      "Commemorated about 20:00 Fri (2 h 00 min after 18:00, the Sun not setting)."}},
+    {"reminded: the Martyrdom", false, "183-martyrdom-of-the-bab@orvadel.org",
+     {"Begins at 18:00 on the evening before, the Sun not setting there."}},
+    {"reminded: Naw-Ruz at a real sunset", false, "183-naw-ruz@orvadel.org",
+     {"Begins at sunset on the evening before."}},
+};
+
+class DayBeginning : public ::testing::TestWithParam<BeginningRow> {};
+
+// A file that knows its place says how each day begins there, and where
+// 18:00 began it, nothing counts from a sunset.
+TEST_P(DayBeginning, IsSaidAsItIsAtThePlace) {
+    const Parsed parsed(TromsoFile(GetParam().timed));
+    icalcomponent* event = parsed.Event(GetParam().uid);
+    ASSERT_NE(event, nullptr);
+    const std::string description = icalcomponent_get_description(event);
+    for (const std::string& says : GetParam().says)
+        EXPECT_NE(description.find(says), std::string::npos) << description;
+    if (description.find("Begins at 18:00") != std::string::npos) {
+        EXPECT_EQ(description.find("sunset"), std::string::npos) << description;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DayBeginning, ::testing::ValuesIn(kBeginningRows), RowName);
+
+// Every day of the polar day and night, not only the rows'.
+TEST(DayBeginning, ByTheClockNeverSaysSunset) {
+    for (const bool timed : {true, false}) {
+        const Parsed parsed(TromsoFile(timed));
+        int byTheClock = 0;
+        for (icalcomponent* event = icalcomponent_get_first_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT);
+             event; event = icalcomponent_get_next_component(parsed.Calendar(), ICAL_VEVENT_COMPONENT)) {
+            const std::string description = icalcomponent_get_description(event);
+            if (description.find("Begins at 18:00") == std::string::npos) continue;
+            ++byTheClock;
+            EXPECT_EQ(description.find("sunset"), std::string::npos) << icalcomponent_get_uid(event) << ": " << description;
+        }
+        EXPECT_GE(byTheClock, 3) << (timed ? "timed" : "reminded");
     }
 }
 
@@ -683,7 +731,7 @@ ICalendarExtras TimedAtLondon() {
 }
 
 TEST(ICalendarFile, GoesOutInBlocksAsItIsMade) {
-    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    const testing::FixedProcessFacts folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
     ModuleCalendarFilePrinter printer(folder);
     Blocks out;
     ASSERT_EQ(WriteICalendarFile(1, 300, BadiCalendar::Fixed, kExported, "1", TimedAtLondon(), printer, out),
@@ -747,7 +795,7 @@ protected:
 };
 
 TEST_P(Faults, EndTheFileWithTheirLine) {
-    const Folder folder(Module());
+    const testing::FixedProcessFacts folder(Module());
     ModuleCalendarFilePrinter printer(folder);
     Blocks out;
     out.failAtWrite = GetParam().failAtWrite;
@@ -769,7 +817,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Faults, ::testing::ValuesIn(kFaultRows), RowName)
 // libical's own refusal (here of an event without a summary) is a line, not
 // a file without the event.
 TEST(ICalendarModule, SaysWhatLibicalRefused) {
-    const Folder folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
+    const testing::FixedProcessFacts folder(ORVADEL_CALENDAR_FILE_MODULE_DIR);
     ModuleCalendarFilePrinter printer(folder);
     std::string text;
     bool zoned = false;

@@ -10,18 +10,10 @@
 #include <filesystem>
 
 #include "desktop/module_place_finder.h"
+#include "tests/doubles/fixed_process_facts.h"
 
 namespace orvadel {
 namespace {
-
-class Folder final : public ProcessFacts {
-public:
-    explicit Folder(std::filesystem::path path) : path_(std::move(path)) {}
-    std::filesystem::path ProgramDirectory() const override { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class ModulePlaceFinderTest : public ::testing::Test {
 protected:
@@ -39,7 +31,7 @@ protected:
 std::filesystem::path* ModulePlaceFinderTest::cache_ = nullptr;
 
 TEST_F(ModulePlaceFinderTest, HowEachCityMatched) {
-    Folder folder(ORVADEL_PLACES_MODULE_DIR);
+    const testing::FixedProcessFacts folder(ORVADEL_PLACES_MODULE_DIR);
     ModulePlaceFinder finder(folder);
     struct Row {
         const char* name;

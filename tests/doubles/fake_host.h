@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interfaces/host.h"
+#include "tests/doubles/fixed_process_facts.h"
 #include "tests/doubles/qt_printers.h"
 
 namespace orvadel::testing {
@@ -131,12 +132,6 @@ public:
     void Warn(const QString& line) override { warnings << line; }
     QStringList shown;
     QStringList warnings;
-};
-
-class FixedProcessFacts final : public ProcessFacts {
-public:
-    std::filesystem::path ProgramDirectory() const override { return directory; }
-    std::filesystem::path directory = "/opt/Orvadel Dátum";
 };
 
 // One of each, wired into a Host.
