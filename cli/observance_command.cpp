@@ -104,6 +104,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     // mark it in a grid, and goes without the mark when the clock is off.
     std::optional<CivilDate> today;
     std::optional<CivilDate> civilToday;
+    std::optional<Instant> moment;
     QStringList warned;
     if (!request.years || (terminal && request.action == OptionRequest::Action::Month)) {
         QStringList warnings;
@@ -113,6 +114,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
         if (const auto* run = std::get_if<RunDays>(&days)) {
             today = run->badi;
             civilToday = run->civil;
+            moment = run->moment;
         }
         else if (!request.years) {
             host.messages.Warn(std::get<QString>(days));
@@ -156,7 +158,7 @@ std::variant<QByteArray, int> ObservanceText(const Host& host, const OptionReque
     QByteArray text;
     try {
         if (request.action == OptionRequest::Action::Today)
-            return FittedTo(QString::fromUtf8(TodayBlock(*today, *civilToday, calendar, place.value_or(ClockAlone(host)))),
+            return FittedTo(QString::fromUtf8(TodayBlock(*today, *civilToday, moment, calendar, place.value_or(ClockAlone(host)))),
                             columns)
                 .toUtf8();
         if (request.action == OptionRequest::Action::Fast) {

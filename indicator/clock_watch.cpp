@@ -19,8 +19,7 @@ namespace {
 // The zone file the C library reads: $TZ when it names a file by its path
 // (":/some/file" or "/some/file"), else /etc/localtime. A $TZ that names a
 // zone ("Europe/Paris") or a rule does not change under a running program.
-QString ZoneFilePath() {
-    const char* tz = std::getenv("TZ");
+QString ZoneFilePath(const char* tz) {
     if (tz == nullptr) return QStringLiteral("/etc/localtime");
     QString text = QFile::decodeName(tz);
     if (text.startsWith(QLatin1Char(':'))) text.remove(0, 1);
@@ -29,7 +28,7 @@ QString ZoneFilePath() {
 
 }  // namespace
 
-ClockWatch::ClockWatch(QObject* parent) : QObject(parent) {
+ClockWatch::ClockWatch(const char* tz, QObject* parent) : QObject(parent) {
     timerFd_ = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (timerFd_ >= 0) {
         ArmTimer();
@@ -39,7 +38,7 @@ ClockWatch::ClockWatch(QObject* parent) : QObject(parent) {
         problem_ = QStringLiteral("timerfd: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
 
-    const QString zone = ZoneFilePath();
+    const QString zone = ZoneFilePath(tz);
     if (zone.isEmpty()) return;
     const QFileInfo info(zone);
     zoneFile_ = info.fileName();

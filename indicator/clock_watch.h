@@ -2,6 +2,9 @@
 // Tells when the wall clock can no longer be trusted to be where it was: the
 // clock was set (by hand, by NTP in a step, or by the kernel on waking from a
 // suspend, which it treats as a setting), or the time zone changed.
+// The zone file is the one of $TZ as the process started with it, so that
+// it is still watched while a damaged one is replaced by UTC
+// (system/zone_file_check.h) and its repair is seen.
 //
 // Both cost nothing while nothing happens: a CLOCK_REALTIME timerfd armed for
 // a moment that never comes, with TFD_TIMER_CANCEL_ON_SET, becomes readable
@@ -20,7 +23,8 @@ namespace orvadel {
 class ClockWatch final : public QObject {
     Q_OBJECT
 public:
-    explicit ClockWatch(QObject* parent = nullptr);
+    // `tz`: $TZ as the process started with it, nullptr when unset.
+    explicit ClockWatch(const char* tz, QObject* parent = nullptr);
     ~ClockWatch() override;
 
     // What could not be watched, or empty: the program then leans on its

@@ -25,11 +25,13 @@ constexpr int kSettleMilliseconds = 200;
 
 }  // namespace
 
-Indicator::Indicator(const ProcessFacts& process, const Clock& clock, QObject* parent)
+Indicator::Indicator(const ProcessFacts& process, const Clock& clock, LocalTimeGuard& zone, QObject* parent)
     : QObject(parent),
       orvadel_(QString::fromStdString((process.ProgramDirectory() / "orvadel").string())),
       clock_(clock),
+      zone_(zone),
       stamper_(orvadel_),
+      clockWatch_(zone.StartingTz()),
       messages_(process),
       noticeSender_(process, messages_),
       noticeRecord_(NoticeRecordPath()),
@@ -42,7 +44,7 @@ Indicator::Indicator(const ProcessFacts& process, const Clock& clock, QObject* p
     // A coarse timer may be late by a twentieth of its interval: hours.
     wake_.setTimerType(Qt::PreciseTimer);
     connect(&wake_, &QTimer::timeout, this, &Indicator::Refresh);
-    connect(&clockWatch_, &ClockWatch::ClockChanged, this, &Indicator::Refresh);
+    connect(&clockWatch_, &ClockWatch::ClockChanged, this, &Indicator::ClockChanged);
     if (!clockWatch_.Problem().isEmpty())
         WriteStderrLine(Translate("Indicator", "cannot watch the clock (%1); a suspend or a change of the clock "
                                                "shows only at the next change of the day")
@@ -86,6 +88,13 @@ void Indicator::Refresh() {
     BuildMenu();
     WatchSettingsFolder();
     Sleep();
+}
+
+// The zone file may be the one that changed: checked before anything reads
+// local time from it, as it was at the start.
+void Indicator::ClockChanged() {
+    if (const auto damaged = zone_.Check()) WriteStderrLine(damaged->toLocal8Bit());
+    Refresh();
 }
 
 void Indicator::BuildMenu() {

@@ -22,6 +22,7 @@
 #include "desktop/terminal_messages.h"
 #include "notices/notice_keeper.h"
 #include "notices/notice_record.h"
+#include "system/zone_file_check.h"
 
 namespace orvadel {
 
@@ -29,9 +30,10 @@ class Indicator final : public QObject {
     Q_OBJECT
 public:
     // `process` names the folder of the orvadel program that stamps and
-    // opens the windows, and of the notifier; it and `clock` must outlive
-    // the indicator.
-    Indicator(const ProcessFacts& process, const Clock& clock, QObject* parent = nullptr);
+    // opens the windows, and of the notifier; `zone` has checked the zone
+    // file once and checks it again whenever it may have changed. All three
+    // must outlive the indicator.
+    Indicator(const ProcessFacts& process, const Clock& clock, LocalTimeGuard& zone, QObject* parent = nullptr);
 
     // The sources of the next wake-up: the turn of the day, the next notice.
     WakeSchedule& Schedule() { return schedule_; }
@@ -43,12 +45,14 @@ public:
 private:
     void BuildMenu();
     void Sleep();
+    void ClockChanged();
     void WatchSettingsFolder();
     void Activated(QSystemTrayIcon::ActivationReason reason);
     void StartProgram(const QStringList& arguments);
 
     QString orvadel_;
     const Clock& clock_;
+    LocalTimeGuard& zone_;
     IndicatorDay day_;
     QSystemTrayIcon tray_;
     QMenu menu_;

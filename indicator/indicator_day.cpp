@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <variant>
+#include <vector>
 
+#include "calendar/day_hours.h"
 #include "calendar/observances.h"
 #include "compose/compose.h"
 #include "compose/run_place.h"
@@ -44,6 +46,25 @@ QStringList KeptLines(CivilDate today, BadiCalendar calendar, const std::optiona
     return lines;
 }
 
+// On the eve of a Holy Day or a Feast, with the date turning at midnight,
+// the minute the menu's line turns from "begins tonight" to "began" (the
+// minute --today prints); nullopt on any other day.
+std::optional<Instant> EveBeginning(CivilDate today, BadiCalendar calendar, const ListingPlace& place) {
+    const CivilDate tomorrow = today.PlusDays(1);
+    std::vector<Observance> days;
+    try {
+        days = ObservancesOf(ToBadiDate(tomorrow, calendar).year, calendar);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;  // past the calendar's last year: today's lines name no next day
+    }
+    for (const Observance& day : days) {
+        if (day.first != tomorrow || (day.kind != ObservanceKind::HolyDay && day.kind != ObservanceKind::Feast))
+            continue;
+        return MinuteInstant(DayBegins(tomorrow.Days(), place.where, place.offset).at, place.offset);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 IndicatorDay ReadIndicatorDay(SettingsStore& store, const Clock& clock, const std::filesystem::path& tzdata) {
@@ -61,6 +82,7 @@ IndicatorDay ReadIndicatorDay(SettingsStore& store, const Clock& clock, const st
     const Clock& stampClock = atSunset ? *own : clock;
 
     try {
+        std::optional<Instant> beginsTonight;
         QStringList dayWarnings;
         const auto stampDays = DaysOfRun(store, stampClock, options, dayWarnings);
         shown.warnings << dayWarnings;
@@ -81,13 +103,15 @@ IndicatorDay ReadIndicatorDay(SettingsStore& store, const Clock& clock, const st
             std::optional<ListingPlace> place;
             if (stored.place) place = stored.listing;
             const BadiCalendar calendar = CalendarFor(settings, listed->badi);
-            const QString block = QString::fromUtf8(TodayBlock(listed->badi, listed->civil, calendar, stored.listing));
+            const QString block = QString::fromUtf8(TodayBlock(listed->badi, listed->civil, listed->moment, calendar, stored.listing));
             shown.todayLines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             shown.kept = KeptLines(listed->badi, calendar, place);
+            if (!atSunset) beginsTonight = EveBeginning(listed->badi, calendar, stored.listing);
         }
 
         const Instant now = clock.Now();
         Instant next = std::min(NextMidnight(now, clock), NextMidnight(now, *own));
+        if (beginsTonight && *beginsTonight > now) next = std::min(next, *beginsTonight);
         if (atSunset) {
             const std::optional<astro::Place> where =
                 stored.place ? std::optional<astro::Place>(stored.place->where) : std::nullopt;

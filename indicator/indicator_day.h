@@ -26,7 +26,9 @@ struct IndicatorDay {
     QStringList kept;
     // When either reckoning next turns to another day: a midnight on the
     // clocks of the user or of the place, or the sunset that ends the Badí'
-    // day when the day begins at sunset. nullopt with the clock out of range.
+    // day when the day begins at sunset, or on the eve of a Holy Day or a
+    // Feast the minute it begins, which today's lines tell of. nullopt with
+    // the clock out of range.
     std::optional<Instant> nextChange;
     QStringList warnings;  // damaged settings, one line each, for stderr
 };

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         WriteStderrLine(problem->toLocal8Bit());
         return 1;
     }
-    if (const auto damaged = KeepLocalTimeSafe()) WriteStderrLine(damaged->toLocal8Bit());
+    LocalTimeGuard zone;
+    if (const auto damaged = zone.Check()) WriteStderrLine(damaged->toLocal8Bit());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvadel-indicator"));
@@ -64,6 +65,6 @@ int main(int argc, char** argv) {
     }
     SystemClock clock;
     LinuxProcessFacts process;
-    Indicator indicator(process, clock);
+    Indicator indicator(process, clock, zone);
     return app.exec();
 }

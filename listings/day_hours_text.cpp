@@ -59,9 +59,16 @@ QString CommemorationText(const Observance& day, const ListingPlace& place) {
     return text + Translate("Listings", " (%1 standard time)").arg(standard);
 }
 
-QString BeginsTonightText(CivilDate day, const ListingPlace& place) {
+QString EveBeginningText(CivilDate day, const ListingPlace& place, std::optional<Instant> now) {
     const DayEnd begins = DayBegins(day.Days(), place.where, place.offset);
     const QString time = TimeOn(begins.at, day.PlusDays(-1).Days(), place);
+    // By the minute as printed, so that at 20:53 it does not still say 20:53 is to come.
+    if (now && MinuteInstant(begins.at, place.offset) <= *now) {
+        if (begins.bySunset) return Translate("Listings", "began at %1").arg(time);
+        return (place.where ? Translate("Listings", "began at %1, the Sun not setting")
+                            : Translate("Listings", "began at %1, no place being known"))
+            .arg(time);
+    }
     if (begins.bySunset) return Translate("Listings", "begins tonight at %1").arg(time);
     return (place.where ? Translate("Listings", "begins tonight at %1, the Sun not setting")
                         : Translate("Listings", "begins tonight at %1, no place being known"))

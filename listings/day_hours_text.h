@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "calendar/civil_date.h"
 #include "calendar/observances.h"
@@ -28,6 +29,9 @@ QString CommemorationText(const Observance& day, const ListingPlace& place);
 
 // "begins tonight at 20:53", said on the eve of the day labelled `day`;
 // "begins tonight at 18:00, the Sun not setting" where 18:00 stands in.
-QString BeginsTonightText(CivilDate day, const ListingPlace& place);
+// "began at 20:53" once `now` has reached that minute: the eve keeps its
+// label until midnight where the date turns then. Without `now`, the eve's
+// daytime.
+QString EveBeginningText(CivilDate day, const ListingPlace& place, std::optional<Instant> now);
 
 }  // namespace orvadel

@@ -17,10 +17,11 @@
 namespace orvadel {
 namespace {
 
-// The eve says when the day begins tonight; further off, how many days away.
-QString DaysAway(const Observance& day, CivilDate today, const ListingPlace& place) {
+// The eve says when the day begins tonight (or began, after its sunset);
+// further off, how many days away.
+QString DaysAway(const Observance& day, CivilDate today, const ListingPlace& place, std::optional<Instant> now) {
     const int count = day.first.DaysSince(today);
-    return count == 1 ? BeginsTonightText(day.first, place) : Translate("Listings", "in %1 days").arg(count);
+    return count == 1 ? EveBeginningText(day.first, place, now) : Translate("Listings", "in %1 days").arg(count);
 }
 
 // "Commemorated about 22:56 Fri (2 h 00 min after sunset)", or the data's
@@ -81,7 +82,8 @@ QStringList WhatTodayIs(const std::vector<Observance>& days, CivilDate today, co
 
 }  // namespace
 
-QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, BadiCalendar calendar, const ListingPlace& place) {
+QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, std::optional<Instant> moment, BadiCalendar calendar,
+                      const ListingPlace& place) {
     const BadiDate date = ToBadiDate(badiDay, calendar);
     QString text = Translate("Listings", "%1, %2 BE, %3 calendar; %4 %5")
                        .arg(BadiWeekdayName(badiDay.Weekday()), BadiDateText(date),
@@ -99,7 +101,7 @@ QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, BadiCalendar calend
         if (day.first <= badiDay || (day.kind != ObservanceKind::HolyDay && day.kind != ObservanceKind::Feast)) continue;
         text += Translate("Listings", "Next: %1, %2 %3 (%4), %5")
                     .arg(Name(day), WeekdayAbbreviation(day.first.Weekday()), IsoDate(day.first.Days()),
-                         BadiDateText(day.badi), DaysAway(day, badiDay, place)) +
+                         BadiDateText(day.badi), DaysAway(day, badiDay, place, moment)) +
                 QLatin1Char('\n');
         // On the eve, the night's hour too.
         if (day.first.DaysSince(badiDay) == 1)

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <optional>
 
 #include "calendar/badi_calendar.h"
 #include "calendar/civil_date.h"
+#include "calendar/day_start.h"
 #include "listings/listing_place.h"
 
 namespace orvadel {
@@ -16,9 +18,12 @@ namespace orvadel {
 // with its hour of commemoration, a Feast, day N of Ayyám-i-Há, day N of the
 // Fast with its sunrise and sunset at `place`, or 06:00 and 18:00 by the
 // clock without one); and the next Holy Day or Feast with how many days
-// away, or on its eve when it begins tonight and when it is commemorated,
-// when the calendar still has it. A place without `where` is the clock
-// alone. Throws std::out_of_range when the calendar does not cover the day.
-QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, BadiCalendar calendar, const ListingPlace& place);
+// away, or on its eve when it begins tonight (or began, by `moment`) and
+// when it is commemorated, when the calendar still has it. `moment` is the
+// instant the days are of (see RunDays); none for a date alone, its daytime.
+// A place without `where` is the clock alone. Throws std::out_of_range when
+// the calendar does not cover the day.
+QByteArray TodayBlock(CivilDate badiDay, CivilDate civilDay, std::optional<Instant> moment, BadiCalendar calendar,
+                      const ListingPlace& place);
 
 }  // namespace orvadel

@@ -8,6 +8,7 @@
 #include "calendar/observances.h"
 #include "compose/compose.h"
 #include "listings/day_hours_text.h"
+#include "listings/icalendar.h"
 #include "listings/listing_names.h"
 #include "system/translation.h"
 
@@ -63,10 +64,12 @@ void AddKeptDay(const NoticePlan& plan, const Observance& day, std::vector<Plann
     const Instant minute = MinuteInstant(begins.at, place.offset);
     const Instant ends = BadiDayEnd(day.last.Days(), place.where, place.offset).at;
     const QString name = ObservanceTitle(day);
+    const QString uid = QString::fromStdString(EventUid(day));
     notices.push_back({NoticeKind::Begins, day.first, minutes{0}, minute, ends, minute, name,
-                       BeginsBody(day, place, begins)});
+                       BeginsBody(day, place, begins), uid});
     const minutes ahead = LeadBefore(plan.notices.lead);
-    if (ahead > minutes{0}) notices.push_back({NoticeKind::Ahead, day.first, ahead, minute - ahead, minute, minute, name, {}});
+    if (ahead > minutes{0})
+        notices.push_back({NoticeKind::Ahead, day.first, ahead, minute - ahead, minute, minute, name, {}, uid});
 }
 
 void AddFast(const NoticePlan& plan, const Observance& fast, std::vector<PlannedNotice>& notices) {
@@ -84,11 +87,13 @@ void AddFast(const NoticePlan& plan, const Observance& fast, std::vector<Planned
         const Instant sunset = MinuteInstant(hours.sunset, place.offset);
         notices.push_back({NoticeKind::Sunrise, date, minutes{0}, sunrise, sunset, sunrise, summary,
                            Translate("Notices", "Sunrise at %1: the day's fast begins%2")
-                               .arg(ClockTime(hours.sunrise, place.offset), sunriseNote)});
+                               .arg(ClockTime(hours.sunrise, place.offset), sunriseNote),
+                           {}});
         notices.push_back({NoticeKind::Sunset, date, minutes{0}, sunset, MinuteInstant(next.sunrise, place.offset),
                            sunset, summary,
                            Translate("Notices", "Sunset at %1: the day's fast ends%2")
-                               .arg(ClockTime(hours.sunset, place.offset), sunsetNote)});
+                               .arg(ClockTime(hours.sunset, place.offset), sunsetNote),
+                           {}});
     }
 }
 
@@ -105,8 +110,8 @@ QString HowSoon(minutes left) {
 QString PlannedNotice::Key() const {
     switch (kind) {
         case NoticeKind::Ahead:
-            return QStringLiteral("ahead %1 %2").arg(IsoDate(day.Days())).arg(ahead.count());
-        case NoticeKind::Begins: return QStringLiteral("begins %1").arg(IsoDate(day.Days()));
+            return QStringLiteral("ahead %1 %2 %3").arg(IsoDate(day.Days())).arg(ahead.count()).arg(observance);
+        case NoticeKind::Begins: return QStringLiteral("begins %1 %2").arg(IsoDate(day.Days()), observance);
         case NoticeKind::Sunrise: return QStringLiteral("sunrise %1").arg(IsoDate(day.Days()));
         case NoticeKind::Sunset: break;
     }

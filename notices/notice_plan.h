@@ -44,9 +44,15 @@ struct PlannedNotice {
     QString summary;
     // The body, for any Ahead notice, still needs the moment it is given: see NoticeBody.
     QString body;
+    // The Holy Day's or Feast's UID in the calendar file; empty for the
+    // Fast's hours, one of each a day. A Holy Day and a Feast can begin
+    // together (the Birth of the Báb on the first of 'Ilm), so the date alone
+    // does not tell their notices apart.
+    QString observance;
 
-    // What identifies it in the record of notices given: "begins 2026-05-23",
-    // "ahead 2026-05-23 60", "sunrise 2026-03-02".
+    // What identifies it in the record of notices given:
+    // "begins 2026-05-23 183-declaration-of-the-bab@orvadel.org",
+    // "ahead 2026-05-23 60 183-declaration-of-the-bab@orvadel.org", "sunrise 2026-03-02".
     QString Key() const;
 };
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <cstring>
@@ -48,17 +49,43 @@ bool IsDate(const QByteArray& text) {
     return std::chrono::year_month_day{std::chrono::year{*year}, std::chrono::month{*month}, std::chrono::day{*day}}.ok();
 }
 
+// "183-declaration-of-the-bab@orvadel.org", a UID as the calendar file
+// writes one: a Badí' year, then words of lower-case ASCII letters and digits.
+bool IsObservanceUid(const QByteArray& text) {
+    constexpr char kDomain[] = "@orvadel.org";
+    if (text.size() > 80 || !text.endsWith(kDomain)) return false;
+    const QByteArray name = text.chopped(static_cast<qsizetype>(sizeof kDomain - 1));
+    const qsizetype digits = name.startsWith('-') ? 1 : 0;
+    const qsizetype dash = name.indexOf('-', digits);
+    if (dash < 0 || !Decimal<int>(name.mid(digits, dash - digits))) return false;
+    const QByteArray words = name.mid(dash + 1);
+    if (words.isEmpty() || words.startsWith('-') || words.endsWith('-') || words.contains("--")) return false;
+    return std::all_of(words.cbegin(), words.cend(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+}
+
 // The entry's key, or nullopt for a line that is not one the plan makes.
+// A record written before the keys named their day holds "begins DATE" and
+// "ahead DATE LEAD": those are still entries (the file is not refused for
+// them), but no key made now matches one, and each is dropped as it lapses.
 std::optional<QString> KeyOf(const QList<QByteArray>& fields) {
     if (fields.size() < 3 || !IsDate(fields[1])) return std::nullopt;
     const QByteArray& kind = fields[0];
+    // Every field between the kind's own and the instant it lapses at.
+    const auto named = [&](qsizetype own) -> std::optional<QString> {
+        QByteArray key = kind + ' ' + fields[1];
+        for (qsizetype i = 2; i < own; ++i) key += ' ' + fields[i];
+        if (fields.size() == own + 1) return QString::fromLatin1(key);
+        if (fields.size() != own + 2 || !IsObservanceUid(fields[own])) return std::nullopt;
+        return QString::fromLatin1(key + ' ' + fields[own]);
+    };
     if (kind == "ahead") {
-        if (fields.size() != 4) return std::nullopt;
         const auto lead = Decimal<int>(fields[2]);
         if (!lead || (*lead != 15 && *lead != 60 && *lead != 1440)) return std::nullopt;
-        return QString::fromLatin1(kind + ' ' + fields[1] + ' ' + QByteArray::number(*lead));
+        return named(3);
     }
-    if (fields.size() != 3 || (kind != "begins" && kind != "sunrise" && kind != "sunset")) return std::nullopt;
+    if (kind == "begins") return named(2);
+    if (fields.size() != 3 || (kind != "sunrise" && kind != "sunset")) return std::nullopt;
     return QString::fromLatin1(kind + ' ' + fields[1]);
 }
 

@@ -7,8 +7,8 @@
 // The file, $XDG_STATE_HOME/orvadel/notices-given (by default under
 // ~/.local/state), is a line "orvadel notices given 1", then one line an
 // entry: the notice's key and the instant it lapses, in seconds since 1970,
-//   begins 2026-05-23 1779562800
-//   ahead 2026-05-23 60 1779475000
+//   begins 2026-05-23 183-declaration-of-the-bab@orvadel.org 1779562800
+//   ahead 2026-05-23 60 183-declaration-of-the-bab@orvadel.org 1779475000
 #pragma once
 
 #include <QMap>

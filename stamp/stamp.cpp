@@ -54,7 +54,7 @@ std::variant<RunDays, QString> DaysOfRun(const Host& host, const StampOptions& o
 
 std::variant<RunDays, QString> DaysOfRun(SettingsStore& store, const Clock& clock, const StampOptions& options,
                                          QStringList& warnings) {
-    if (options.date) return RunDays{*options.date, *options.date};
+    if (options.date) return RunDays{*options.date, *options.date, std::nullopt};
     bool stored = false;
     warnings << LoadSunsetFlag(store, stored);
     const bool atSunset = options.sunset.value_or(stored);
@@ -63,8 +63,9 @@ std::variant<RunDays, QString> DaysOfRun(SettingsStore& store, const Clock& cloc
     // one line naming which, not an abort.
     try {
         if (!atSunset && !options.at) {
+            const Instant now = clock.Now();
             const CivilDate today = clock.Today();
-            return RunDays{today, today};
+            return RunDays{today, today, now};
         }
         const UtcOffsetAt offset = OffsetsOf(clock);
         const Instant moment =
@@ -73,12 +74,12 @@ std::variant<RunDays, QString> DaysOfRun(SettingsStore& store, const Clock& cloc
                                         offset)
                        : clock.Now();
         const CivilDate civil(CivilDateAt(moment, offset));
-        if (!atSunset) return RunDays{civil, civil};
+        if (!atSunset) return RunDays{civil, civil, moment};
         warnings << options.placeWarnings;
         if (!options.place) warnings << NoZoneCityNotice(clock, store.Location());
         const std::optional<astro::Place> where =
             options.place ? std::optional<astro::Place>(options.place->where) : std::nullopt;
-        return RunDays{CivilDate(BadiDayLabel(moment, where, offset)), civil};
+        return RunDays{CivilDate(BadiDayLabel(moment, where, offset)), civil, moment};
     } catch (const std::out_of_range&) {
         if (options.at)
             return Translate("Messages", "--at: the day of %1 lies outside the years 1 to 9999 that the calendar covers")

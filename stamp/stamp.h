@@ -43,6 +43,8 @@ struct StampOptions {
 struct RunDays {
     CivilDate badi;
     CivilDate civil;
+    // The instant they are of: now, or --at; none for --date, its daytime.
+    std::optional<Instant> moment;
 };
 
 // --date is the daytime of its date. Without the sunset start and without

@@ -66,7 +66,7 @@ QString AutostartEntryPath() {
 QByteArray AutostartEntryText() {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=Orvadel indicator\n"
+           "Name=Orvadel Indicator\n"
            "Comment=Today's Badí' date in the panel\n"
            "Exec=orvadel --indicator\n"
            "Icon=org.orvadel.Orvadel\n"

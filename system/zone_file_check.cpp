@@ -134,4 +134,36 @@ std::optional<QString> KeepLocalTimeSafe() {
     return damage;
 }
 
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void PutBack(const char* name, const std::optional<std::string>& value) {
+    if (value) setenv(name, value->c_str(), 1);
+    else unsetenv(name);
+}
+
+}  // namespace
+
+LocalTimeGuard::LocalTimeGuard() : tz_(Variable("TZ")), tzdir_(Variable("TZDIR")) {}
+
+std::optional<QString> LocalTimeGuard::Check() {
+    PutBack("TZ", tz_);
+    PutBack("TZDIR", tzdir_);
+    std::optional<QString> damage = KeepLocalTimeSafe();
+    if (!damage) {
+        // glibc reads the file again only when asked: $TZ may have been UTC
+        // until now, or the file replaced under the same name.
+        tzset();
+        said_.reset();
+        return std::nullopt;
+    }
+    if (damage == said_) return std::nullopt;
+    said_ = damage;
+    return damage;
+}
+
 }  // namespace orvadel

@@ -10,6 +10,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace orvadel {
 
@@ -35,5 +36,30 @@ std::optional<QString> DamagedLocalZone(const char* tz, const std::filesystem::p
 // damaged one is replaced by UTC in $TZ (taking care that the replacement's
 // own file, if it has one, is sound). Returns the line to say, or nullopt.
 std::optional<QString> KeepLocalTimeSafe();
+
+// The same for a program that runs for days, whose zone file may be replaced
+// under it (timedatectl, an upgrade of tzdata): checked once at the start,
+// the file damaged later would be read unchecked, and UTC kept after a
+// damaged file was repaired. So each check starts again from the zone the
+// process started with.
+class LocalTimeGuard {
+public:
+    // Remembers $TZ and $TZDIR as they are now: make it before any check.
+    LocalTimeGuard();
+
+    // Puts back $TZ and $TZDIR as they were and checks the zone they lead
+    // to as KeepLocalTimeSafe does: UTC in its place when it is damaged,
+    // else the C library told to read it again. Returns the line to say when
+    // the damage is new; nullopt while the same damage lasts or all is sound.
+    std::optional<QString> Check();
+
+    // $TZ as the process started with it; nullptr when it was unset.
+    const char* StartingTz() const { return tz_ ? tz_->c_str() : nullptr; }
+
+private:
+    std::optional<std::string> tz_;
+    std::optional<std::string> tzdir_;
+    std::optional<QString> said_;
+};
 
 }  // namespace orvadel

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <cstdio>
+#include <memory>
 
 #include "compose/compose.h"
 #include "desktop/program_notice_sender.h"
@@ -265,18 +266,34 @@ struct WakeRow {
     NoticeLead lead;
     std::vector<const char*> wakes;  // Haifa's clock
     std::vector<std::string> sent;   // "summary | body", in order
+    // Each wake by a new keeper over the same file, as after a restart.
+    bool newKeeperEachWake = false;
 };
 
 void PrintTo(const WakeRow& row, std::ostream* out) { *out << row.name; }
+
+const std::vector<const char*> kBirthOfTheBabWithIlm{"2023-10-15 12:00", "2023-10-15 17:08", "2023-10-15 17:09",
+                                                     "2023-10-15 18:08", "2023-10-15 18:09"};
+const std::vector<std::string> kBothOnce{
+    "Birth of the Báb | Birth of the Báb begins at 18:08, in 1 h", "Feast of 'Ilm | Feast of 'Ilm begins at 18:08, in 1 h",
+    "Birth of the Báb | Birth of the Báb begins at 18:08", "Feast of 'Ilm | Feast of 'Ilm begins at 18:08"};
 
 class KeeperWakes : public Keeper, public ::testing::WithParamInterface<WakeRow> {};
 
 TEST_P(KeeperWakes, GiveEachNoticeOnceWhileItsDayRuns) {
     const WakeRow& row = GetParam();
-    NoticeRecord record(NoticeRecordPath());
-    NoticeKeeper keeper(sender, record, messages);
-    keeper.SetPlan(PlanAt(kHaifa, row.lead));
-    for (const char* wake : row.wakes) keeper.Tick(At(wake, kHaifa));
+    auto record = std::make_unique<NoticeRecord>(NoticeRecordPath());
+    auto keeper = std::make_unique<NoticeKeeper>(sender, *record, messages);
+    keeper->SetPlan(PlanAt(kHaifa, row.lead));
+    for (const char* wake : row.wakes) {
+        if (row.newKeeperEachWake) {
+            keeper.reset();
+            record = std::make_unique<NoticeRecord>(NoticeRecordPath());
+            keeper = std::make_unique<NoticeKeeper>(sender, *record, messages);
+            keeper->SetPlan(PlanAt(kHaifa, row.lead));
+        }
+        keeper->Tick(At(wake, kHaifa));
+    }
     EXPECT_EQ(sender.sent.size(), row.sent.size()) << sender.sent.join("\n").toStdString();
     for (std::size_t i = 0; i < std::min<std::size_t>(sender.sent.size(), row.sent.size()); ++i)
         EXPECT_EQ(sender.sent[static_cast<qsizetype>(i)].toStdString(), row.sent[i]);
@@ -303,7 +320,12 @@ INSTANTIATE_TEST_SUITE_P(
         WakeRow{"AClockJumpedAYearBringsOnlyTheDayThatRuns", NoticeLead::AtStart,
                 {"2026-05-23 12:00", "2027-05-23 21:00"},
                 {"Declaration of the Báb | Declaration of the Báb begins at 19:37\n"
-                 "commemorated about 21:37 Sun (2 h 00 min after sunset)"}}),
+                 "commemorated about 21:37 Sun (2 h 00 min after sunset)"}},
+        // The Birth of the Báb falls on the first of 'Ilm: a Holy Day and a
+        // Feast begin at the same sunset, each told once, ahead and at its start.
+        WakeRow{"AHolyDayAndAFeastBeginningTogether", NoticeLead::Hour1, kBirthOfTheBabWithIlm, kBothOnce},
+        WakeRow{"AHolyDayAndAFeastBeginningTogetherAcrossRestarts", NoticeLead::Hour1, kBirthOfTheBabWithIlm,
+                kBothOnce, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keeper, TellsWhenToWakeNext) {
@@ -383,17 +405,43 @@ INSTANTIATE_TEST_SUITE_P(
         DamageRow{"ANegativeInstant", "orvadel notices given 1\nbegins 2026-05-24 -5\n", "line 2"},
         DamageRow{"AnInstantPastTheYear9999", "orvadel notices given 1\nbegins 2026-05-24 999999999999\n", "line 2"},
         DamageRow{"ANumberWithALetter", "orvadel notices given 1\nbegins 2026-05-24 17796384OO\n", "line 2"},
+        DamageRow{"ADayNamedInCapitals",
+                  "orvadel notices given 1\nbegins 2026-05-24 183-Declaration-of-the-Bab@orvadel.org 1779638400\n",
+                  "line 2"},
+        DamageRow{"ADayNamedWithoutItsYear",
+                  "orvadel notices given 1\nahead 2026-05-24 60 declaration-of-the-bab@orvadel.org 1779638400\n",
+                  "line 2"},
+        DamageRow{"ADayNamedOutsideOrvadel",
+                  "orvadel notices given 1\nbegins 2026-05-24 183-declaration-of-the-bab@example.org 1779638400\n",
+                  "line 2"},
+        DamageRow{"AFastHourNamingADay",
+                  "orvadel notices given 1\nsunrise 2026-03-02 183-the-fast@orvadel.org 1779638400\n", "line 2"},
         DamageRow{"TheSameEntryTwice",
                   "orvadel notices given 1\nbegins 2026-05-24 1779638400\nbegins 2026-05-24 1779638400\n", "line 3"},
         DamageRow{"Binary", QByteArray("orvadel notices given 1\n\0\xff\n", 27), "line 2"},
         DamageRow{"TooLarge", "orvadel notices given 1\n" + QByteArray(70000, '#') + "\n", "larger than 64 KiB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A record written while the keys named only the date: read without
+// complaint, though none of its entries matches a key made now, so the day
+// running as the new version first starts is told once more.
+TEST_F(Keeper, ARecordOfDatesAloneIsReadAndMatchesNoKey) {
+    WriteRecord("orvadel notices given 1\nbegins 2026-05-24 1779638400\nahead 2026-05-24 60 1779638400\n");
+    NoticeRecord record(NoticeRecordPath());
+    NoticeKeeper keeper(sender, record, messages);
+    keeper.SetPlan(PlanAt(kHaifa, NoticeLead::AtStart));
+    keeper.Tick(At("2026-05-23 20:00", kHaifa));
+    keeper.Tick(At("2026-05-23 20:01", kHaifa));
+    EXPECT_EQ(messages.warnings, QStringList{});
+    EXPECT_EQ(sender.sent, QStringList{QString::fromStdString(kDeclarationAtHaifa)});
+    EXPECT_TRUE(Record().contains("\nbegins 2026-05-24 183-declaration-of-the-bab@orvadel.org ")) << Record().toStdString();
+}
+
 TEST_F(Keeper, ARecordThatIsNotARegularFileIsRefused) {
     QDir().mkpath(state_.path() + "/orvadel");
     QFile target(state_.path() + "/elsewhere");
     ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-    target.write("orvadel notices given 1\nbegins 2026-05-24 1779638400\n");
+    target.write("orvadel notices given 1\nbegins 2026-05-24 183-declaration-of-the-bab@orvadel.org 1779638400\n");
     target.close();
     struct Case {
         const char* name;
@@ -415,7 +463,8 @@ TEST_F(Keeper, ARecordThatIsNotARegularFileIsRefused) {
         const auto problem = record.Reload();
         ASSERT_TRUE(problem);
         EXPECT_TRUE(problem->contains(c.why)) << problem->toStdString();
-        EXPECT_FALSE(record.Given("begins 2026-05-24")) << "what a link leads to is not read";
+        EXPECT_FALSE(record.Given("begins 2026-05-24 183-declaration-of-the-bab@orvadel.org"))
+            << "what a link leads to is not read";
         EXPECT_FALSE(record.Reload()) << "said once";
     }
 }

@@ -202,5 +202,56 @@ TEST(LocalTime, ASoundZoneIsLeftAsItIs) {
     EXPECT_STREQ(std::getenv("TZ"), "Europe/London");
 }
 
+// The offset local time keeps at `moment`, as the C library reads it.
+long LocalOffset(std::time_t moment) {
+    std::tm local{};
+    return localtime_r(&moment, &local) ? local.tm_gmtoff : -1;
+}
+
+// A zone file replaced under a running program, by a rename as timedatectl
+// and package upgrades do: damaged, then repaired. Each check starts from the
+// zone the process began with, so UTC stands in only while the damage lasts.
+TEST(LocalTime, AZoneFileReplacedWhileRunningIsCheckedAgainAndFollowedOnceRepaired) {
+    const Environment restored;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString zone = folder.filePath(QStringLiteral("localtime"));
+    const auto replace = [&](const QByteArray& bytes) {
+        QFile next(zone + QStringLiteral(".new"));
+        ASSERT_TRUE(next.open(QIODevice::WriteOnly));
+        next.write(bytes);
+        next.close();
+        ASSERT_EQ(std::rename(next.fileName().toLocal8Bit().constData(), zone.toLocal8Bit().constData()), 0);
+    };
+    ASSERT_FALSE(kLondon.isEmpty());
+    replace(kLondon);
+    unsetenv("TZDIR");
+    setenv("TZ", zone.toLocal8Bit().constData(), 1);
+    const std::time_t summer = 1'780'000'000;  // June 2026: London an hour ahead
+    const QString damaged = QStringLiteral("the time zone file %1 is damaged (it holds no local time types); the dates "
+                                           "and hours are reckoned in UTC")
+                                .arg(zone);
+
+    LocalTimeGuard guard;
+    EXPECT_STREQ(guard.StartingTz(), zone.toLocal8Bit().constData());
+    EXPECT_EQ(guard.Check(), std::nullopt);
+    EXPECT_EQ(LocalOffset(summer), 3600);
+
+    replace(QByteArray("TZif") + QByteArray(40, '\0'));
+    EXPECT_EQ(guard.Check(), damaged);
+    EXPECT_STREQ(std::getenv("TZ"), "UTC");
+    EXPECT_EQ(LocalOffset(summer), 0);
+    EXPECT_EQ(guard.Check(), std::nullopt) << "the same damage is said once";
+    EXPECT_STREQ(std::getenv("TZ"), "UTC") << "and UTC still stands in";
+
+    replace(kLondon);
+    EXPECT_EQ(guard.Check(), std::nullopt);
+    EXPECT_STREQ(std::getenv("TZ"), zone.toLocal8Bit().constData());
+    EXPECT_EQ(LocalOffset(summer), 3600) << "the repaired file is followed again";
+
+    replace(QByteArray("TZif") + QByteArray(40, '\0'));
+    EXPECT_EQ(guard.Check(), damaged) << "damaged anew after a repair: said again";
+}
+
 }  // namespace
 }  // namespace orvadel

@@ -401,4 +401,43 @@ check "a click on it stamps" "$expected" "$(clipboard)"
 [ -n "${INDICATOR_SCREENSHOT:-}" ] && import -window root "$INDICATOR_SCREENSHOT"
 stop_indicator
 
+# --- its zone file replaced while it runs: damaged, then repaired ----------------------
+# The file of $TZ is checked again whenever it changes, before the C library
+# reads it: damaged, one line and UTC; repaired, its own zone again. Kiritimati
+# keeps +14, so at 18:00 UT its date is the next day's; the faked clock is given
+# in seconds, the same instant whichever zone reads it.
+zones="$WORK/zones"
+mkdir -p "$zones"
+place_zone() { cp "$1" "$zones/localtime.new" && mv "$zones/localtime.new" "$zones/localtime"; }
+{ printf 'TZif'; head -c 40 /dev/zero; } >"$WORK/zeros.tzif"
+place_zone /usr/share/zoneinfo/Pacific/Kiritimati
+zoneMoment=1811872800  # 2027-06-01 18:00 UT
+at_instant() { env FAKETIME_FMT=%s FAKETIME="@$zoneMoment" LD_PRELOAD="$FAKETIME_LIBRARY" "$@"; }
+fresh_settings </dev/null
+inZone=$(TZ=/usr/share/zoneinfo/Pacific/Kiritimati at_instant "$ORVADEL" --print 2>/dev/null)
+inUtc=$(TZ=UTC at_instant "$ORVADEL" --print 2>/dev/null)
+check "a zone file replaced: Kiritimati's date is not UTC's" yes "$([ "$inZone" != "$inUtc" ] && echo yes)"
+start_watcher
+before=$(registrations)
+TZ="$zones/localtime" FAKETIME_FMT=%s FAKETIME="@$zoneMoment" LD_PRELOAD="$FAKETIME_LIBRARY" \
+    "$INDICATOR" 2>"$WORK/indicator.err" &
+INDICATOR_PID=$!
+CLEANUP_PIDS+=("$INDICATOR_PID")
+wait_until 30 registered_after "$before"
+wait_until 20 tooltip_is "$inZone"
+check "a zone file replaced: at first, its zone's date" "$inZone" "$(tooltip_line)"
+place_zone "$WORK/zeros.tzif"
+zone_damage_said() { grep -qF "the time zone file $zones/localtime is damaged" "$WORK/indicator.err"; }
+wait_until 20 zone_damage_said
+check "a zone file damaged while it runs is said in one line" 1 \
+    "$(grep -cF "the time zone file $zones/localtime is damaged" "$WORK/indicator.err")"
+check "and it keeps running" yes "$(! ended_pid "$INDICATOR_PID" && echo yes)"
+wait_until 20 tooltip_is "$inUtc"
+check "and reckons in UTC" "$inUtc" "$(tooltip_line)"
+place_zone /usr/share/zoneinfo/Pacific/Kiritimati
+wait_until 20 tooltip_is "$inZone"
+check "a zone file repaired is followed again" "$inZone" "$(tooltip_line)"
+stop_indicator
+stop_watcher
+
 summary
