@@ -868,6 +868,18 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>, after 18:00, no place being known</source>
         <translation>، بعد الساعة 18:00، إذ لا يُعرف مكان</translation>
     </message>
+    <message>
+        <source>began at %1</source>
+        <translation>بدأ الساعة ⁨%1⁩</translation>
+    </message>
+    <message>
+        <source>began at %1, the Sun not setting</source>
+        <translation>بدأ الساعة ⁨%1⁩، إذ لا تغرب الشمس</translation>
+    </message>
+    <message>
+        <source>began at %1, no place being known</source>
+        <translation>بدأ الساعة ⁨%1⁩، إذ لا يُعرف مكان</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -888,6 +888,18 @@ Ein leeres Muster bedeutet &quot;d mmmm, y BE&quot;.
         <source>, after 18:00, no place being known</source>
         <translation>, nach 18:00, da kein Ort bekannt ist</translation>
     </message>
+    <message>
+        <source>began at %1</source>
+        <translation>begann um %1</translation>
+    </message>
+    <message>
+        <source>began at %1, the Sun not setting</source>
+        <translation>begann um %1, da die Sonne nicht untergeht</translation>
+    </message>
+    <message>
+        <source>began at %1, no place being known</source>
+        <translation>begann um %1, da kein Ort bekannt ist</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

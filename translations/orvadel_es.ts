@@ -882,6 +882,18 @@ Un patrón vacío equivale a &quot;d mmmm, y BE&quot;.
         <source>, after 18:00, no place being known</source>
         <translation>, tras las 18:00, al no conocerse ningún lugar</translation>
     </message>
+    <message>
+        <source>began at %1</source>
+        <translation>empezó a las %1</translation>
+    </message>
+    <message>
+        <source>began at %1, the Sun not setting</source>
+        <translation>empezó a las %1, al no ponerse el Sol</translation>
+    </message>
+    <message>
+        <source>began at %1, no place being known</source>
+        <translation>empezó a las %1, al no conocerse ningún lugar</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -873,6 +873,18 @@ An empty pattern means &quot;d mmmm, y BE&quot;.
         <source>, after 18:00, no place being known</source>
         <translation>، پس از ساعت 18:00، چون مکانی معلوم نیست</translation>
     </message>
+    <message>
+        <source>began at %1</source>
+        <translation>ساعت ⁨%1⁩ آغاز شد</translation>
+    </message>
+    <message>
+        <source>began at %1, the Sun not setting</source>
+        <translation>ساعت ⁨%1⁩ آغاز شد، چون خورشید غروب نمی‌کند</translation>
+    </message>
+    <message>
+        <source>began at %1, no place being known</source>
+        <translation>ساعت ⁨%1⁩ آغاز شد، چون مکانی معلوم نیست</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

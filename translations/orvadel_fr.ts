@@ -884,6 +884,18 @@ Un modèle vide vaut &quot;d mmmm, y BE&quot;.
         <source>, after 18:00, no place being known</source>
         <translation>, après 18:00, aucun lieu n&apos;étant connu</translation>
     </message>
+    <message>
+        <source>began at %1</source>
+        <translation>a commencé à %1</translation>
+    </message>
+    <message>
+        <source>began at %1, the Sun not setting</source>
+        <translation>a commencé à %1, le Soleil ne se couchant pas</translation>
+    </message>
+    <message>
+        <source>began at %1, no place being known</source>
+        <translation>a commencé à %1, aucun lieu n&apos;étant connu</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
