@@ -412,17 +412,17 @@ place_zone() { cp "$1" "$zones/localtime.new" && mv "$zones/localtime.new" "$zon
 { printf 'TZif'; head -c 40 /dev/zero; } >"$WORK/zeros.tzif"
 place_zone /usr/share/zoneinfo/Pacific/Kiritimati
 zoneMoment=1811872800  # 2027-06-01 18:00 UT
-at_instant() { env FAKETIME_FMT=%s FAKETIME="@$zoneMoment" LD_PRELOAD="$FAKETIME_LIBRARY" "$@"; }
+# As `at`, with the moment in seconds.
+at_instant() {
+    env FAKETIME_FMT=%s FAKETIME="@$zoneMoment" LD_PRELOAD="$FAKETIME_LIBRARY" /bin/bash -c '"$@"; exit "$?"' bash "$@"
+}
 fresh_settings </dev/null
 inZone=$(TZ=/usr/share/zoneinfo/Pacific/Kiritimati at_instant "$ORVADEL" --print 2>/dev/null)
 inUtc=$(TZ=UTC at_instant "$ORVADEL" --print 2>/dev/null)
 check "a zone file replaced: Kiritimati's date is not UTC's" yes "$([ "$inZone" != "$inUtc" ] && echo yes)"
 start_watcher
 before=$(registrations)
-TZ="$zones/localtime" FAKETIME_FMT=%s FAKETIME="@$zoneMoment" LD_PRELOAD="$FAKETIME_LIBRARY" \
-    "$INDICATOR" 2>"$WORK/indicator.err" &
-INDICATOR_PID=$!
-CLEANUP_PIDS+=("$INDICATOR_PID")
+TZ="$zones/localtime" FAKETIME_FMT=%s start_indicator "$zoneMoment"
 wait_until 30 registered_after "$before"
 wait_until 20 tooltip_is "$inZone"
 check "a zone file replaced: at first, its zone's date" "$inZone" "$(tooltip_line)"
