@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "indicator/indicator.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include "indicator/day_icon.h"
 #include "notices/notice_plan_source.h"
@@ -79,8 +79,9 @@ void Indicator::Refresh() {
     warned_ = warnings;
 
     const QString title = day_.stamp.isEmpty() ? day_.problem : day_.stamp;
-    // A StatusNotifierItem's Title is the application's display name.
-    QGuiApplication::setApplicationDisplayName(title);
+    // The tool tip carries it: Qt gives a StatusNotifierItem the program's
+    // name as its Title and Id, which panels key their settings for the
+    // item by, and which must not change with the day.
     QStringList tip{title};
     tip << day_.kept;
     tray_.setToolTip(tip.join(QLatin1Char('\n')));
