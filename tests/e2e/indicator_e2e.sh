@@ -149,14 +149,16 @@ check "Quit ends it with status 0" 0 "$?"
 
 # --- what the menu starts, and many clicks --------------------------------------------
 # Beside a copy of the indicator, a stand-in orvadel that records how it was
-# started and how many of it ran at once.
+# started and how many of it ran at once, and ends only once $WORK/go is
+# there: so the clicks all arrive while the first stamp still runs, however
+# slowly the indicator takes them.
 mkdir -p "$WORK/stand-in"
 cp "$INDICATOR" "$WORK/stand-in/"
 RUNS="$WORK/runs"
 cat >"$WORK/stand-in/orvadel" <<SH
 #!/bin/sh
 echo "start \$*" >>"$RUNS"
-sleep 0.5
+while [ ! -e "$WORK/go" ]; do sleep 0.05; done
 echo "end" >>"$RUNS"
 SH
 chmod +x "$WORK/stand-in/orvadel"
@@ -165,12 +167,14 @@ before=$(registrations)
 start_indicator "2027-06-01 12:00:00" "$WORK/stand-in/orvadel-indicator"
 wait_until 30 registered_after "$before"
 runs_ended() { [ "$(grep -c '^start' "$RUNS" 2>/dev/null)" == "$1" ] && [ "$(grep -c '^end' "$RUNS")" == "$1" ]; }
+rm -f "$WORK/go"
+# The calls' round trip returns once every click has reached the indicator.
 item activate 1000
+: >"$WORK/go"
 wait_until 20 runs_ended 1
 most_at_once() { awk '/^start/ {n++; if (n > m) m = n} /^end/ {n--} END {print m + 0}' "$RUNS"; }
-stamps_started=$(grep -c '^start' "$RUNS")
 check "1,000 clicks: one stamp at a time" 1 "$(most_at_once)"
-check "1,000 clicks: the clicks during a stamp make no more" yes "$([ "$stamps_started" -le 3 ] && echo yes)"
+check "1,000 clicks: the clicks during a stamp make no more" 1 "$(grep -c '^start' "$RUNS")"
 # name | item | the stand-in's arguments
 while IFS='|' read -r name label arguments; do
     rm -f "$RUNS"
