@@ -13,7 +13,7 @@ TITLE="Set Date Preferences"
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
 CLEANUP_PIDS+=("$!")
-wait_until 10 wm_ready || { echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1; }
+wait_until 30 wm_ready || { echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1; }
 
 visible_windows() { timeout 5 xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null; }
 window_count() { visible_windows | wc -l; }

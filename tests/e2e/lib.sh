@@ -57,12 +57,14 @@ start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$numberFile" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     CLEANUP_PIDS+=("$XVFB_PID")
-    for _ in $(seq 100); do
-        [ -s "$numberFile" ] && break
-        sleep 0.05
-    done
+    # A loaded machine (two cores, a build beside the tests) can take several
+    # seconds to start it: wait for the number it writes once it listens, and
+    # then for the display to answer a client.
+    wait_until 30 test -s "$numberFile"
     export DISPLAY=":$(head -n 1 "$numberFile")"
     [ "$DISPLAY" != ":" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
+    wait_until 30 xdpyinfo >/dev/null 2>&1 ||
+        { echo "Xvfb on $DISPLAY does not answer"; cat "$WORK/xvfb.log"; exit 1; }
 }
 
 # A new, empty settings folder; stdin (if any) becomes the [Preferences] section.
